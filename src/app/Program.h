@@ -1,0 +1,61 @@
+#pragma once
+// The program as a whole: the forms run time, the numbered files, the help
+// system and the windows, wired together. The Qt program and the scenario
+// driver both start it through here, each with its own dialogs and viewer.
+
+#include "platform/dialogs/Dialogs.h"
+#include "platform/files/FileTable.h"
+#include "platform/forms/Application.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class HelpSystem;
+class HelpViewer;
+} // namespace platform
+
+namespace app {
+
+inline constexpr const char* kAppTitle = "Reelkeep Vantor Edition";
+
+struct ProgramSetup {
+    std::string folder = ".";        // the current folder: data files live here
+    std::string programFolder = "."; // where the program and its help file live
+    platform::Dialogs* dialogs = nullptr;
+    platform::HelpViewer* helpViewer = nullptr;
+};
+
+class MainWindow;
+
+class Program {
+public:
+    explicit Program(const ProgramSetup& setup);
+    ~Program();
+
+    forms::Application& app() { return app_; }
+    platform::FileTable& files() { return files_; }
+    platform::HelpSystem& help() { return *help_; }
+    const std::string& programFolder() const { return programFolder_; }
+
+    // As a person starts it: the start-up windows first (until they exist,
+    // the main window straight away).
+    void start();
+    // Loads and shows the main window directly.
+    void startMain();
+
+    forms::Window& mainWindow();
+    // Shared state by its name (RecordCount, EditMode, ...), numbers as plain digits.
+    std::optional<std::string> variable(std::string_view name) const;
+
+private:
+    forms::Application app_;
+    platform::FileTable files_;
+    std::unique_ptr<platform::HelpSystem> help_;
+    std::string programFolder_;
+    std::unique_ptr<MainWindow> main_;
+};
+
+} // namespace app

@@ -1,0 +1,423 @@
+#include "platform/files/FileTable.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Every transfer goes straight to the descriptor with pread/pwrite/write and
+// nothing is buffered in the process, so a record put here is in the file
+// the moment put() returns and any other reader (the sort engine, a copy)
+// sees it.
+
+namespace platform {
+
+namespace {
+
+enum class Mode { Random, Output, Input };
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
+FileStatus osFailure(const char* verb, const std::string& name, int error) {
+    return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + std::strerror(error),
+                               error);
+}
+
+FileStatus ownFailure(const char* verb, const std::string& name, const char* why, int error) {
+    return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + why, error);
+}
+
+FileStatus notOpen(int number) {
+    return FileStatus::failure("File number " + std::to_string(number) + " is not open", EBADF);
+}
+
+std::int64_t sizeOf(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? static_cast<std::int64_t>(st.st_size) : -1;
+}
+
+int openRetrying(const std::string& path, int flags) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Reads up to size bytes at offset; returns the count read (short at the end
+// of the file) or -1 with errno set.
+ssize_t readAt(int fd, char* data, std::size_t size, std::int64_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pread(fd, data + done, size - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+// Writes all of data at offset (offset < 0: at the descriptor's position).
+// Returns 0, or the errno of the failure.
+int writeAll(int fd, std::string_view data, std::int64_t offset) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = offset < 0
+                        ? ::write(fd, data.data() + done, data.size() - done)
+                        : ::pwrite(fd, data.data() + done, data.size() - done,
+                                   offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The first item of a line as Input # gives it: leading and trailing blanks
+// dropped, ended by a comma; a quoted item runs to its closing quote (or the
+// line end) and may hold commas.
+std::string firstItemOf(std::string_view line) {
+    std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    line.remove_prefix(start);
+    if (line.front() == '"') {
+        line.remove_prefix(1);
+        return std::string(line.substr(0, line.find('"')));
+    }
+    std::string_view item = line.substr(0, line.find(','));
+    std::size_t last = item.find_last_not_of(' ');
+    return std::string(item.substr(0, last == std::string_view::npos ? 0 : last + 1));
+}
+
+} // namespace
+
+struct FileTable::Slot {
+    Mode mode = Mode::Random;
+    int fd = -1;
+    std::string name;
+    int recordLength = 0;
+    // A random file that could be opened for reading only: the errno of the
+    // read-write attempt, reported by every put.
+    int writeRefused = 0;
+    std::int64_t inputPos = 0; // next byte of an input file
+    bool lastGetShort = false; // the last get ran past the end of the file
+
+    ~Slot() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+FileTable::FileTable(std::string folder) : folder_(std::move(folder)) {}
+
+FileTable::~FileTable() { closeAll(); }
+
+std::string FileTable::pathOf(const std::string& name) const {
+    std::filesystem::path path(name);
+    if (path.is_absolute()) return name;
+    return (std::filesystem::path(folder_) / path).string();
+}
+
+FileTable::Slot* FileTable::slot(int number) const {
+    if (number < 1 || number > kMaxNumber) return nullptr;
+    return slots_[number].get();
+}
+
+bool FileTable::faulty(FileOp op, const std::string& name) const {
+    return fault_ && fault_(op, name);
+}
+
+bool FileTable::isOpen(int number) const { return slot(number) != nullptr; }
+
+const std::string& FileTable::nameOf(int number) const {
+    static const std::string none;
+    Slot* s = slot(number);
+    return s ? s->name : none;
+}
+
+namespace {
+
+FileStatus checkFreeNumber(int number, bool open, const std::string& name) {
+    if (number < 1 || number > FileTable::kMaxNumber)
+        return ownFailure("Cannot open", name,
+                          ("Bad file number " + std::to_string(number)).c_str(), EBADF);
+    if (open) return ownFailure("Cannot open", name, "File already open", EBUSY);
+    return FileStatus::success();
+}
+
+} // namespace
+
+FileStatus FileTable::openRandom(int number, const std::string& name, int recordLength) {
+    if (FileStatus free = checkFreeNumber(number, isOpen(number), name); !free) return free;
+    if (recordLength < 1)
+        return ownFailure("Cannot open", name, "Bad record length", EINVAL);
+    std::string path = pathOf(name);
+    int writeRefused = 0;
+    int fd = openRetrying(path, O_RDWR | O_CREAT);
+    // As the run time does, a file that may not be written is still opened
+    // for reading: the records can be shown, and each put says why it fails.
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        writeRefused = errno;
+        fd = openRetrying(path, O_RDONLY);
+    }
+    if (fd < 0) return osFailure("Cannot open", name, errno);
+    auto s = std::make_unique<Slot>();
+    s->mode = Mode::Random;
+    s->fd = fd;
+    s->name = name;
+    s->recordLength = recordLength;
+    s->writeRefused = writeRefused;
+    slots_[number] = std::move(s);
+    return FileStatus::success();
+}
+
+FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
+    Slot* s = slot(number);
+    if (!s) return notOpen(number);
+    if (s->mode != Mode::Random) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
+    const std::int64_t length = s->recordLength;
+    if (record < 1 || record > INT64_MAX / length)
+        return ownFailure("Cannot read", s->name, "Bad record number", EINVAL);
+    if (faulty(FileOp::Read, s->name)) return osFailure("Cannot read", s->name, EIO);
+    std::string data(static_cast<std::size_t>(length), ' ');
+    ssize_t got = readAt(s->fd, data.data(), data.size(), (record - 1) * length);
+    if (got < 0) return osFailure("Cannot read", s->name, errno);
+    // Past the end the bytes stay blank: the record was never written, or
+    // another program shortened the file meanwhile.
+    s->lastGetShort = got < length;
+    buf = std::move(data);
+    return FileStatus::success();
+}
+
+FileStatus FileTable::put(int number, std::int64_t record, const std::string& buf) {
+    Slot* s = slot(number);
+    if (!s) return notOpen(number);
+    if (s->mode != Mode::Random) return ownFailure("Cannot write", s->name, "Bad file mode", EBADF);
+    const std::int64_t length = s->recordLength;
+    if (record < 1 || record > INT64_MAX / length)
+        return ownFailure("Cannot write", s->name, "Bad record number", EINVAL);
+    if (faulty(FileOp::Write, s->name)) return osFailure("Cannot write", s->name, ENOSPC);
+    if (s->writeRefused) return osFailure("Cannot write", s->name, s->writeRefused);
+
+    std::string data = buf.substr(0, static_cast<std::size_t>(length));
+    data.resize(static_cast<std::size_t>(length), ' ');
+    const std::int64_t offset = (record - 1) * length;
+    const std::int64_t oldSize = sizeOf(s->fd);
+    if (oldSize < 0) return osFailure("Cannot write", s->name, errno);
+
+    int error = 0;
+    if (offset > oldSize) {
+        // The slots between the old end and this record become blank records.
+        const std::string blanks(kChunk, ' ');
+        for (std::int64_t at = oldSize; at < offset && error == 0;) {
+            std::size_t part = static_cast<std::size_t>(std::min<std::int64_t>(kChunk, offset - at));
+            error = writeAll(s->fd, std::string_view(blanks).substr(0, part), at);
+            at += static_cast<std::int64_t>(part);
+        }
+    }
+    if (error == 0) error = writeAll(s->fd, data, offset);
+    if (error != 0) {
+        // A file grown only partly would hold a torn record at its end.
+        if (offset + length > oldSize && ::ftruncate(s->fd, oldSize) != 0) {
+            // The write's own error is the one worth telling.
+        }
+        return osFailure("Cannot write", s->name, error);
+    }
+    return FileStatus::success();
+}
+
+FileStatus FileTable::openOutput(int number, const std::string& name) {
+    if (FileStatus free = checkFreeNumber(number, isOpen(number), name); !free) return free;
+    // A full disk refuses before the old content is cut away.
+    if (faulty(FileOp::Write, name)) return osFailure("Cannot write", name, ENOSPC);
+    int fd = openRetrying(pathOf(name), O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0) return osFailure("Cannot open", name, errno);
+    auto s = std::make_unique<Slot>();
+    s->mode = Mode::Output;
+    s->fd = fd;
+    s->name = name;
+    slots_[number] = std::move(s);
+    return FileStatus::success();
+}
+
+FileStatus FileTable::openInput(int number, const std::string& name) {
+    if (FileStatus free = checkFreeNumber(number, isOpen(number), name); !free) return free;
+    if (faulty(FileOp::Read, name)) return osFailure("Cannot read", name, EIO);
+    int fd = openRetrying(pathOf(name), O_RDONLY);
+    if (fd < 0) return osFailure("Cannot open", name, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return osFailure("Cannot open", name, EISDIR);
+    }
+    auto s = std::make_unique<Slot>();
+    s->mode = Mode::Input;
+    s->fd = fd;
+    s->name = name;
+    slots_[number] = std::move(s);
+    return FileStatus::success();
+}
+
+FileStatus FileTable::printLine(int number, const std::string& text) {
+    Slot* s = slot(number);
+    if (!s) return notOpen(number);
+    if (s->mode != Mode::Output) return ownFailure("Cannot write", s->name, "Bad file mode", EBADF);
+    if (faulty(FileOp::Write, s->name)) return osFailure("Cannot write", s->name, ENOSPC);
+    if (int error = writeAll(s->fd, text + "\r\n", -1); error != 0)
+        return osFailure("Cannot write", s->name, error);
+    return FileStatus::success();
+}
+
+FileStatus FileTable::lineInput(int number, std::string& line) {
+    Slot* s = slot(number);
+    if (!s) return notOpen(number);
+    if (s->mode != Mode::Input) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
+    if (faulty(FileOp::Read, s->name)) return osFailure("Cannot read", s->name, EIO);
+
+    // A line ends at LF, CR LF or a lone CR; the end of the file ends the
+    // last line too.
+    std::string text;
+    std::int64_t pos = s->inputPos;
+    char chunk[512];
+    bool ended = false, readAny = false;
+    while (!ended) {
+        ssize_t got = readAt(s->fd, chunk, sizeof chunk, pos);
+        if (got < 0) return osFailure("Cannot read", s->name, errno);
+        if (got == 0) break;
+        readAny = true;
+        for (ssize_t k = 0; k < got; ++k) {
+            char c = chunk[k];
+            if (c != '\r' && c != '\n') {
+                text += c;
+                continue;
+            }
+            pos += k + 1;
+            if (c == '\r') {
+                char next = 0;
+                if (k + 1 < got)
+                    next = chunk[k + 1];
+                else if (readAt(s->fd, &next, 1, pos) != 1)
+                    next = 0;
+                if (next == '\n') ++pos;
+            }
+            ended = true;
+            break;
+        }
+        if (!ended) pos += got;
+    }
+    if (!readAny)
+        return ownFailure("Cannot read", s->name, "Input past end of file", 0);
+    s->inputPos = pos;
+    line = std::move(text);
+    return FileStatus::success();
+}
+
+FileStatus FileTable::inputItem(int number, std::string& item) {
+    std::string line;
+    if (FileStatus read = lineInput(number, line); !read) return read;
+    item = firstItemOf(line);
+    return FileStatus::success();
+}
+
+bool FileTable::eof(int number) const {
+    Slot* s = slot(number);
+    if (!s) return true;
+    switch (s->mode) {
+    case Mode::Input: return s->inputPos >= sizeOf(s->fd);
+    case Mode::Random: return s->lastGetShort;
+    case Mode::Output: return true;
+    }
+    return true;
+}
+
+std::int64_t FileTable::lof(int number) const {
+    Slot* s = slot(number);
+    return s ? std::max<std::int64_t>(sizeOf(s->fd), 0) : 0;
+}
+
+std::int64_t FileTable::fileLen(const std::string& name) const {
+    struct stat st {};
+    if (::stat(pathOf(name).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+bool FileTable::exists(const std::string& name) const { return fileLen(name) >= 0; }
+
+void FileTable::close(int number) {
+    if (number >= 1 && number <= kMaxNumber) slots_[number].reset();
+}
+
+void FileTable::closeAll() {
+    for (int number = 1; number <= kMaxNumber; ++number) close(number);
+}
+
+FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
+    if (faulty(FileOp::Read, from)) return osFailure("Cannot read", from, EIO);
+    if (faulty(FileOp::Write, to)) return osFailure("Cannot write", to, ENOSPC);
+    int in = openRetrying(pathOf(from), O_RDONLY);
+    if (in < 0) return osFailure("Cannot open", from, errno);
+    struct stat source {}, target {};
+    ::fstat(in, &source);
+    if (S_ISDIR(source.st_mode)) {
+        ::close(in);
+        return osFailure("Cannot open", from, EISDIR);
+    }
+    // Opening the target would cut the source to nothing before a byte is read.
+    if (::stat(pathOf(to).c_str(), &target) == 0 && target.st_dev == source.st_dev &&
+        target.st_ino == source.st_ino) {
+        ::close(in);
+        return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) +
+                                       ": they are the same file",
+                                   EINVAL);
+    }
+    int out = openRetrying(pathOf(to), O_WRONLY | O_CREAT | O_TRUNC);
+    if (out < 0) {
+        int error = errno;
+        ::close(in);
+        return osFailure("Cannot open", to, error);
+    }
+    std::string chunk(kChunk, '\0');
+    FileStatus status = FileStatus::success();
+    for (std::int64_t at = 0;;) {
+        ssize_t got = readAt(in, chunk.data(), chunk.size(), at);
+        if (got < 0) {
+            status = osFailure("Cannot read", from, errno);
+            break;
+        }
+        if (got == 0) break;
+        if (int error = writeAll(out, std::string_view(chunk).substr(0, got), at); error != 0) {
+            status = osFailure("Cannot write", to, error);
+            break;
+        }
+        at += got;
+    }
+    ::close(in);
+    if (::close(out) != 0 && status) status = osFailure("Cannot write", to, errno);
+    // A cut-off copy must not pass for the file.
+    if (!status) ::unlink(pathOf(to).c_str());
+    return status;
+}
+
+FileStatus FileTable::readFirstItem(int number, const std::string& name, std::string& item) {
+    if (FileStatus opened = openInput(number, name); !opened) return opened;
+    FileStatus read = inputItem(number, item);
+    close(number);
+    return read;
+}
+
+FileStatus FileTable::writeLine(int number, const std::string& name, const std::string& text) {
+    if (FileStatus opened = openOutput(number, name); !opened) return opened;
+    FileStatus written = printLine(number, text);
+    close(number);
+    return written;
+}
+
+} // namespace platform

@@ -1,0 +1,100 @@
+#pragma once
+// Numbered files 1-5 as the run time offers them: random access by 1-based
+// record number with a fixed record length, line output, first-item line
+// input, LOF, Close and FileCopy. Names are relative to the table's folder.
+// No failure is silent: every call that can fail returns a FileStatus whose
+// message the caller can show.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct FileStatus {
+    bool ok = true;
+    std::string message; // for the user, when !ok
+    // The errno behind a failure (ENOENT for a missing file, EINVAL for a
+    // bad record number, ...), so that a caller can tell the kinds apart;
+    // 0 when there is none (success, or input past the end of a file).
+    int osError = 0;
+    explicit operator bool() const { return ok; }
+    static FileStatus success() { return {}; }
+    static FileStatus failure(std::string m) { return {false, std::move(m)}; }
+    static FileStatus failure(std::string m, int osError) { return {false, std::move(m), osError}; }
+};
+
+enum class FileOp { Read, Write };
+
+class FileTable {
+public:
+    static constexpr int kMaxNumber = 5;
+
+    explicit FileTable(std::string folder = ".");
+    ~FileTable();
+    FileTable(const FileTable&) = delete;
+    FileTable& operator=(const FileTable&) = delete;
+
+    const std::string& folder() const { return folder_; }
+    std::string pathOf(const std::string& name) const;
+
+    // Open for random access: read and write, created when missing.
+    FileStatus openRandom(int number, const std::string& name, int recordLength);
+    // Reads record `record` (1-based) into buf (recordLength bytes). Past the
+    // end of the file, and for the part of a short last record, the bytes
+    // read are blanks.
+    FileStatus get(int number, std::int64_t record, std::string& buf);
+    // Writes buf (cut or blank-padded to the record length) as record
+    // `record`; past the end the file grows (a gap is filled with blanks).
+    FileStatus put(int number, std::int64_t record, const std::string& buf);
+
+    // Open for line output (truncates) or for input (must exist).
+    FileStatus openOutput(int number, const std::string& name);
+    FileStatus openInput(int number, const std::string& name);
+    // Writes text followed by CR LF.
+    FileStatus printLine(int number, const std::string& text);
+    // Reads the next line's first item: up to the first comma or the line
+    // end, leading blanks dropped; a quoted item reads to its closing quote.
+    // Fails at the end of the file.
+    FileStatus inputItem(int number, std::string& item);
+    // Reads the next whole line (without CR LF). Fails at the end of the file.
+    FileStatus lineInput(int number, std::string& line);
+    bool eof(int number) const;
+
+    // Length in bytes of an open file (0 for a number not open).
+    std::int64_t lof(int number) const;
+    // Length of a named file, -1 when it is missing.
+    std::int64_t fileLen(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    bool isOpen(int number) const;
+    const std::string& nameOf(int number) const;
+
+    // Closing a number that is not open does nothing.
+    void close(int number);
+    void closeAll();
+
+    FileStatus fileCopy(const std::string& from, const std::string& to);
+
+    // Convenience for one-line files: opens `name` as number, reads its first
+    // item, closes it.
+    FileStatus readFirstItem(int number, const std::string& name, std::string& item);
+    // Opens `name` for output as number, writes one line, closes it.
+    FileStatus writeLine(int number, const std::string& name, const std::string& text);
+
+    // Fault injection for tests: when it returns true for an operation on a
+    // file name, that operation fails as an I/O error would.
+    using FaultHook = std::function<bool(FileOp, const std::string& name)>;
+    void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
+
+private:
+    struct Slot;
+    Slot* slot(int number) const;
+    bool faulty(FileOp op, const std::string& name) const;
+
+    std::string folder_;
+    std::unique_ptr<Slot> slots_[kMaxNumber + 1];
+    FaultHook fault_;
+};
+
+} // namespace platform

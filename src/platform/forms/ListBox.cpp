@@ -1,0 +1,83 @@
+#include "platform/forms/ListBox.h"
+
+#include "platform/forms/WindowDef.h"
+#include "platform/text/VbText.h"
+
+#include <algorithm>
+
+namespace forms {
+
+ListBox::ListBox(Window& w, const ControlDef& def) : Control(w, def), sorted_(def.sorted) {
+    Control::setText("");
+}
+
+void ListBox::reset(const ControlDef& def) {
+    Control::reset(def);
+    Control::setText("");
+    sorted_ = def.sorted;
+    items_.clear();
+    listIndex_ = -1;
+}
+
+void ListBox::addItem(const std::string& item) {
+    auto at = items_.end();
+    if (sorted_) {
+        const std::string key = platform::UCase(item);
+        at = std::upper_bound(items_.begin(), items_.end(), key, [](const std::string& k, const std::string& e) {
+            return k < platform::UCase(e);
+        });
+    }
+    int pos = static_cast<int>(at - items_.begin());
+    items_.insert(at, item);
+    if (listIndex_ >= pos) ++listIndex_;
+    changed(Prop::Items);
+}
+
+void ListBox::removeItem(int i) {
+    if (i < 0 || i >= listCount()) return;
+    items_.erase(items_.begin() + i);
+    if (listIndex_ == i) {
+        listIndex_ = -1;
+        changed(Prop::ListIndex);
+    } else if (listIndex_ > i) {
+        --listIndex_;
+    }
+    changed(Prop::Items);
+    syncText();
+}
+
+void ListBox::clear() {
+    if (items_.empty() && listIndex_ == -1) return;
+    items_.clear();
+    listIndex_ = -1;
+    changed(Prop::Items);
+    changed(Prop::ListIndex);
+    syncText();
+}
+
+void ListBox::syncText() {
+    Control::setText(listIndex_ >= 0 ? items_[static_cast<std::size_t>(listIndex_)] : std::string{});
+}
+
+void ListBox::setListIndex(int i) {
+    if (i < -1 || i >= listCount()) return;
+    if (i == listIndex_) return;
+    listIndex_ = i;
+    syncText();
+    changed(Prop::ListIndex);
+    raiseClick();
+}
+
+void ListBox::setText(const std::string& t) {
+    auto it = std::find(items_.begin(), items_.end(), t);
+    if (it != items_.end()) setListIndex(static_cast<int>(it - items_.begin()));
+}
+
+std::optional<std::string> ListBox::property(std::string_view name) const {
+    if (name == "ListIndex") return std::to_string(listIndex_);
+    if (name == "ListCount") return std::to_string(items_.size());
+    if (name == "Sorted") return sorted_ ? "True" : "False";
+    return Control::property(name);
+}
+
+} // namespace forms

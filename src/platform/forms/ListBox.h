@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/forms/Control.h"
+
+#include <vector>
+
+namespace forms {
+
+// A list box. Every change of the selection raises Click, whether the mouse,
+// an arrow key or code made it. Text is the selected item ("" for none).
+class ListBox : public Control {
+public:
+    ListBox(Window& w, const ControlDef& def);
+
+    bool sorted() const { return sorted_; }
+    const std::vector<std::string>& items() const { return items_; }
+    int listCount() const { return static_cast<int>(items_.size()); }
+    const std::string& item(int i) const { return items_.at(static_cast<std::size_t>(i)); }
+    // Adds an item: at the end, or in case-blind order when Sorted.
+    void addItem(const std::string& item);
+    void removeItem(int i);
+    // Empties the list; the selection goes to -1 without a Click.
+    void clear();
+
+    int listIndex() const { return listIndex_; }
+    // Selects item i (-1: none); a change raises Click.
+    void setListIndex(int i);
+    // Selects the item whose text is t, if any.
+    void setText(const std::string& t) override;
+
+    std::optional<std::string> property(std::string_view name) const override;
+    void reset(const ControlDef& def) override;
+
+private:
+    void syncText();
+    bool sorted_ = false;
+    std::vector<std::string> items_;
+    int listIndex_ = -1;
+};
+
+} // namespace forms

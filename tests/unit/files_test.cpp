@@ -1,0 +1,444 @@
+#include "platform/files/FileTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLen = 8; // a short record keeps the expectations readable
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        dir_ = fs::temp_directory_path() /
+               ("reelkeep-files-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+        fs::create_directories(dir_);
+        files_ = std::make_unique<FileTable>(dir_.string());
+    }
+    void TearDown() override {
+        files_.reset();
+        std::error_code ignored;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    std::string get(std::int64_t record, int number = 1) {
+        std::string buf;
+        FileStatus status = files_->get(number, record, buf);
+        EXPECT_TRUE(status) << status.message;
+        return buf;
+    }
+
+    fs::path dir_;
+    std::unique_ptr<FileTable> files_;
+};
+
+// --- random access ---------------------------------------------------------
+
+TEST_F(FilesTest, OpenRandomCreatesAMissingFileEmpty) {
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    EXPECT_TRUE(files_->isOpen(1));
+    EXPECT_EQ(files_->nameOf(1), "Movkem.Dat");
+    EXPECT_TRUE(fs::exists(path("Movkem.Dat")));
+    EXPECT_EQ(files_->lof(1), 0);
+}
+
+TEST_F(FilesTest, PutCutsOrPadsToTheRecordLength) {
+    struct Case {
+        std::string given, stored;
+    };
+    std::vector<Case> cases = {{"abc", "abc     "},
+                               {"12345678", "12345678"},
+                               {"123456789XYZ", "12345678"},
+                               {"", "        "},
+                               {std::string("a\0\xE9", 3), std::string("a\0\xE9     ", 8)}};
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        ASSERT_TRUE(files_->put(1, static_cast<std::int64_t>(i + 1), cases[i].given));
+        EXPECT_EQ(get(static_cast<std::int64_t>(i + 1)), cases[i].stored) << i;
+    }
+    EXPECT_EQ(files_->lof(1), kLen * static_cast<std::int64_t>(cases.size()));
+}
+
+TEST_F(FilesTest, PutIsOnDiskBeforeTheFileIsClosed) {
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    ASSERT_TRUE(files_->put(1, 1, "first"));
+    ASSERT_TRUE(files_->put(1, 2, "second"));
+    EXPECT_EQ(read("Movkem.Dat"), "first   second  ");
+    ASSERT_TRUE(files_->put(1, 1, "again"));
+    EXPECT_EQ(read("Movkem.Dat"), "again   second  ");
+}
+
+TEST_F(FilesTest, GetPastTheEndGivesBlanks) {
+    write("Movkem.Dat", "record1 ");
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    EXPECT_EQ(get(1), "record1 ");
+    EXPECT_FALSE(files_->eof(1));
+    EXPECT_EQ(get(2), std::string(kLen, ' '));
+    EXPECT_TRUE(files_->eof(1));
+    EXPECT_EQ(get(1000000), std::string(kLen, ' '));
+    EXPECT_EQ(files_->lof(1), kLen) << "reading must not grow the file";
+}
+
+TEST_F(FilesTest, ShortLastRecordIsFilledWithBlanks) {
+    write("Movkem.Dat", "record1 rec");
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    EXPECT_EQ(get(2), "rec     ");
+    EXPECT_TRUE(files_->eof(1));
+}
+
+TEST_F(FilesTest, PutPastTheEndFillsTheGapWithBlankRecords) {
+    write("Movkem.Dat", "record1 ab"); // a short last record is blanked out too
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    ASSERT_TRUE(files_->put(1, 4, "fourth"));
+    EXPECT_EQ(read("Movkem.Dat"), "record1 ab" + std::string(14, ' ') + "fourth  ");
+    EXPECT_EQ(files_->lof(1), 4 * kLen);
+}
+
+TEST_F(FilesTest, FileShortenedByAnotherProgramWhileOpen) {
+    write("Movkem.Dat", "record1 record2 record3 ");
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    fs::resize_file(path("Movkem.Dat"), kLen + 3);
+    EXPECT_EQ(files_->lof(1), kLen + 3);
+    EXPECT_EQ(get(2), "rec     ");
+    EXPECT_EQ(get(3), std::string(kLen, ' '));
+    ASSERT_TRUE(files_->put(1, 3, "new3"));
+    EXPECT_EQ(read("Movkem.Dat"), "record1 rec     new3    ");
+}
+
+TEST_F(FilesTest, BadRecordNumbersAndModesFail) {
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    std::string buf = "untouched";
+    for (std::int64_t record : {std::int64_t{0}, std::int64_t{-1}, INT64_MAX}) {
+        FileStatus got = files_->get(1, record, buf);
+        EXPECT_FALSE(got);
+        EXPECT_EQ(got.message, "Cannot read \"Movkem.Dat\": Bad record number");
+        EXPECT_EQ(got.osError, EINVAL);
+        EXPECT_FALSE(files_->put(1, record, "x"));
+    }
+    EXPECT_EQ(buf, "untouched");
+    EXPECT_EQ(files_->lof(1), 0);
+
+    ASSERT_TRUE(files_->openOutput(2, "Last"));
+    EXPECT_EQ(files_->get(2, 1, buf).message, "Cannot read \"Last\": Bad file mode");
+    std::string line;
+    EXPECT_EQ(files_->lineInput(1, line).message, "Cannot read \"Movkem.Dat\": Bad file mode");
+    EXPECT_EQ(files_->printLine(1, "x").message, "Cannot write \"Movkem.Dat\": Bad file mode");
+    EXPECT_FALSE(files_->openRandom(3, "Titlekem.Dat", 0));
+}
+
+TEST_F(FilesTest, ReadOnlyFileStillReadsButEveryPutFails) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    write("Movkem.Dat", "record1 ");
+    fs::permissions(path("Movkem.Dat"), fs::perms(0444));
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    EXPECT_EQ(get(1), "record1 ");
+    FileStatus put = files_->put(1, 1, "changed");
+    EXPECT_EQ(put.message, "Cannot write \"Movkem.Dat\": Permission denied");
+    EXPECT_EQ(read("Movkem.Dat"), "record1 ");
+    EXPECT_EQ(files_->openOutput(2, "Movkem.Dat").message,
+              "Cannot open \"Movkem.Dat\": Permission denied");
+}
+
+TEST_F(FilesTest, RealWriteErrorIsReported) {
+    // /dev/full fails every write with ENOSPC, as a full disk does.
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(files_->openOutput(2, "/dev/full"));
+    FileStatus printed = files_->printLine(2, "YES");
+    EXPECT_EQ(printed.message, "Cannot write \"/dev/full\": No space left on device");
+    EXPECT_EQ(printed.osError, ENOSPC);
+    EXPECT_EQ(files_->writeLine(3, "/dev/full", "NO").message,
+              "Cannot write \"/dev/full\": No space left on device");
+    EXPECT_FALSE(files_->isOpen(3)) << "a failed writeLine still closes its number";
+}
+
+// --- numbers -----------------------------------------------------------------
+
+TEST_F(FilesTest, OpeningANumberThatIsOpenFailsAndKeepsTheFirstFile) {
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    write("Fo1", "YES\r\n");
+    for (FileStatus again : {files_->openRandom(1, "Other.Dat", kLen), files_->openInput(1, "Fo1"),
+                             files_->openOutput(1, "Last")}) {
+        EXPECT_FALSE(again);
+        EXPECT_NE(again.message.find("File already open"), std::string::npos) << again.message;
+    }
+    EXPECT_FALSE(fs::exists(path("Other.Dat")));
+    EXPECT_FALSE(fs::exists(path("Last")));
+    EXPECT_EQ(files_->nameOf(1), "Movkem.Dat");
+    EXPECT_TRUE(files_->put(1, 1, "still"));
+}
+
+TEST_F(FilesTest, NumbersOutsideOneToFiveAreRefused) {
+    for (int number : {0, 6, -1}) {
+        EXPECT_FALSE(files_->openRandom(number, "Movkem.Dat", kLen)) << number;
+        EXPECT_FALSE(files_->isOpen(number));
+        EXPECT_EQ(files_->lof(number), 0);
+        files_->close(number); // nothing to do, nothing to break
+    }
+    std::string buf;
+    EXPECT_EQ(files_->get(2, 1, buf).message, "File number 2 is not open");
+}
+
+TEST_F(FilesTest, CloseTwiceAndCloseAll) {
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    ASSERT_TRUE(files_->openRandom(2, "Titlekem.Dat", 49));
+    files_->close(1);
+    files_->close(1);
+    files_->close(4);
+    EXPECT_FALSE(files_->isOpen(1));
+    EXPECT_TRUE(files_->isOpen(2));
+    EXPECT_EQ(files_->lof(1), 0);
+    EXPECT_EQ(files_->nameOf(1), "");
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen)) << "a closed number is free again";
+    files_->closeAll();
+    for (int number = 1; number <= FileTable::kMaxNumber; ++number)
+        EXPECT_FALSE(files_->isOpen(number));
+}
+
+// --- line files --------------------------------------------------------------
+
+TEST_F(FilesTest, PrintLineEndsEveryLineWithCrLfAndOpenOutputTruncates) {
+    write("AutoSave", "a much longer old content\r\n");
+    ASSERT_TRUE(files_->openOutput(5, "AutoSave"));
+    EXPECT_EQ(read("AutoSave"), "");
+    ASSERT_TRUE(files_->printLine(5, "YES"));
+    ASSERT_TRUE(files_->printLine(5, ""));
+    EXPECT_EQ(read("AutoSave"), "YES\r\n\r\n");
+    files_->close(5);
+    ASSERT_TRUE(files_->writeLine(3, "Titlekem", " 12"));
+    EXPECT_EQ(read("Titlekem"), " 12\r\n");
+    EXPECT_FALSE(files_->isOpen(3));
+}
+
+TEST_F(FilesTest, FirstItemRules) {
+    struct Case {
+        std::string content, item;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"YES\r\n", "YES"},
+             {" 12\r\n", "12"},          // a count file's leading blank
+             {" 12 \r\n", "12"},         // the "Last" file's blanks around the number
+             {"   16711680\r\n", "16711680"},
+             {"a,b\r\n", "a"},
+             {" red , green\r\n", "red"},
+             {",x\r\n", ""},
+             {"\"x, y\"\r\n", "x, y"},   // quoted: commas and blanks belong to it
+             {"  \" q \",z\r\n", " q "},
+             {"\"open quote\r\n", "open quote"},
+             {"\r\n", ""},
+             {"   \r\n", ""},
+             {"no\r\nsecond\r\n", "no"},
+             {"LF only\n", "LF only"},
+             {"no line end", "no line end"},
+             {"tab\tkept\r\n", "tab\tkept"},
+             {"caf\xE9\r\n", "caf\xE9"},
+         }) {
+        write("Fo1", c.content);
+        std::string item = "stale";
+        FileStatus status = files_->readFirstItem(3, "Fo1", item);
+        EXPECT_TRUE(status) << status.message;
+        EXPECT_EQ(item, c.item) << '"' << c.content << '"';
+        EXPECT_FALSE(files_->isOpen(3));
+    }
+}
+
+TEST_F(FilesTest, FirstItemOfAnEmptyOrMissingFileFails) {
+    write("Empty", "");
+    std::string item = "kept";
+    FileStatus empty = files_->readFirstItem(3, "Empty", item);
+    EXPECT_EQ(empty.message, "Cannot read \"Empty\": Input past end of file");
+    EXPECT_FALSE(files_->isOpen(3));
+
+    FileStatus missing = files_->readFirstItem(3, "BGColor", item);
+    EXPECT_EQ(missing.message, "Cannot open \"BGColor\": No such file or directory");
+    EXPECT_EQ(missing.osError, ENOENT);
+    EXPECT_EQ(item, "kept");
+    EXPECT_FALSE(fs::exists(path("BGColor"))) << "opening for input must not create";
+}
+
+TEST_F(FilesTest, LineInputReadsWholeLinesUpToTheEnd) {
+    write("Lines", "one, two\r\nthree\nfour\rfive\r\n\r\nlast");
+    ASSERT_TRUE(files_->openInput(2, "Lines"));
+    EXPECT_EQ(files_->lof(2), 33);
+    std::vector<std::string> lines;
+    std::string line;
+    while (!files_->eof(2)) {
+        ASSERT_TRUE(files_->lineInput(2, line));
+        lines.push_back(line);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"one, two", "three", "four", "five", "", "last"}));
+    FileStatus past = files_->lineInput(2, line);
+    EXPECT_FALSE(past);
+    EXPECT_EQ(past.message, "Cannot read \"Lines\": Input past end of file");
+}
+
+TEST_F(FilesTest, InputItemTakesOneLineAtATime) {
+    write("Two", " 12,13\r\n\"b\"\r\n");
+    ASSERT_TRUE(files_->openInput(4, "Two"));
+    std::string item;
+    ASSERT_TRUE(files_->inputItem(4, item));
+    EXPECT_EQ(item, "12");
+    ASSERT_TRUE(files_->inputItem(4, item));
+    EXPECT_EQ(item, "b");
+    EXPECT_TRUE(files_->eof(4));
+    EXPECT_FALSE(files_->inputItem(4, item));
+}
+
+// --- names, lengths, copies --------------------------------------------------
+
+TEST_F(FilesTest, NamesAreRelativeToTheFolderUnlessAbsolute) {
+    EXPECT_EQ(files_->pathOf("Movkem.Dat"), path("Movkem.Dat"));
+    EXPECT_EQ(files_->pathOf("/tmp/elsewhere"), "/tmp/elsewhere");
+    write("Fo", "NO\r\n");
+    EXPECT_TRUE(files_->exists("Fo"));
+    EXPECT_EQ(files_->fileLen("Fo"), 4);
+    EXPECT_FALSE(files_->exists("Fo1"));
+    EXPECT_EQ(files_->fileLen("Fo1"), -1);
+    std::string item;
+    ASSERT_TRUE(files_->readFirstItem(5, path("Fo"), item));
+    EXPECT_EQ(item, "NO");
+}
+
+TEST_F(FilesTest, FileCopyCopiesEveryByte) {
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7 % 256);
+    write("Movkem.Dat", bytes);
+    write("Copy.Dat", "older and longer content than nothing");
+    fs::create_directories(dir_ / "floppy");
+    ASSERT_TRUE(files_->fileCopy("Movkem.Dat", "floppy/Movkem.Dat"));
+    ASSERT_TRUE(files_->fileCopy("Movkem.Dat", path("Copy.Dat")));
+    EXPECT_EQ(read("floppy/Movkem.Dat"), bytes);
+    EXPECT_EQ(read("Copy.Dat"), bytes);
+    EXPECT_EQ(read("Movkem.Dat"), bytes);
+}
+
+TEST_F(FilesTest, FileCopyFailures) {
+    FileStatus missing = files_->fileCopy("Nothing.Dat", "Copy.Dat");
+    EXPECT_EQ(missing.message, "Cannot open \"Nothing.Dat\": No such file or directory");
+    EXPECT_EQ(missing.osError, ENOENT);
+    EXPECT_FALSE(fs::exists(path("Copy.Dat")));
+
+    write("Movkem.Dat", "precious");
+    FileStatus same = files_->fileCopy("Movkem.Dat", path("Movkem.Dat"));
+    EXPECT_FALSE(same);
+    EXPECT_EQ(read("Movkem.Dat"), "precious") << "copying a file onto itself must not empty it";
+
+    FileStatus noFolder = files_->fileCopy("Movkem.Dat", "no-such-drive/Movkem.Dat");
+    EXPECT_EQ(noFolder.message,
+              "Cannot open \"no-such-drive/Movkem.Dat\": No such file or directory");
+
+    if (fs::exists("/dev/full")) {
+        FileStatus full = files_->fileCopy("Movkem.Dat", "/dev/full");
+        EXPECT_EQ(full.message, "Cannot write \"/dev/full\": No space left on device");
+    }
+}
+
+// --- the fault hook ------------------------------------------------------------
+
+class FaultTest : public FilesTest {
+protected:
+    void SetUp() override {
+        FilesTest::SetUp();
+        files_->setFaultHook([this](FileOp op, const std::string& name) {
+            asked_.insert(name);
+            return faults_.count({op, name}) > 0;
+        });
+    }
+    std::set<std::pair<FileOp, std::string>> faults_;
+    std::set<std::string> asked_;
+};
+
+TEST_F(FaultTest, WriteFaultHitsAFileAlreadyOpen) {
+    write("Movkem.Dat", "record1 record2 ");
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    faults_.insert({FileOp::Write, "Movkem.Dat"});
+    FileStatus put = files_->put(1, 1, "changed");
+    EXPECT_EQ(put.message, "Cannot write \"Movkem.Dat\": No space left on device");
+    EXPECT_EQ(put.osError, ENOSPC);
+    EXPECT_FALSE(files_->put(1, 9, "grown"));
+    EXPECT_EQ(read("Movkem.Dat"), "record1 record2 ") << "a failed put changes nothing";
+    EXPECT_EQ(get(2), "record2 ") << "reading is not touched by a write fault";
+
+    faults_.clear();
+    EXPECT_TRUE(files_->put(1, 1, "changed"));
+    EXPECT_EQ(get(1), "changed ");
+}
+
+TEST_F(FaultTest, ReadFaultHitsAFileAlreadyOpen) {
+    write("Movkem.Dat", "record1 ");
+    write("Lines", "a\r\nb\r\n");
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    ASSERT_TRUE(files_->openInput(2, "Lines"));
+    faults_.insert({FileOp::Read, "Movkem.Dat"});
+    faults_.insert({FileOp::Read, "Lines"});
+    std::string buf = "untouched";
+    FileStatus got = files_->get(1, 1, buf);
+    EXPECT_EQ(got.message, "Cannot read \"Movkem.Dat\": Input/output error");
+    EXPECT_EQ(got.osError, EIO);
+    EXPECT_EQ(buf, "untouched");
+    EXPECT_FALSE(files_->lineInput(2, buf));
+    EXPECT_FALSE(files_->inputItem(2, buf));
+    EXPECT_TRUE(files_->put(1, 1, "written")) << "writing is not touched by a read fault";
+
+    faults_.clear();
+    EXPECT_EQ(get(1), "written ");
+    ASSERT_TRUE(files_->lineInput(2, buf));
+    EXPECT_EQ(buf, "a") << "the failed reads consumed nothing";
+}
+
+TEST_F(FaultTest, FaultsOnOpeningAndOneLineFiles) {
+    write("AutoSort", "YES\r\n");
+    faults_.insert({FileOp::Write, "AutoSort"});
+    FileStatus output = files_->openOutput(5, "AutoSort");
+    EXPECT_EQ(output.message, "Cannot write \"AutoSort\": No space left on device");
+    EXPECT_FALSE(files_->isOpen(5));
+    EXPECT_FALSE(files_->writeLine(5, "AutoSort", "NO"));
+    EXPECT_EQ(read("AutoSort"), "YES\r\n") << "the old setting survives a failed write";
+
+    faults_ = {{FileOp::Read, "AutoSort"}};
+    std::string item;
+    FileStatus input = files_->readFirstItem(5, "AutoSort", item);
+    EXPECT_EQ(input.message, "Cannot read \"AutoSort\": Input/output error");
+    EXPECT_FALSE(files_->isOpen(5));
+
+    faults_ = {{FileOp::Write, "Copy.Dat"}};
+    EXPECT_EQ(files_->fileCopy("AutoSort", "Copy.Dat").message,
+              "Cannot write \"Copy.Dat\": No space left on device");
+    EXPECT_FALSE(fs::exists(path("Copy.Dat")));
+    faults_ = {{FileOp::Read, "AutoSort"}};
+    EXPECT_EQ(files_->fileCopy("AutoSort", "Copy.Dat").message,
+              "Cannot read \"AutoSort\": Input/output error");
+}
+
+TEST_F(FaultTest, HookSeesTheNameAsGiven) {
+    ASSERT_TRUE(files_->openOutput(3, "Titlekem"));
+    ASSERT_TRUE(files_->printLine(3, " 0"));
+    EXPECT_EQ(asked_, (std::set<std::string>{"Titlekem"}));
+}
+
+} // namespace

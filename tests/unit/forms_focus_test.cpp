@@ -1,0 +1,138 @@
+// Focus rules of the forms model: deferred focus events for code moves,
+// immediate ones for user moves, focus leaving hidden or disabled controls,
+// the tab order, access keys and Escape.
+#include "forms_test_window.h"
+
+#include <gtest/gtest.h>
+
+using formstest::TestWindow;
+using V = std::vector<std::string>;
+
+TEST(FormsFocus, ShowingGivesFirstTabStopTheFocus) {
+    TestWindow t;
+    EXPECT_EQ(t.w.focused(), &t.c("txtA"));
+}
+
+TEST(FormsFocus, CodeMoveTakesEffectAtOnceButRaisesEventsAfterTheProcedure) {
+    TestWindow t;
+    std::vector<std::string> seenInside;
+    t.c("cmdOk").events().click = [&](int) {
+        t.c("txtC").setFocus();
+        seenInside.push_back(t.w.focused()->name());
+        t.log.push_back("cmdOk.Click ends");
+    };
+    t.app.userClick(t.c("cmdOk"));
+    EXPECT_EQ(seenInside, V{"txtC"});
+    EXPECT_EQ(t.take(), (V{"txtA.LostFocus", "cmdOk.GotFocus", "cmdOk.MouseDown", "cmdOk.Click ends",
+                           "cmdOk.LostFocus", "txtC.GotFocus"}));
+}
+
+TEST(FormsFocus, SeveralCodeMovesInOneProcedureEndInOnePair) {
+    TestWindow t;
+    t.app.raise([&] {
+        t.c("txtB").setFocus();
+        t.c("txtC").setFocus();
+    });
+    EXPECT_EQ(t.take(), (V{"txtA.LostFocus", "txtC.GotFocus"}));
+}
+
+TEST(FormsFocus, LostFocusThatMovesTheFocusWins) {
+    TestWindow t;
+    t.c("txtA").events().lostFocus = [&](int) {
+        t.log.push_back("txtA.LostFocus");
+        t.c("cmdOk").setFocus();
+    };
+    t.app.userKey(forms::key::Tab);
+    EXPECT_EQ(t.w.focused(), &t.c("cmdOk"));
+    EXPECT_EQ(t.take(), (V{"txtA.LostFocus", "cmdOk.GotFocus"}));
+}
+
+TEST(FormsFocus, GotFocusGuardSendingFocusAwaySettles) {
+    TestWindow t;
+    t.c("txtB").events().gotFocus = [&](int) {
+        t.log.push_back("txtB.GotFocus");
+        t.c("cmdOk").setFocus();
+    };
+    t.app.userClick(t.c("txtB"));
+    EXPECT_EQ(t.w.focused(), &t.c("cmdOk"));
+    EXPECT_EQ(t.take(), (V{"txtA.LostFocus", "txtB.GotFocus", "txtB.LostFocus", "cmdOk.GotFocus", "txtB.MouseDown",
+                           "txtB.Click"}));
+}
+
+TEST(FormsFocus, HidingOrDisablingTheFocusedControlMovesOn) {
+    for (bool hide : {true, false}) {
+        TestWindow t;
+        t.app.userFocus(t.c("txtB"), forms::FocusSource::Mouse);
+        t.take();
+        t.app.raise([&] { hide ? t.c("txtB").setVisible(false) : t.c("txtB").setEnabled(false); });
+        EXPECT_EQ(t.w.focused(), &t.c("txtC")) << (hide ? "hide" : "disable");
+        EXPECT_EQ(t.take(), (V{"txtB.LostFocus", "txtC.GotFocus"}));
+    }
+}
+
+TEST(FormsFocus, TabOrderSkipsHiddenDisabledAndLabelsAndWraps) {
+    TestWindow t;
+    t.c("txtB").setVisible(false);
+    t.c("lstD").setEnabled(false);
+    std::vector<std::string> visited;
+    for (int i = 0; i < 8; ++i) {
+        t.app.userKey(forms::key::Tab);
+        visited.push_back(t.w.focused()->displayName());
+    }
+    EXPECT_EQ(visited, (V{"txtC", "optOne", "optTwo", "cmdOk", "cmdBack", "Grid(0)", "Grid(1)", "txtA"}));
+    t.app.userKey(forms::key::Tab, forms::shift::Shift);
+    EXPECT_EQ(t.w.focused()->displayName(), "Grid(1)");
+}
+
+TEST(FormsFocus, SetFocusOnAHiddenControlIsIgnored) {
+    TestWindow t;
+    t.c("txtC").setVisible(false);
+    t.app.raise([&] { t.c("txtC").setFocus(); });
+    EXPECT_EQ(t.w.focused(), &t.c("txtA"));
+    EXPECT_TRUE(t.take().empty());
+}
+
+TEST(FormsAccessKeys, ButtonLabelOptionAndMenu) {
+    TestWindow t;
+    t.app.userKey('O', forms::shift::Alt);
+    EXPECT_EQ(t.w.focused(), &t.c("cmdOk"));
+    EXPECT_EQ(t.take(), (V{"txtA.LostFocus", "cmdOk.GotFocus", "cmdOk.Click"}));
+
+    t.app.userKey('C', forms::shift::Alt); // a label hands the focus to the next control
+    EXPECT_EQ(t.w.focused(), &t.c("txtC"));
+    t.take();
+
+    // Two options share G: each press moves on to the next and selects it.
+    t.app.userKey('G', forms::shift::Alt);
+    EXPECT_EQ(t.w.focused(), &t.c("optOne"));
+    t.app.userKey('G', forms::shift::Alt);
+    EXPECT_EQ(t.w.focused(), &t.c("optTwo"));
+    EXPECT_TRUE(t.w.option("optTwo").value());
+    EXPECT_FALSE(t.w.option("optOne").value());
+    t.take();
+
+    t.app.userKey('F', forms::shift::Alt); // a menu with a submenu: nothing runs
+    t.app.userKey('X', forms::shift::Alt); // E&xit is not on the bar
+    EXPECT_TRUE(t.take().empty());
+    t.c("cmdOk").setVisible(false); // hidden controls do not answer, so S&ort's O reaches the bar
+    t.take();
+    t.app.userKey('O', forms::shift::Alt);
+    EXPECT_EQ(t.take(), V{"mnuSort.Click"});
+}
+
+TEST(FormsAccessKeys, EscapeClicksTheCancelButtonWithoutMovingFocus) {
+    TestWindow t;
+    t.app.userKey(forms::key::Escape);
+    EXPECT_EQ(t.w.focused(), &t.c("txtA"));
+    EXPECT_EQ(t.take(), (V{"txtA.KeyPress 27", "cmdBack.Click"}));
+}
+
+TEST(FormsMenus, MenuClickMovesNoFocusAndDisabledMenusDoNothing) {
+    TestWindow t;
+    t.app.userMenu(t.w.menu("mnuExit"));
+    EXPECT_EQ(t.take(), V{"mnuExit.Click"});
+    t.w.menu("mnuFile").setEnabled(false);
+    t.app.userMenu(t.w.menu("mnuExit"));
+    EXPECT_TRUE(t.take().empty());
+    EXPECT_EQ(t.w.focused(), &t.c("txtA"));
+}
