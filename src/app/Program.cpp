@@ -1,34 +1,24 @@
 #include "app/Program.h"
 
 #include "platform/forms/Window.h"
-
-namespace platform {
-class HelpSystem {};
-} // namespace platform
+#include "platform/help/HelpSystem.h"
+#include "records/MainForm.h"
 
 namespace app {
 
-namespace {
-// Stands in for the main window until its definition is wired in.
-const forms::ControlDef kPlaceholderControls[] = {
-    {.name = "txtTitle", .kind = forms::ControlKind::TextBox, .left = 1680, .top = 1020, .width = 5175, .height = 405, .tabIndex = 0},
-    {.name = "cmdSave", .kind = forms::ControlKind::CommandButton, .text = "&Save", .left = 2880, .top = 0, .width = 735, .height = 495, .tabIndex = 1},
-    {.name = "lblHead", .kind = forms::ControlKind::Label, .left = 0, .top = 6600, .width = 8535, .height = 375, .tabIndex = 2},
-};
-const forms::WindowDef kPlaceholder{.name = "frmPage1", .caption = "Reelkeep", .width = 8655, .height = 7200,
-                                    .backColor = forms::kBlue, .helpId = 10, .controls = kPlaceholderControls};
-} // namespace
-
 class MainWindow {
 public:
-    explicit MainWindow(Program& p) : window(p.app().addWindow(kPlaceholder)) {}
-    forms::Window& window;
+    MainWindow(Program& p) : form(p.app(), p.files(), p.help(), p.programFolder()) {}
+    records::MainForm form;
 };
 
 Program::Program(const ProgramSetup& setup)
-    : app_(kAppTitle), files_(setup.folder), programFolder_(setup.programFolder) {
+    : app_(kAppTitle), files_(setup.folder), help_(std::make_unique<platform::HelpSystem>()),
+      programFolder_(setup.programFolder) {
     app_.setDialogs(setup.dialogs);
+    help_->setViewer(setup.helpViewer);
     app_.addEndHook([this] { files_.closeAll(); });
+    app_.onHelpKey() = [this](int topic) { help_->topic(topic); };
     main_ = std::make_unique<MainWindow>(*this);
 }
 
@@ -36,10 +26,10 @@ Program::~Program() = default;
 
 void Program::start() { startMain(); }
 
-void Program::startMain() { main_->window.show(); }
+void Program::startMain() { main_->form.w.show(); }
 
-forms::Window& Program::mainWindow() { return main_->window; }
+forms::Window& Program::mainWindow() { return main_->form.w; }
 
-std::optional<std::string> Program::variable(std::string_view) const { return std::nullopt; }
+std::optional<std::string> Program::variable(std::string_view name) const { return main_->form.s.lookup(name); }
 
 } // namespace app

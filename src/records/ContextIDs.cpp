@@ -1,5 +1,7 @@
 #include "records/ContextIDs.h"
 
+#include "platform/text/VbText.h"
+
 namespace records {
 
 std::int32_t HelpOwnerWindow = 0;
@@ -8,16 +10,10 @@ namespace {
 
 constexpr char kSeparator = '/';
 
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 } // namespace
 
 std::string HelpFilePath(const std::string& programFolder) {
-    std::string_view trimmed = trimBlanks(programFolder);
+    const std::string trimmed = platform::Trim(programFolder);
     if (trimmed.empty()) return std::string(kHelpFileName);
     std::string path = programFolder;
     if (trimmed.back() != kSeparator) path += kSeparator;

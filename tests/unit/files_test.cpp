@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,6 +178,29 @@ TEST_F(FilesTest, RealWriteErrorIsReported) {
     EXPECT_EQ(files_->writeLine(3, "/dev/full", "NO").message,
               "Cannot write \"/dev/full\": No space left on device");
     EXPECT_FALSE(files_->isOpen(3)) << "a failed writeLine still closes its number";
+}
+
+TEST_F(FilesTest, WriteCutShortLeavesNoTornRecordAndNoPartialCopy) {
+    // A file size limit makes the OS stop a write part way, as a disk filling
+    // up during the write would.
+    write("Movkem.Dat", "record1 ");
+    write("Big.Dat", std::string(100, 'x'));
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit limited = old;
+    limited.rlim_cur = 20;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    FileStatus put = files_->put(1, 3, "third");
+    FileStatus copied = files_->fileCopy("Big.Dat", "Copy.Dat");
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(put.message, "Cannot write \"Movkem.Dat\": File too large");
+    EXPECT_EQ(read("Movkem.Dat"), "record1 ");
+    EXPECT_EQ(copied.message, "Cannot write \"Copy.Dat\": File too large");
+    EXPECT_FALSE(fs::exists(path("Copy.Dat")));
 }
 
 // --- numbers -----------------------------------------------------------------
@@ -351,11 +377,6 @@ TEST_F(FilesTest, FileCopyFailures) {
     FileStatus noFolder = files_->fileCopy("Movkem.Dat", "no-such-drive/Movkem.Dat");
     EXPECT_EQ(noFolder.message,
               "Cannot open \"no-such-drive/Movkem.Dat\": No such file or directory");
-
-    if (fs::exists("/dev/full")) {
-        FileStatus full = files_->fileCopy("Movkem.Dat", "/dev/full");
-        EXPECT_EQ(full.message, "Cannot write \"/dev/full\": No space left on device");
-    }
 }
 
 // --- the fault hook ------------------------------------------------------------

@@ -400,9 +400,11 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
         at += got;
     }
     ::close(in);
+    struct stat written {};
+    bool regular = ::fstat(out, &written) == 0 && S_ISREG(written.st_mode);
     if (::close(out) != 0 && status) status = osFailure("Cannot write", to, errno);
-    // A cut-off copy must not pass for the file.
-    if (!status) ::unlink(pathOf(to).c_str());
+    // A cut-off copy must not pass for the file; a device stays, of course.
+    if (!status && regular) ::unlink(pathOf(to).c_str());
     return status;
 }
 

@@ -39,7 +39,8 @@ public:
     const std::string& folder() const { return folder_; }
     std::string pathOf(const std::string& name) const;
 
-    // Open for random access: read and write, created when missing.
+    // Open for random access: read and write, created when missing. A file
+    // that may not be written opens for reading; each put then fails.
     FileStatus openRandom(int number, const std::string& name, int recordLength);
     // Reads record `record` (1-based) into buf (recordLength bytes). Past the
     // end of the file, and for the part of a short last record, the bytes
@@ -55,11 +56,14 @@ public:
     // Writes text followed by CR LF.
     FileStatus printLine(int number, const std::string& text);
     // Reads the next line's first item: up to the first comma or the line
-    // end, leading blanks dropped; a quoted item reads to its closing quote.
+    // end, the blanks around it dropped; a quoted item reads to its closing
+    // quote. The rest of the line is passed over.
     // Fails at the end of the file.
     FileStatus inputItem(int number, std::string& item);
     // Reads the next whole line (without CR LF). Fails at the end of the file.
     FileStatus lineInput(int number, std::string& line);
+    // Input file: no byte left. Random file: the last get ran past the end.
+    // A number not open, or open for output: true.
     bool eof(int number) const;
 
     // Length in bytes of an open file (0 for a number not open).
@@ -74,6 +78,8 @@ public:
     void close(int number);
     void closeAll();
 
+    // Copies every byte, replacing `to`. A copy cut short is removed again;
+    // copying a file onto itself fails and leaves it whole.
     FileStatus fileCopy(const std::string& from, const std::string& to);
 
     // Convenience for one-line files: opens `name` as number, reads its first

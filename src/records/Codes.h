@@ -1,0 +1,64 @@
+#pragma once
+// The code tables of the record: formats, genres, aspects, CAV/CLV, colour
+// and ratings. The record keeps the code; the boxes and lists show words.
+
+#include <array>
+#include <string_view>
+
+namespace records {
+
+struct FormatCode {
+    std::string_view code, word, indexFile;
+};
+// In the order of the format list.
+inline constexpr std::array<FormatCode, 3> FormatCodes{{
+    {"D", "DVD", "DVDkem.Dat"},
+    {"L", "Laser", "Laserkem.Dat"},
+    {"V", "VHS", "VHSkem.Dat"},
+}};
+
+struct GenreCode {
+    std::string_view code, item, name;
+};
+// In table order, the order in which the genre list is filled.
+inline constexpr std::array<GenreCode, 20> GenreCodes{{
+    {"AA", "AA = Action Adventure", "Action Adventure"},
+    {"AD", "AD = Adult", "Adult"},
+    {"AN", "AN = Animation", "Animation"},
+    {"CH", "CH = Children", "Children"},
+    {"CL", "CL = Classic", "Classic"},
+    {"CO", "CO = Comedy", "Comedy"},
+    {"DO", "DO = Documentary", "Documentary"},
+    {"DR", "DR = Drama", "Drama"},
+    {"FA", "FA = Fantasy", "Fantasy"},
+    {"FO", "FO = Foreign", "Foreign"},
+    {"FM", "FM = Family", "Family"},
+    {"HO", "HO = Horror", "Horror"},
+    {"IN", "IN = Instructional", "Instructional"},
+    {"MU", "MU = Musical", "Musicals"},
+    {"MS", "MS = Mystery Suspense", "Mystery Suspense"},
+    {"MY", "MY = Mystery", "Mystery"},
+    {"NA", "NA = Nature", "Nature"},
+    {"SF", "SF = Science Fiction", "Science Fiction"},
+    {"SI", "SI = Special Interest", "Special Interest"},
+    {"WE", "WE = Western", "Western"},
+}};
+
+struct AspectCode {
+    std::string_view code, word;
+};
+inline constexpr std::array<AspectCode, 3> AspectCodes{{
+    {"W", "Wide Screen"},
+    {"P", "Pan & Scan"},
+    {"T", "TV 1.33:1"},
+}};
+
+// Stored as the word itself; in the order of their lists.
+inline constexpr std::array<std::string_view, 2> CavClvWords{"CLV", "CAV"};
+inline constexpr std::array<std::string_view, 2> ColorWords{"Color", "B & W"};
+
+inline constexpr std::array<std::string_view, 13> RatingCodes{
+    "G", "PG", "PG-13", "R", "NC-17", "XXX", "TV-Y", "TV-Y7", "TV-G", "TV-PG", "TV-14", "TV-MA", "NR",
+};
+
+} // namespace records

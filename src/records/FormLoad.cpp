@@ -1,0 +1,139 @@
+// The main window's load: from the window as designed to the state in which
+// the person first meets it. Also the three small procedures that hide the
+// "Your Work Has Been Saved!" label as the mouse moves on.
+#include "records/ContextIDs.h"
+#include "records/MainForm.h"
+#include "records/Settings.h"
+#include "ui/frmPage1Groups.h"
+
+namespace records {
+
+namespace {
+constexpr std::int32_t kMainWindowHandle = 1;
+
+void applyColor(MainForm& f, std::span<const ui::ControlRef> group, forms::Color c, bool back) {
+    for (const auto& ref : group) {
+        auto& control = f.ctl(ref.name, ref.index);
+        back ? control.setBackColor(c) : control.setForeColor(c);
+    }
+}
+
+void showSwitch(MainForm& f, std::string_view boxName, const std::string& setting, const char* on, const char* off) {
+    const char* text = setting == "YES" ? on : setting == "NO" ? off : nullptr;
+    if (!text) return; // any other text leaves the box as designed
+    auto& b = f.box(boxName);
+    b.setEnabled(true);
+    b.setText(text);
+    b.setEnabled(false);
+}
+} // namespace
+
+std::string CountsLine(const MainState& s, std::string_view gap) {
+    const std::string dash = std::string(gap) + "-    ";
+    return "No. Titles  " + s.TitleCount + dash + "No. DVDS  " + s.DVDCount + dash + "No.Laser discs  " +
+           s.LaserCount + dash + "No.VHS" + std::string(gap) + s.VHSCount;
+}
+
+void MainForm::Form_Load() {
+    InitHelpFile(help, kMainWindowHandle, programFolder);
+
+    s.AutoSaveSetting = ReadSetting(files, 5, "AutoSave", kDefaultSwitch);
+    s.AutoSortSetting = ReadSetting(files, 5, "AutoSort", kDefaultSwitch);
+    showSwitch(*this, "txtAutoSave", s.AutoSaveSetting, "Auto Save On", "Auto Save Off");
+    showSwitch(*this, "txtAutoSort", s.AutoSortSetting, "Auto Sort On", "Auto Sort Off");
+
+    for (auto name : {"cmdPrevious1", "cmdPrev20", "cmdNext20", "lblEnter"}) ctl(name).setVisible(false);
+    s.BrowseMode = 0;
+    s.NextBlocked = 0;
+
+    struct ColorPass {
+        const char* file;
+        std::string MainState::*setting;
+        forms::Color fallback;
+    };
+    const ColorPass passes[] = {
+        {"BGColor", &MainState::BackColorSetting, kDefaultBackColor},
+        {"txtBGColor", &MainState::TextBackColorSetting, kDefaultTextBackColor},
+        {"txtForColor", &MainState::TextForeColorSetting, kDefaultTextForeColor},
+        {"tagForColor", &MainState::LabelForeColorSetting, kDefaultLabelForeColor},
+    };
+    for (const auto& p : passes) {
+        s.*p.setting = ReadSetting(files, 4, p.file, std::to_string(p.fallback));
+        s.DialogColor = ColorFromText(s.*p.setting, p.fallback);
+        const forms::Color c = s.DialogColor;
+        if (p.setting == &MainState::BackColorSetting) {
+            w.setBackColor(c);
+            applyColor(*this, ui::BackgroundGroup, c, true);
+        } else if (p.setting == &MainState::TextBackColorSetting) {
+            applyColor(*this, ui::FieldGroup, c, true);
+        } else if (p.setting == &MainState::TextForeColorSetting) {
+            applyColor(*this, ui::FieldGroup, c, false);
+        } else {
+            applyColor(*this, ui::TagGroup, c, false);
+            ctl("lblSave").setForeColor(c);
+        }
+    }
+
+    s.ListGuard = 0;
+
+    if (s.ViewKind == 0) {
+        ctl("lblHead").setCaption(NewRecordHint());
+        s.TitleCount = ReadSetting(files, 3, "Titlekem", kDefaultCount);
+        s.LaserCount = ReadSetting(files, 3, "Laserkem", kDefaultCount);
+        s.VHSCount = ReadSetting(files, 3, "VHSkem", kDefaultCount);
+        s.DVDCount = ReadSetting(files, 3, "DVDkem", kDefaultCount);
+        ctl("lblsorted").setCaption(CountsLine(s, " "));
+        s.ViewKind = 1;
+        s.CopyDeclined = 0;
+
+        for (auto grid : {"Text1", "Text2", "Text3"})
+            for (auto* c : w.array(grid)) c->setVisible(false);
+        for (auto name : {"List1", "List2", "List3", "List4", "List5", "List6", "lblSelect", "lblSave"})
+            ctl(name).setVisible(false);
+        for (const auto& pair : ui::Page2Set) {
+            ctl(pair.box.name, pair.box.index).setVisible(false);
+            ctl(pair.label.name, pair.label.index).setVisible(false);
+        }
+        w.option("optNotesoff").setValue(true);
+
+        s.FileNumber = 1;
+        s.CurrentRecord = 1;
+        if (auto st = files.openRandom(s.FileNumber, kRecordFile, static_cast<int>(kRecordLength)); !st)
+            notice("The catalogue file cannot be opened.\r\n" + st.message +
+                   "\r\nNo record can be shown or saved until this is put right.");
+        try {
+            readRecord(1);
+        } catch (const FileError& e) {
+            notice(e.what());
+        }
+        const std::int64_t length = files.lof(s.FileNumber);
+        const auto half = static_cast<std::int64_t>(kRecordLength / 2);
+        s.RecordCount = static_cast<std::int32_t>((length + half) / static_cast<std::int64_t>(kRecordLength));
+        if (s.RecordCount == 0) s.RecordCount = 1;
+        ShowRecord();
+        w.show();
+        ctl("cmdSave").setFocus();
+        ctl("txtCassNo").setEnabled(true);
+    }
+
+    s.QuickStartSetting = ReadSetting(files, 3, "Fo1", kDefaultSwitch);
+    if (auto* quickStart = app.findWindow("frmQuickStart")) {
+        if (s.QuickStartSetting == "YES") quickStart->show();
+        else if (s.QuickStartSetting == "NO") quickStart->setVisible(false);
+    }
+}
+
+void wireStartup(MainForm& f) {
+    f.w.events().load = [&f] { f.guarded([&f] { f.Form_Load(); }); };
+    f.w.events().mouseMove = [&f](int, int, int, int) {
+        f.guarded([&f] {
+            f.w.setHelpContextId(f.s.NotesPageShown == 0 ? 150 : 180);
+            f.ctl("lblSave").setVisible(false);
+        });
+    };
+    f.ctl("lblsorted").events().mouseDown = f.proc([&f](int, int, int, int, int) { f.ctl("lblSave").setVisible(false); });
+    // The toolbar's mouse-move: passing over the buttons' strip hides it too.
+    f.ctl("Toolbar1").events().mouseMove = f.proc([&f](int, int, int, int, int) { f.ctl("lblSave").setVisible(false); });
+}
+
+} // namespace records

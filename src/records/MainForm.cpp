@@ -1,0 +1,49 @@
+#include "records/MainForm.h"
+
+#include "platform/dialogs/MsgBox.h"
+#include "ui/frmPage1.h"
+
+namespace records {
+
+MainForm::MainForm(forms::Application& a, platform::FileTable& f, platform::HelpSystem& h, std::string folder)
+    : app(a), files(f), help(h), programFolder(std::move(folder)), w(a.addWindow(ui::frmPage1Def())) {
+    installBrowseStandIns(*this);
+    wireStartup(*this);
+    wirePages(*this);
+    wireHelpTopics(*this);
+    wireRecordCommands(*this);
+    wireFields(*this);
+}
+
+forms::TextBox& MainForm::fieldBox(const FieldSpec& f) const {
+    // txtStar1 is element 0 of its array, txtStar2 to txtStar6 element 1 of theirs.
+    if (f.box.starts_with("txtStar")) return box(f.box, f.box == "txtStar1" ? 0 : 1);
+    return box(f.box);
+}
+
+platform::MsgResult MainForm::msg(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon icon,
+                                  const std::string& title) {
+    return platform::MsgBox(app, text, buttons, icon, title);
+}
+
+void MainForm::beep() { platform::Beep(app); }
+
+void MainForm::guarded(const std::function<void()>& procedure) {
+    if (depth_ > 0) {
+        procedure();
+        return;
+    }
+    ++depth_;
+    try {
+        procedure();
+    } catch (const FileError& e) {
+        --depth_;
+        notice(e.what());
+        return;
+    }
+    --depth_;
+}
+
+void MainForm::editGuardNotice(const std::string& title) { notice("Hit edit to change.", title); }
+
+} // namespace records

@@ -1,0 +1,72 @@
+#include "records/MainState.h"
+
+#include <functional>
+#include <utility>
+
+namespace records {
+
+namespace {
+using Getter = std::function<std::string(const MainState&)>;
+
+template <class T> Getter number(T MainState::*member) {
+    return [member](const MainState& s) { return std::to_string(s.*member); };
+}
+Getter text(std::string MainState::*member) {
+    return [member](const MainState& s) { return s.*member; };
+}
+
+const std::pair<std::string_view, Getter> kVariables[] = {
+    {"RecBuf", [](const MainState& s) { return s.RecBuf.bytes(); }},
+    {"FileNumber", number(&MainState::FileNumber)},
+    {"CurrentRecord", number(&MainState::CurrentRecord)},
+    {"RecordCount", number(&MainState::RecordCount)},
+    {"CountAhead", number(&MainState::CountAhead)},
+    {"CountDrop", number(&MainState::CountDrop)},
+    {"NewPending", number(&MainState::NewPending)},
+    {"EditMode", number(&MainState::EditMode)},
+    {"NewRecordMode", number(&MainState::NewRecordMode)},
+    {"EntryStep", number(&MainState::EntryStep)},
+    {"NotesPageShown", number(&MainState::NotesPageShown)},
+    {"ViewMode", text(&MainState::ViewMode)},
+    {"ViewKind", number(&MainState::ViewKind)},
+    {"IndexPos", number(&MainState::IndexPos)},
+    {"IndexRec", text(&MainState::IndexRec)},
+    {"IndexRecNo", number(&MainState::IndexRecNo)},
+    {"RowMatched", number(&MainState::RowMatched)},
+    {"ListGuard", number(&MainState::ListGuard)},
+    {"BrowseMode", number(&MainState::BrowseMode)},
+    {"NextBlocked", number(&MainState::NextBlocked)},
+    {"HitCount", number(&MainState::HitCount)},
+    {"ScanBackward", number(&MainState::ScanBackward)},
+    {"LastSearchKind", text(&MainState::LastSearchKind)},
+    {"GenreFilter", text(&MainState::GenreFilter)},
+    {"GenreName", text(&MainState::GenreName)},
+    {"PageRequest", number(&MainState::PageRequest)},
+    {"BackCount", number(&MainState::BackCount)},
+    {"ShowNext20", number(&MainState::ShowNext20)},
+    {"PageNo", number(&MainState::PageNo)},
+    {"MessageText", text(&MainState::MessageText)},
+    {"TitleCount", text(&MainState::TitleCount)},
+    {"DVDCount", text(&MainState::DVDCount)},
+    {"LaserCount", text(&MainState::LaserCount)},
+    {"VHSCount", text(&MainState::VHSCount)},
+    {"AutoSaveSetting", text(&MainState::AutoSaveSetting)},
+    {"AutoSortSetting", text(&MainState::AutoSortSetting)},
+    {"BackColorSetting", text(&MainState::BackColorSetting)},
+    {"TextBackColorSetting", text(&MainState::TextBackColorSetting)},
+    {"TextForeColorSetting", text(&MainState::TextForeColorSetting)},
+    {"LabelForeColorSetting", text(&MainState::LabelForeColorSetting)},
+    {"QuickStartSetting", text(&MainState::QuickStartSetting)},
+    {"FeaturesScreenSetting", text(&MainState::FeaturesScreenSetting)},
+    {"CopyDeclined", number(&MainState::CopyDeclined)},
+    {"DialogColor", number(&MainState::DialogColor)},
+};
+} // namespace
+
+std::optional<std::string> MainState::lookup(std::string_view name) const {
+    for (const auto& [n, get] : kVariables)
+        if (n == name) return get(*this);
+    return std::nullopt;
+}
+
+} // namespace records

@@ -1,0 +1,69 @@
+#pragma once
+// The shared state of the main window and its modules, under the names the
+// event procedures use. One instance lives with the main window.
+
+#include "records/CatalogRecord.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace records {
+
+struct MainState {
+    // The record on the window and the counting of the record file.
+    CatalogRecord RecBuf;
+    int FileNumber = 0;
+    std::int32_t CurrentRecord = 0;
+    std::int32_t RecordCount = 0;
+    int CountAhead = 0;
+    int CountDrop = 0;
+    int NewPending = 0;
+
+    // Modes of the record page.
+    int EditMode = 0;
+    int NewRecordMode = 0;
+    int EntryStep = 0;
+    int NotesPageShown = 0;
+
+    // Views, lists and searches.
+    std::string ViewMode;
+    int ViewKind = 0;
+    std::int32_t IndexPos = 0;
+    std::string IndexRec;
+    std::int32_t IndexRecNo = 0;
+    int RowMatched = 0;
+    int ListGuard = 0;
+    int BrowseMode = 0;
+    int NextBlocked = 0;
+    int HitCount = 0;
+    int ScanBackward = 0;
+    std::string LastSearchKind;
+    std::string GenreFilter;
+    std::string GenreName;
+    int PageRequest = 0;
+    int BackCount = 0;
+    int ShowNext20 = 0;
+
+    // Printing.
+    int PageNo = 0;
+
+    // The question being asked.
+    std::string MessageText;
+
+    // Texts of the count, settings and flag files.
+    std::string TitleCount, DVDCount, LaserCount, VHSCount;
+    std::string AutoSaveSetting, AutoSortSetting;
+    std::string BackColorSetting, TextBackColorSetting, TextForeColorSetting, LabelForeColorSetting;
+    std::string QuickStartSetting, FeaturesScreenSetting;
+    int CopyDeclined = 0;
+    // The colour the common dialog CMDialog3 holds (its Color property).
+    std::int32_t DialogColor = 0;
+
+    // A variable by its name, as text (numbers as plain digits); nullopt for
+    // a name that is not shared state.
+    std::optional<std::string> lookup(std::string_view name) const;
+};
+
+} // namespace records

@@ -1,0 +1,44 @@
+// The record file "Movkem.Dat", file number 1: reading a record into RecBuf
+// and WriteRecord with its leading-article rule and first-record bookkeeping.
+#include "records/MainForm.h"
+#include "records/TitleArticles.h"
+
+namespace records {
+
+void MainForm::readRecord(std::int32_t number) {
+    std::string bytes;
+    if (auto st = files.get(s.FileNumber, number, bytes); !st)
+        throw FileError("Record " + std::to_string(number) + " could not be read from " + kRecordFile + ".\r\n" +
+                        st.message);
+    s.RecBuf = CatalogRecord(std::move(bytes));
+}
+
+void MainForm::WriteRecord() {
+    const CatalogRecord before = s.RecBuf;
+    const std::int32_t recordBefore = s.CurrentRecord;
+
+    s.RecBuf.setField("Title", MoveLeadingArticle(box("txtTitle").text()));
+    for (const auto& f : kFields) {
+        if (f.name == "Title" || f.box.empty()) continue;
+        s.RecBuf.setField(f, fieldBox(f).text());
+    }
+    s.RecBuf.setEol();
+    if (s.CurrentRecord == 0) s.CurrentRecord = 1;
+
+    if (auto st = files.put(s.FileNumber, s.CurrentRecord, s.RecBuf.bytes()); !st) {
+        // Nothing was stored: leave the record, its number and the counts as
+        // they were, so the typed record can still be saved later.
+        s.RecBuf = before;
+        s.CurrentRecord = recordBefore;
+        throw FileError("The record could not be saved.\r\n" + st.message +
+                        "\r\nYour typed record is still on the screen.");
+    }
+
+    if (s.RecordCount == 1) {
+        s.RecordCount = 2;
+        s.CountAhead = 1;
+    }
+    if (s.CurrentRecord == 2) s.CountAhead = 0;
+}
+
+} // namespace records

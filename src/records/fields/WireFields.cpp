@@ -1,0 +1,15 @@
+#include "records/fields/Fields.h"
+
+namespace records {
+
+void wireFields(MainForm& f) {
+    wirePlainFields(f);
+    wireFormatField(f);
+    wireGenreField(f);
+    wireRatingField(f);
+    wireAspectField(f);
+    wireClvField(f);
+    wireColorField(f);
+}
+
+} // namespace records
