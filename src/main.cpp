@@ -1,1 +1,28 @@
-int main() { return 0; }
+// reelkeep: the catalogue program. Its data files live in the current
+// folder; the help file lives beside the program.
+
+#include "app/Program.h"
+#include "qtview/QtDialogs.h"
+#include "qtview/QtHelpViewer.h"
+#include "qtview/QtView.h"
+
+#include <QApplication>
+#include <QFile>
+
+int main(int argc, char** argv) {
+    QApplication qtApp(argc, argv);
+    // The program ends when the model ends it, not when Qt sees no window.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    qtview::QtDialogs dialogs;
+    qtview::QtHelpViewer helpViewer(app::kAppTitle);
+    app::Program program({.folder = ".",
+                          .programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                          .dialogs = &dialogs,
+                          .helpViewer = &helpViewer});
+
+    qtview::QtView view(program.app());
+    program.start();
+    if (program.app().ended()) return 0;
+    return QApplication::exec();
+}

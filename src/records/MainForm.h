@@ -90,8 +90,14 @@ public:
     void cmdDelete_Click();
     void cmdNext_Click();
     void cmdPrevious_Click();
+    void mnuSave_Click();
     void mnuExit_Click();
     void Form_Unload(int& cancel);
+    // Open work (EditMode or NewRecordMode 1) is settled before another
+    // record is shown: Reset's unsaved-work question, Yes writes it to its
+    // own record, No drops it; either way edit and entry mode end. Returns
+    // whether it wrote. A failing write throws and leaves the work open.
+    bool SettleOpenWork();
 
     // Start-up.
     void Form_Load();

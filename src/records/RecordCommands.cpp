@@ -1,17 +1,63 @@
-// Placeholder bodies until the record commands land.
-#include "records/MainForm.h"
+// The record commands on the window: the buttons' Click, File > Save and
+// File > Exit, and the close box. Also what the commands share.
+#include "records/RecordCommands.h"
+
+#include "platform/forms/MenuItem.h"
+
+#include <utility>
 
 namespace records {
 
-void MainForm::cmdEdit_Click() {}
-void MainForm::cmdSave_Click() {}
-void MainForm::cmdReset_Click() {}
-void MainForm::cmdNew_Click() {}
-void MainForm::cmdDelete_Click() {}
-void MainForm::cmdNext_Click() {}
-void MainForm::cmdPrevious_Click() {}
-void MainForm::mnuExit_Click() {}
-void MainForm::Form_Unload(int&) {}
-void wireRecordCommands(MainForm&) {}
+namespace {
+forms::TextBox& recordBox(MainForm& f, std::string_view name) {
+    for (const auto& field : kFields)
+        if (field.box == name) return f.fieldBox(field);
+    return f.box(name); // txtGenreList, which has no field
+}
+} // namespace
+
+void EmptyRecordBoxes(MainForm& f, std::span<const std::string_view> order, bool blankRecBuf) {
+    for (auto name : order) {
+        if (blankRecBuf)
+            for (const auto& field : kFields)
+                if (field.box == name) f.s.RecBuf.setField(field, "");
+        recordBox(f, name).setText("");
+    }
+}
+
+CatalogRecord ReadAhead(MainForm& f, std::int32_t number) {
+    CatalogRecord kept = f.s.RecBuf;
+    f.readRecord(number); // leaves RecBuf alone when it throws
+    std::swap(kept, f.s.RecBuf);
+    return kept;
+}
+
+bool MainForm::SettleOpenWork() {
+    if (s.EditMode != 1 && s.NewRecordMode != 1) return false;
+    s.MessageText = kResetQuestion;
+    const bool save = msg(s.MessageText, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+                          kQuestionTitle) == platform::MsgResult::Yes;
+    // The write comes before the modes change: when it fails the work stays open.
+    if (save) WriteRecord();
+    s.EditMode = 0;
+    s.NewRecordMode = 0;
+    s.EntryStep = 0;
+    return save;
+}
+
+void wireRecordCommands(MainForm& f) {
+    const std::pair<const char*, void (MainForm::*)()> buttons[] = {
+        {"cmdNext", &MainForm::cmdNext_Click},   {"cmdPrevious", &MainForm::cmdPrevious_Click},
+        {"cmdReset", &MainForm::cmdReset_Click}, {"cmdNew", &MainForm::cmdNew_Click},
+        {"cmdEdit", &MainForm::cmdEdit_Click},   {"cmdSave", &MainForm::cmdSave_Click},
+        {"cmdDelete", &MainForm::cmdDelete_Click},
+    };
+    for (const auto& [name, procedure] : buttons)
+        f.ctl(name).events().click = f.proc([&f, procedure](int) { (f.*procedure)(); });
+
+    f.w.menu("mnuSave").onClick() = [&f] { f.guarded([&f] { f.mnuSave_Click(); }); };
+    f.w.menu("mnuExit").onClick() = [&f] { f.guarded([&f] { f.mnuExit_Click(); }); };
+    f.w.events().unload = f.proc([&f](int& cancel) { f.Form_Unload(cancel); });
+}
 
 } // namespace records

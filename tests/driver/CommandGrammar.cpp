@@ -68,7 +68,7 @@ std::vector<Element> parseElements(std::string_view usage, std::size_t& i, char 
     return out;
 }
 
-std::string shown(const Arg& a) { return a.quoted ? quoted(a.text) : a.text; }
+std::string shown(const Arg& a) { return a.quoted ? inQuotes(a.text) : a.text; }
 
 bool isNumber(std::string_view s) {
     if (!s.empty() && s.front() == '-') s.remove_prefix(1);
@@ -114,15 +114,15 @@ std::string fit(const Slot& slot, const Arg& arg) {
 }
 
 std::string fitAny(const Element& e, const Arg& arg) {
-    std::string firstWhy;
-    for (const auto& slot : e.alternatives) {
-        std::string why = fit(slot, arg);
-        if (why.empty()) return "";
-        if (firstWhy.empty()) firstWhy = why;
-    }
-    if (e.alternatives.size() == 1 && firstWhy != "no") return firstWhy;
+    for (const auto& slot : e.alternatives)
+        if (fit(slot, arg).empty()) return {};
+    // One slot says itself what is wrong; choices are listed.
+    if (e.alternatives.size() == 1 && e.alternatives[0].kind != Slot::Kind::Literal) return fit(e.alternatives[0], arg);
     std::string choices;
-    for (const auto& slot : e.alternatives) choices += (choices.empty() ? "" : "|") + slot.text;
+    for (const auto& slot : e.alternatives) {
+        if (!choices.empty()) choices += '|';
+        choices += slot.text;
+    }
     return "expected " + choices + ", found " + shown(arg);
 }
 

@@ -8,7 +8,7 @@
 
 namespace scenario {
 
-std::string quoted(std::string_view bytes) {
+std::string inQuotes(std::string_view bytes) {
     std::string out = "\"";
     for (unsigned char c : bytes) {
         switch (c) {
@@ -49,6 +49,7 @@ std::string differenceHint(std::string_view expected, std::string_view found) {
     if (expected.size() < 20 && found.size() < 20) return "";
     std::size_t i = 0;
     while (i < expected.size() && i < found.size() && expected[i] == found[i]) ++i;
+    if (i == 0) return ""; // a difference at the start shows at a glance too
     return " (first difference at byte " + std::to_string(i + 1) + ")";
 }
 

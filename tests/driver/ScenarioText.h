@@ -10,7 +10,7 @@ namespace scenario {
 
 // Model bytes (Windows-1252) as a double-quoted UTF-8 string in the scenario
 // language's own escapes, so a failure message can be pasted back.
-std::string quoted(std::string_view bytes);
+std::string inQuotes(std::string_view bytes);
 
 // Where two texts first differ, said for a person: "" when the difference
 // is plain to see, else " (they differ only in case)", " (they differ in

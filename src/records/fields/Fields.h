@@ -3,6 +3,10 @@
 // field; wireFields() puts them all on the window.
 
 #include "records/MainForm.h"
+#include "records/fields/EditGuards.h"
+
+#include <string>
+#include <string_view>
 
 namespace records {
 
@@ -16,5 +20,23 @@ void wirePlainFields(MainForm& f);
 
 // The text of a list's selected item, "" when none is selected.
 inline std::string selectedItem(const forms::ListBox& list) { return list.listIndex() >= 0 ? list.text() : std::string{}; }
+
+// Adds the words of a code table to a pick list, in table order.
+template <class Words> void addWords(forms::ListBox& list, const Words& words) {
+    for (std::string_view word : words) list.addItem(std::string(word));
+}
+
+// The hint shown while a stored record is edited.
+inline void showSaveWorkHint(MainForm& f) {
+    f.ctl("lblSorting").setCaption("Save Work When Finished!");
+    f.ctl("lblSorting").setVisible(true);
+}
+
+// Hides a pick list and drops its items, so that a list nobody chooses from
+// any more cannot steer its box in a later edit.
+inline void hideAndEmpty(forms::ListBox& list) {
+    list.setVisible(false);
+    list.clear();
+}
 
 } // namespace records

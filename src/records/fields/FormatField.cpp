@@ -1,5 +1,6 @@
 // The format box shows the word of the record's one-letter code; the format
-// list offers the words while a record is edited or entered.
+// list offers the words while a record is edited or entered. The format
+// decides which of the cassette number and CAV/CLV boxes apply.
 #include "records/Codes.h"
 #include "records/fields/Fields.h"
 
@@ -55,10 +56,98 @@ void txtFormat_Change(MainForm& f) {
     if (text() == "VHS") enable("txtCassNo", true);
     if (s.EditMode == 1 && text() == "DVD") enable("txtCassNo", false);
 }
+
+// The code of the word the box shows, into the record.
+void storeCodeOfWord(MainForm& f) {
+    for (const auto& c : FormatCodes)
+        if (f.box("txtFormat").text() == c.word) f.s.RecBuf.setField("Format", c.code);
+}
+
+void txtFormat_GotFocus(MainForm& f) {
+    auto& box = f.box("txtFormat");
+    auto& list = f.list("List3");
+    box.setHelpContextId(490);
+    if (editGuardAnswers(f, "txtFormat", FieldEvent::GotFocus)) return;
+    list.setVisible(true);
+    alignForEdit(f, "txtFormat", FieldEvent::GotFocus);
+    if (f.s.EditMode == 1) {
+        list.setFocus();
+        for (const auto& c : FormatCodes) list.addItem(std::string(c.word));
+        list.setListIndex(0);
+    }
+    if (f.s.EditMode == 1 && f.s.EntryStep == 0)
+        for (const auto& c : FormatCodes)
+            if (box.text() == c.word) {
+                f.s.RecBuf.setField("Format", c.code);
+                box.setText(std::string(c.word));
+            }
+}
+
+void txtFormat_Click(MainForm& f) {
+    if (editGuardAnswers(f, "txtFormat", FieldEvent::Click)) return;
+    f.ctl("List3").setVisible(true);
+}
+
+void txtFormat_LostFocus(MainForm& f) {
+    const std::string word = f.box("txtFormat").text();
+    if (word == "Laser") f.ctl("txtCLV1").setEnabled(true);
+    if (word == "VHS") f.ctl("txtCLV1").setEnabled(false);
+    if (word == "DVD") f.ctl("txtCLV1").setEnabled(false);
+    if (f.s.NewRecordMode == 1) storeCodeOfWord(f);
+}
+
+void txtFormat_MouseDown(MainForm& f) {
+    if (f.s.NewRecordMode == 1) storeCodeOfWord(f);
+}
+
+void List3_Click(MainForm& f) {
+    auto& box = f.box("txtFormat");
+    // The box still shows the word from before the click; the write below
+    // stores the code of the new one through the box's Change.
+    f.s.RecBuf.setField("Format", box.text().empty() ? std::string(" ") : box.text().substr(0, 1));
+    for (const auto& c : FormatCodes)
+        if (selectedItem(f.list("List3")) == c.word) box.setText(std::string(c.word));
+}
+
+void List3_GotFocus(MainForm& f) {
+    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) showSaveWorkHint(f);
+}
+
+void List3_KeyPress(MainForm& f) {
+    f.ctl("List3").setVisible(false);
+    if (f.s.EditMode == 1) showSaveWorkHint(f);
+}
+
+void List3_LostFocus(MainForm& f) {
+    hideAndEmpty(f.list("List3"));
+    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) showSaveWorkHint(f);
+    if (f.s.EditMode == 1 && f.s.EntryStep == 0) f.ctl("cmdSave").setFocus();
+}
+
+void List3_MouseDown(MainForm& f) {
+    for (const auto& c : FormatCodes)
+        if (selectedItem(f.list("List3")) == c.word) f.box("txtFormat").setText(std::string(c.word));
+    f.ctl("List3").setVisible(false);
+    if (f.s.EditMode == 1 && f.s.EntryStep == 0) f.ctl("cmdSave").setFocus();
+}
 } // namespace
 
 void wireFormatField(MainForm& f) {
-    f.ctl("txtFormat").events().change = f.proc([&f](int) { txtFormat_Change(f); });
+    auto& box = f.ctl("txtFormat").events();
+    box.change = f.proc([&f](int) { txtFormat_Change(f); });
+    box.gotFocus = f.proc([&f](int) { txtFormat_GotFocus(f); });
+    box.click = f.proc([&f](int) { txtFormat_Click(f); });
+    box.lostFocus = f.proc([&f](int) { txtFormat_LostFocus(f); });
+    box.mouseDown = f.proc([&f](int, int, int, int, int) { txtFormat_MouseDown(f); });
+    box.keyPress = f.proc([](int, int&) {}); // the typed character goes into the box as usual
+
+    auto& list = f.ctl("List3").events();
+    list.click = f.proc([&f](int) { List3_Click(f); });
+    list.gotFocus = f.proc([&f](int) { List3_GotFocus(f); });
+    list.keyDown = f.proc([](int, int&, int) {});
+    list.keyPress = f.proc([&f](int, int&) { List3_KeyPress(f); });
+    list.lostFocus = f.proc([&f](int) { List3_LostFocus(f); });
+    list.mouseDown = f.proc([&f](int, int, int, int, int) { List3_MouseDown(f); });
 }
 
 } // namespace records

@@ -1,18 +1,70 @@
-// The MPAA or TV rating box and the rating list.
+// The MPAA or TV rating box and the rating list. The record keeps the
+// rating word itself.
 #include "records/Codes.h"
 #include "records/fields/Fields.h"
 
 namespace records {
 
 namespace {
-void txtRating_Change(MainForm& f) {
+void writeSelectedRating(MainForm& f) {
     for (auto rating : RatingCodes)
         if (selectedItem(f.list("List2")) == rating) f.box("txtRating").setText(std::string(rating));
+}
+
+void txtRating_Change(MainForm& f) { writeSelectedRating(f); }
+
+void txtRating_GotFocus(MainForm& f) {
+    if (editGuardAnswers(f, "txtRating", FieldEvent::GotFocus)) return;
+    auto& list = f.list("List2");
+    list.setVisible(true);
+    addWords(list, RatingCodes);
+    list.setFocus();
+    list.setListIndex(0);
+}
+
+void txtRating_Click(MainForm& f) {
+    if (f.s.EditMode != 1) return;
+    auto& list = f.list("List2");
+    list.setVisible(true);
+    list.setFocus();
+    list.setListIndex(0);
+}
+
+void List2_KeyPress(MainForm& f) {
+    hideAndEmpty(f.list("List2"));
+    if (f.s.EditMode == 1) showSaveWorkHint(f);
+}
+
+void List2_LostFocus(MainForm& f) {
+    hideAndEmpty(f.list("List2"));
+    f.ctl("lblSorting").setVisible(f.s.EditMode == 1);
+    if (f.s.NewRecordMode == 1 && f.s.EntryStep == 1) {
+        f.ctl("txtPackage").setAlignment(forms::Alignment::Left);
+        f.ctl("txtPackage").setFocus();
+    }
+}
+
+void List2_MouseDown(MainForm& f) {
+    if (selectedItem(f.list("List2")).empty()) f.box("txtRating").setText("");
+    else writeSelectedRating(f);
+    hideAndEmpty(f.list("List2"));
+    if (f.s.NewRecordMode == 1) f.ctl("txtPackage").setFocus();
+    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) f.ctl("cmdSave").setFocus();
 }
 } // namespace
 
 void wireRatingField(MainForm& f) {
-    f.ctl("txtRating").events().change = f.proc([&f](int) { txtRating_Change(f); });
+    auto& box = f.ctl("txtRating").events();
+    box.change = f.proc([&f](int) { txtRating_Change(f); });
+    box.gotFocus = f.proc([&f](int) { txtRating_GotFocus(f); });
+    box.click = f.proc([&f](int) { txtRating_Click(f); });
+    box.lostFocus = f.proc([](int) {});
+
+    auto& list = f.ctl("List2").events();
+    list.click = f.proc([&f](int) { writeSelectedRating(f); });
+    list.keyPress = f.proc([&f](int, int&) { List2_KeyPress(f); });
+    list.lostFocus = f.proc([&f](int) { List2_LostFocus(f); });
+    list.mouseDown = f.proc([&f](int, int, int, int, int) { List2_MouseDown(f); });
 }
 
 } // namespace records

@@ -1,0 +1,145 @@
+#include "browse/SortRun.h"
+
+#include "platform/sortengine/SortEngine.h"
+#include "platform/text/VbText.h"
+#include "records/Settings.h"
+
+namespace browse {
+
+using records::MainForm;
+using records::MainState;
+
+const std::array<SortPass, 4> kSortPasses{{
+    {"Titlekem.Dat", "Titlekem", &MainState::TitleCount, "Sorting Titles", "000000", true},
+    {"DVDkem.Dat", "DVDkem", &MainState::DVDCount, "Sorting DVD", "D", false},
+    {"Laserkem.Dat", "Laserkem", &MainState::LaserCount, "Sorting Lasers", "L", false},
+    {"VHSkem.Dat", "VHSkem", &MainState::VHSCount, "Sorting VHS", "V", false},
+}};
+
+namespace {
+
+constexpr std::string_view kTitleHead =
+    "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(1,40,C,GT,";
+constexpr std::string_view kFormatHead =
+    "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(266,1,C,EQ,";
+constexpr std::string_view kTitleTail = ") Record(649)";
+constexpr std::string_view kFormatTail = ") Record(649) ";
+
+// The count files are read back in this order.
+constexpr std::size_t kReadBackOrder[] = {0, 2, 3, 1};
+
+// The engine's record count and return code belong to the run: 0 before the
+// first pass, and each pass hands in what the one before left.
+struct EngineFigures {
+    std::int32_t count = 0;
+    std::int32_t rc = 0;
+};
+
+void readCountsBack(MainForm& f) {
+    for (std::size_t p : kReadBackOrder) {
+        const SortPass& pass = kSortPasses[p];
+        f.s.*pass.count = records::ReadSetting(f.files, kCountFileNumber, std::string(pass.countFile),
+                                                records::kDefaultCount);
+    }
+}
+
+void showCounts(MainForm& f) {
+    auto& line = f.ctl("lblsorted");
+    line.setVisible(true);
+    line.setCaption(records::CountsLine(f.s, "  "));
+}
+
+[[noreturn]] void stopRun(MainForm& f, const std::string& what, const std::string& why) {
+    f.files.close(kIndexFileNumber);
+    readCountsBack(f);
+    showCounts(f);
+    throw records::FileError(what + "\r\n" + why + "\r\nSort again once this is put right.");
+}
+
+void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
+    const std::string index(pass.indexFile), countFile(pass.countFile);
+    const bool first = &pass == &kSortPasses.front();
+    // The last pass leaves its index open, as the run always has.
+    const bool last = &pass == &kSortPasses.back();
+
+    if (auto opened = f.files.openRandom(kIndexFileNumber, index, kIndexLineLength); !opened)
+        stopRun(f, "The index file \"" + index + "\" could not be opened, so the records were not sorted.",
+                opened.message);
+    auto& status = f.ctl("lblSorting");
+    if (first) status.setVisible(true);
+    status.setCaption("\n\r" + std::string(pass.caption));
+
+    const auto outcome = sortengine::s_1mains(f.files.pathOf(records::kRecordFile), f.files.pathOf(index),
+                                              SortSpecification(pass), engine.count, engine.rc);
+    f.ctl("lblNumrec").setCaption(platform::Str(engine.count));
+    f.ctl("lblRetcode").setCaption(platform::Str(engine.rc));
+
+    if (outcome.rc != sortengine::ReturnCode::Ok) {
+        // The engine leaves the index empty; its count must not claim lines.
+        f.files.close(kIndexFileNumber);
+        (void)f.files.writeLine(kCountFileNumber, countFile, f.ctl("lblNumrec").caption());
+        stopRun(f, "The records could not be sorted into \"" + index + "\"; it counts as not sorted until they are.",
+                outcome.message);
+    }
+    if (!last) {
+        f.files.close(kIndexFileNumber);
+        f.beep();
+    }
+    if (auto written = f.files.writeLine(kCountFileNumber, countFile, f.ctl("lblNumrec").caption()); !written)
+        stopRun(f, "The count file \"" + countFile + "\" could not be written after sorting.", written.message);
+    if (last) f.beep();
+}
+
+// Steps up to the counts read back; the callers differ in what they do to
+// the status labels before the counts line is shown.
+void sortAndReadCounts(MainForm& f) {
+    f.files.close(kIndexFileNumber);
+    EngineFigures engine;
+    for (const SortPass& pass : kSortPasses) {
+        runPass(f, pass, engine);
+        // A value that names no view; Next then shows the same record again
+        // until a view or Reset sets it.
+        if (&pass == &kSortPasses[1]) f.s.ViewMode = "DVDkem";
+    }
+    readCountsBack(f);
+}
+
+void clearStatus(MainForm& f) {
+    for (auto name : {"lblSorting", "lblNumrec", "lblRetcode"}) f.ctl(name).setCaption("");
+}
+
+} // namespace
+
+std::string SortSpecification(const SortPass& pass) {
+    const std::string quote = "\"";
+    return std::string(pass.byTitle ? kTitleHead : kFormatHead) + quote + std::string(pass.filterValue) + quote +
+           std::string(pass.byTitle ? kTitleTail : kFormatTail);
+}
+
+void SortIndexFiles(MainForm& f) {
+    sortAndReadCounts(f);
+    showCounts(f);
+}
+
+void cmdSort_Click(MainForm& f) {
+    f.w.setHelpContextId(170);
+    // Sorts whatever the Auto Sort setting says, in any mode: Reset then
+    // offers to save an open edit.
+    SortIndexFiles(f);
+    clearStatus(f);
+    f.ctl("cmdReset").setVisible(true);
+    f.cmdReset_Click();
+}
+
+void mnuSort_Click(MainForm& f) {
+    sortAndReadCounts(f);
+    clearStatus(f);
+    showCounts(f);
+}
+
+void wireSortCommands(MainForm& f) {
+    f.ctl("cmdSort").events().click = f.proc([&f](int) { cmdSort_Click(f); });
+    f.w.menu("mnuSort").onClick() = [&f] { f.guarded([&f] { mnuSort_Click(f); }); };
+}
+
+} // namespace browse

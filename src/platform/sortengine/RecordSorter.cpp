@@ -1,0 +1,104 @@
+#include "platform/sortengine/RecordSorter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace sortengine {
+
+namespace {
+
+constexpr std::uint64_t kLargestRecordNumber = 9'999'999; // 7 digits
+constexpr std::size_t kBlockBytes = 1 << 20;
+
+} // namespace
+
+RecordSorter::RecordSorter(const SortSpec& spec)
+    : spec_(spec), keyWidth_(spec.keyWidth()), byteWidth_(0), numbered_(false) {
+    for (const auto& item : spec.out) {
+        if (item.kind == OutItem::Kind::Bytes) byteWidth_ += item.field.length;
+        if (item.kind == OutItem::Kind::RecordNumber) numbered_ = true;
+    }
+}
+
+bool RecordSorter::offer(const char* record, std::uint64_t number) {
+    if (!spec_.includes(record)) return true;
+    // The kept arrays are indexed by 32 bits; the record number field caps
+    // the count far below that whenever the output is numbered.
+    if ((numbered_ && number > kLargestRecordNumber) || numbers_.size() >= UINT32_MAX) return false;
+
+    const auto& weight = spec_.table->weight;
+    keys_.resize(keys_.size() + keyWidth_);
+    unsigned char* key = keys_.data() + keys_.size() - keyWidth_;
+    for (const auto& k : spec_.keys) {
+        const auto* from = reinterpret_cast<const unsigned char*>(record + k.field.start);
+        // A descending key sorts by the complement of its weights.
+        const unsigned char flip = k.descending ? 0xFF : 0x00;
+        for (std::size_t i = 0; i < k.field.length; ++i) *key++ = weight[from[i]] ^ flip;
+    }
+    bytes_.resize(bytes_.size() + byteWidth_);
+    char* bytes = bytes_.data() + bytes_.size() - byteWidth_;
+    for (const auto& item : spec_.out) {
+        if (item.kind != OutItem::Kind::Bytes) continue;
+        std::memcpy(bytes, record + item.field.start, item.field.length);
+        bytes += item.field.length;
+    }
+    numbers_.push_back(static_cast<std::uint32_t>(number));
+    return true;
+}
+
+void RecordSorter::sort() {
+    order_.clear();
+    order_.reserve(numbers_.size());
+    const std::size_t prefixWidth = std::min<std::size_t>(keyWidth_, 8);
+    for (std::uint32_t i = 0; i < numbers_.size(); ++i) {
+        std::uint64_t prefix = 0;
+        const unsigned char* key = keyOf(i);
+        for (std::size_t b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < prefixWidth ? key[b] : 0);
+        order_.push_back({prefix, i});
+    }
+    const std::size_t restWidth = keyWidth_ - prefixWidth;
+    std::sort(order_.begin(), order_.end(), [&](const Entry& a, const Entry& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        if (restWidth > 0) {
+            const int rest = std::memcmp(keyOf(a.index) + 8, keyOf(b.index) + 8, restWidth);
+            if (rest != 0) return rest < 0;
+        }
+        // Equal keys: the earlier record first.
+        return a.index < b.index;
+    });
+}
+
+bool RecordSorter::write(const std::function<bool(std::string_view block)>& sink) const {
+    const std::size_t lineWidth = spec_.lineWidth();
+    if (lineWidth == 0 || order_.empty()) return true;
+    const std::size_t linesPerBlock = std::max<std::size_t>(1, kBlockBytes / lineWidth);
+    std::string block;
+    block.reserve(std::min(linesPerBlock, order_.size()) * lineWidth);
+    for (std::size_t n = 0; n < order_.size(); ++n) {
+        const std::uint32_t index = order_[n].index;
+        const char* bytes = bytes_.data() + std::size_t{index} * byteWidth_;
+        for (const auto& item : spec_.out) {
+            switch (item.kind) {
+            case OutItem::Kind::Bytes:
+                block.append(bytes, item.field.length);
+                bytes += item.field.length;
+                break;
+            case OutItem::Kind::RecordNumber: {
+                char digits[kRecordNumberWidth];
+                std::uint32_t number = numbers_[index];
+                for (std::size_t d = kRecordNumberWidth; d-- > 0; number /= 10) digits[d] = static_cast<char>('0' + number % 10);
+                block.append(digits, kRecordNumberWidth);
+                break;
+            }
+            case OutItem::Kind::LineEnd: block.append("\r\n", 2); break;
+            }
+        }
+        if ((n + 1) % linesPerBlock == 0 || n + 1 == order_.size()) {
+            if (!sink(block)) return false;
+            block.clear();
+        }
+    }
+    return true;
+}
+
+} // namespace sortengine

@@ -1,0 +1,51 @@
+#pragma once
+// The in-memory half of the engine: offered the input records one by one in
+// record order, it keeps only what the output needs of those that pass
+// Include (their keys through the collating table, the output bytes and the
+// record number), sorts them, and writes the output lines. Equal keys keep
+// record-number order, so the same input always gives the same bytes.
+
+#include "platform/sortengine/SortSpec.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace sortengine {
+
+class RecordSorter {
+public:
+    explicit RecordSorter(const SortSpec& spec);
+
+    // One whole input record of spec.recordLength bytes, numbered from 1.
+    // False when the record passes Include but its number does not fit the
+    // output's record-number field; the record is then not kept.
+    bool offer(const char* record, std::uint64_t number);
+
+    std::size_t count() const { return numbers_.size(); }
+
+    void sort();
+    // Hands the output lines, in sorted order, to sink in blocks of whole
+    // lines; stops and returns false as soon as sink does.
+    bool write(const std::function<bool(std::string_view block)>& sink) const;
+
+private:
+    struct Entry {
+        std::uint64_t prefix; // the first 8 key bytes, big-endian: most comparisons end here
+        std::uint32_t index;  // into the kept arrays, which stand in record order
+    };
+
+    const unsigned char* keyOf(std::uint32_t index) const { return keys_.data() + std::size_t{index} * keyWidth_; }
+
+    const SortSpec& spec_;
+    std::size_t keyWidth_;
+    std::size_t byteWidth_; // output bytes taken from the record
+    bool numbered_;         // the output holds the record number
+    std::vector<unsigned char> keys_;
+    std::vector<char> bytes_;
+    std::vector<std::uint32_t> numbers_;
+    std::vector<Entry> order_;
+};
+
+} // namespace sortengine

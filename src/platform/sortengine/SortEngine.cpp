@@ -1,0 +1,179 @@
+#include "platform/sortengine/SortEngine.h"
+
+#include "platform/sortengine/RecordSorter.h"
+#include "platform/sortengine/SortSpec.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The input is read in blocks of whole records and only the kept parts of
+// each record stay in memory, so a large catalogue costs its keys, not its
+// records.
+
+namespace sortengine {
+
+namespace {
+
+constexpr std::size_t kReadBytes = 1 << 20;
+
+struct Failure {
+    ReturnCode rc;
+    std::string message;
+};
+
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+Failure osFailure(ReturnCode rc, const char* verb, const std::string& path, int error) {
+    return {rc, std::string(verb) + " " + quoted(path) + ": " + std::strerror(error)};
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, so that a failing close is seen.
+    int release() {
+        const int result = fd_ >= 0 ? ::close(fd_) : 0;
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+int openRetrying(const std::string& path, int flags) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool faulty(const FaultHook& fault, platform::FileOp op, const std::string& path) { return fault && fault(op, path); }
+
+// Offers every record of the input, in order; a short last record is read
+// with blanks after its end, as the record file reads it.
+void readRecords(const std::string& path, const SortSpec& spec, RecordSorter& sorter, const FaultHook& fault) {
+    if (faulty(fault, platform::FileOp::Read, path))
+        throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, EIO);
+    Descriptor in(openRetrying(path, O_RDONLY));
+    if (in.get() < 0) throw osFailure(ReturnCode::InputUnreadable, "Cannot open", path, errno);
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0) throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, errno);
+    if (S_ISDIR(st.st_mode)) throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, EISDIR);
+    ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+
+    const std::size_t length = spec.recordLength;
+    std::string block(std::max<std::size_t>(1, kReadBytes / length) * length, ' ');
+    std::uint64_t number = 0;
+    std::size_t filled = 0; // bytes of block holding data not yet offered
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(in.get(), block.data() + filled, block.size() - filled, offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, errno);
+        if (got == 0) break;
+        offset += got;
+        filled += static_cast<std::size_t>(got);
+        const std::size_t whole = filled / length * length;
+        for (std::size_t at = 0; at < whole; at += length)
+            if (!sorter.offer(block.data() + at, ++number))
+                throw Failure{ReturnCode::RecordNumberTooWide,
+                              "Record " + std::to_string(number) + " of " + quoted(path) +
+                                  " has a number longer than the 7 digits of its output field"};
+        std::memmove(block.data(), block.data() + whole, filled - whole);
+        filled -= whole;
+    }
+    if (filled > 0) {
+        std::fill(block.begin() + static_cast<std::ptrdiff_t>(filled), block.begin() + static_cast<std::ptrdiff_t>(length), ' ');
+        if (!sorter.offer(block.data(), ++number))
+            throw Failure{ReturnCode::RecordNumberTooWide,
+                          "Record " + std::to_string(number) + " of " + quoted(path) +
+                              " has a number longer than the 7 digits of its output field"};
+    }
+}
+
+void writeLines(int fd, const std::string& path, const RecordSorter& sorter) {
+    off_t offset = 0;
+    int error = 0;
+    const bool written = sorter.write([&](std::string_view block) {
+        for (std::size_t done = 0; done < block.size();) {
+            const ssize_t n = ::pwrite(fd, block.data() + done, block.size() - done, offset);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                error = n < 0 ? errno : ENOSPC;
+                return false;
+            }
+            done += static_cast<std::size_t>(n);
+            offset += n;
+        }
+        return true;
+    });
+    if (!written) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", path, error);
+    if (::ftruncate(fd, offset) != 0) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", path, errno);
+}
+
+SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPath, std::string_view specText,
+                      const FaultHook& fault) {
+    const ParsedSpec parsed = ParseSortSpec(specText);
+    if (!parsed.spec) throw Failure{parsed.rc, "The sort specification cannot be read: " + parsed.error};
+
+    if (faulty(fault, platform::FileOp::Write, outputPath))
+        throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, ENOSPC);
+    Descriptor out(openRetrying(outputPath, O_WRONLY | O_CREAT));
+    if (out.get() < 0) throw osFailure(ReturnCode::OutputUnwritable, "Cannot open", outputPath, errno);
+
+    try {
+        RecordSorter sorter(*parsed.spec);
+        readRecords(inputPath, *parsed.spec, sorter, fault);
+        sorter.sort();
+        writeLines(out.get(), outputPath, sorter);
+        if (out.release() != 0) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, errno);
+        return {static_cast<std::int32_t>(sorter.count()), ReturnCode::Ok, {}};
+    } catch (const std::bad_alloc&) {
+        if (out.get() >= 0 && ::ftruncate(out.get(), 0) != 0) {
+            // The failure below is the one worth telling.
+        }
+        throw Failure{ReturnCode::OutOfMemory, "Not enough memory to sort " + quoted(inputPath)};
+    } catch (const Failure&) {
+        if (out.get() >= 0 && ::ftruncate(out.get(), 0) != 0) {
+            // The failure being thrown is the one worth telling.
+        }
+        throw;
+    }
+}
+
+// After a failure no line of an earlier sort may pass for this one's. Cutting
+// a file to nothing needs no room, so even a full disk allows it.
+void emptyOutput(const std::string& outputPath) {
+    Descriptor out(openRetrying(outputPath, O_WRONLY | O_CREAT | O_TRUNC));
+}
+
+} // namespace
+
+SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath, std::string_view spec,
+                     std::int32_t& count, std::int32_t& rc, const FaultHook& fault) {
+    SortOutcome outcome;
+    try {
+        outcome = sortFiles(inputPath, outputPath, spec, fault);
+    } catch (const Failure& f) {
+        emptyOutput(outputPath);
+        outcome = {0, f.rc, f.message};
+    }
+    count = outcome.count;
+    rc = code(outcome.rc);
+    return outcome;
+}
+
+} // namespace sortengine

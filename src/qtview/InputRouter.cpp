@@ -1,0 +1,258 @@
+#include "qtview/InputRouter.h"
+
+#include "platform/forms/Application.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/Window.h"
+#include "qtview/Convert.h"
+#include "qtview/QtView.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QCloseEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
+namespace qtview {
+
+using forms::ControlKind;
+
+namespace {
+
+// Keys the model knows by code; everything printable goes in as typed text.
+struct KeyRow {
+    int qtKey;
+    int modelKey;
+};
+
+constexpr KeyRow kKeys[] = {
+    {Qt::Key_Tab, forms::key::Tab},         {Qt::Key_Backtab, forms::key::Tab},
+    {Qt::Key_Return, forms::key::Enter},    {Qt::Key_Enter, forms::key::Enter},
+    {Qt::Key_Escape, forms::key::Escape},   {Qt::Key_Backspace, forms::key::Back},
+    {Qt::Key_Up, forms::key::Up},           {Qt::Key_Down, forms::key::Down},
+    {Qt::Key_Left, forms::key::Left},       {Qt::Key_Right, forms::key::Right},
+    {Qt::Key_Home, forms::key::Home},       {Qt::Key_End, forms::key::End},
+    {Qt::Key_PageUp, forms::key::PageUp},   {Qt::Key_PageDown, forms::key::PageDown},
+    {Qt::Key_Delete, forms::key::Delete},   {Qt::Key_F1, forms::key::F1},
+};
+
+int shiftState(Qt::KeyboardModifiers mods) {
+    int s = 0;
+    if (mods & Qt::ShiftModifier) s |= forms::shift::Shift;
+    if (mods & Qt::ControlModifier) s |= forms::shift::Ctrl;
+    if (mods & Qt::AltModifier) s |= forms::shift::Alt;
+    return s;
+}
+
+int mouseButton(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::RightButton: return forms::mouse::Right;
+    case Qt::MiddleButton: return forms::mouse::Middle;
+    default: return forms::mouse::Left;
+    }
+}
+
+bool isModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr;
+}
+
+bool isPrintable(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (QChar ch : text)
+        if (!ch.isPrint()) return false;
+    return true;
+}
+
+// Buttons, options and check boxes keep Qt's own press and release, so the
+// person sees the button go down; their clicked signal is the input.
+bool qtClicks(ControlKind k) {
+    return k == ControlKind::CommandButton || k == ControlKind::OptionButton || k == ControlKind::CheckBox;
+}
+
+} // namespace
+
+InputRouter::InputRouter(forms::Application& app, QtView& view) : app_(app), view_(view) {}
+
+void InputRouter::watchWindow(QWidget& top, QWidget& surface, forms::Window& w) {
+    tops_[&top] = &w;
+    surfaces_[&surface] = &w;
+    top.installEventFilter(this);
+    surface.installEventFilter(this);
+    surface.setMouseTracking(true);
+}
+
+void InputRouter::watchControl(QWidget& widget, forms::Control& c) {
+    controls_[&widget] = &c;
+    widget.installEventFilter(this);
+    widget.setMouseTracking(true);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(&widget)) {
+        // Mouse input of lists and multi-line boxes lands on the viewport.
+        controls_[area->viewport()] = &c;
+        area->viewport()->installEventFilter(this);
+        area->viewport()->setMouseTracking(true);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, &c] {
+            app_.userClick(c);
+            // Qt toggled the box itself; the model's value is the one to show.
+            if (c.kind() != ControlKind::CommandButton) view_.controlChanged(c, forms::Prop::Value);
+        });
+    }
+}
+
+void InputRouter::watchMenu(QAction& action, forms::MenuItem& m) {
+    connect(&action, &QAction::triggered, this, [this, &m] {
+        app_.userMenu(m);
+        view_.menuChanged(m);
+    });
+}
+
+bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
+    if (app_.ended()) return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Taking every key as input keeps Qt's mnemonic shortcuts (buttons,
+        // menu bar) from answering Alt keys the model answers itself.
+        if (!isModifierKey(static_cast<QKeyEvent*>(event)->key())) {
+            event->accept();
+            return true;
+        }
+        return false;
+    case QEvent::KeyPress: return onKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: return !isModifierKey(static_cast<QKeyEvent*>(event)->key());
+    case QEvent::InputMethod: {
+        auto& im = static_cast<QInputMethodEvent&>(*event);
+        if (!im.commitString().isEmpty()) app_.userType(fromQt(im.commitString()));
+        return true;
+    }
+    case QEvent::Close:
+        if (auto it = tops_.find(watched); it != tops_.end()) {
+            app_.userClose(*it->second);
+            if (app_.ended()) return false;
+            event->ignore(); // the model decides whether the window goes
+            return true;
+        }
+        return false;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        auto& me = static_cast<QMouseEvent&>(*event);
+        if (auto it = controls_.find(watched); it != controls_.end())
+            return onMouse(static_cast<QWidget&>(*watched), *it->second, me);
+        if (auto it = surfaces_.find(watched); it != surfaces_.end() && event->type() == QEvent::MouseMove) {
+            const QPoint p = me.position().toPoint();
+            app_.userMouseMoveWindow(*it->second, view_.scale().twips(p.x()), view_.scale().twips(p.y()));
+        }
+        return false;
+    }
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+    case QEvent::DragEnter: return controls_.count(watched) > 0;
+    default: return false;
+    }
+}
+
+bool InputRouter::onKey(QKeyEvent& e) {
+    const int key = e.key();
+    if (isModifierKey(key)) return false; // Alt alone still reaches the menu bar
+    const auto mods = e.modifiers();
+    int shift = shiftState(mods);
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) &&
+        ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))) {
+        onAccessKey(static_cast<char>(key));
+        return true;
+    }
+    for (const auto& row : kKeys)
+        if (row.qtKey == key) {
+            if (key == Qt::Key_Backtab) shift |= forms::shift::Shift;
+            app_.userKey(row.modelKey, shift);
+            return true;
+        }
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
+    if (key == Qt::Key_Space) {
+        forms::Control* target = app_.focusedControl();
+        if (!target || target->kind() != ControlKind::TextBox) {
+            app_.userKey(forms::key::Space, shift);
+            return true;
+        }
+    }
+    if (isPrintable(e.text())) app_.userType(fromQt(e.text()));
+    return true; // the model owns the keyboard: nothing reaches Qt's editing
+}
+
+void InputRouter::onAccessKey(char letter) {
+    forms::Window* w = app_.activeWindow();
+    // A menu title answers the key only when no control does; the model then
+    // has nothing to run, and the view opens the title's menu.
+    bool controlAnswers = false;
+    if (w)
+        for (auto& c : w->controls())
+            if (c->accessKey() == letter && c->kind() != ControlKind::TextBox && c->kind() != ControlKind::ListBox &&
+                c->effectivelyVisible() && c->effectivelyEnabled())
+                controlAnswers = true;
+    app_.userAccessKey(letter);
+    if (controlAnswers || !w || app_.ended()) return;
+    for (auto& m : w->menuBar())
+        if (m->accessKey() == letter && m->available() && !m->children().empty()) {
+            view_.openMenu(*m);
+            return;
+        }
+}
+
+bool InputRouter::onMouse(QWidget& target, forms::Control& c, QMouseEvent& e) {
+    QWidget* shown = view_.widget(c);
+    const QPoint p = shown ? target.mapTo(shown, e.position().toPoint()) : e.position().toPoint();
+    const int x = view_.scale().twips(p.x()), y = view_.scale().twips(p.y());
+    switch (e.type()) {
+    case QEvent::MouseMove:
+        app_.userMouseMove(c, x, y);
+        // A held button keeps Qt's own press tracking (the button stays down).
+        return !(qtClicks(c.kind()) && e.buttons() != Qt::NoButton);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: return onPress(target, c, e, x, y);
+    default: return !(qtClicks(c.kind()) && e.button() == Qt::LeftButton);
+    }
+}
+
+bool InputRouter::onPress(QWidget& target, forms::Control& c, QMouseEvent& e, int x, int y) {
+    const int button = mouseButton(e.button());
+    const int shift = shiftState(e.modifiers());
+    switch (c.kind()) {
+    case ControlKind::CommandButton:
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+        if (e.button() == Qt::LeftButton) return false; // clicked() is the input
+        app_.userMouseDown(c, button, shift, x, y);
+        return true;
+    case ControlKind::Label:
+    case ControlKind::Image:
+    case ControlKind::Toolbar:
+        if (e.button() == Qt::LeftButton) app_.userClick(c);
+        else app_.userMouseDown(c, button, shift, x, y);
+        return true;
+    case ControlKind::TextBox:
+        app_.userFocus(c, forms::FocusSource::Mouse);
+        app_.userMouseDown(c, button, shift, x, y);
+        return true;
+    case ControlKind::ListBox: {
+        auto& list = static_cast<forms::ListBox&>(c);
+        auto* shown = qobject_cast<QListWidget*>(view_.widget(c));
+        const int row = shown && &target == shown->viewport() ? shown->indexAt(e.position().toPoint()).row() : -1;
+        if (e.button() == Qt::LeftButton && row >= 0) {
+            app_.userPickItem(list, row);
+        } else {
+            app_.userFocus(c, forms::FocusSource::Mouse);
+            app_.userMouseDown(c, button, shift, x, y);
+        }
+        view_.controlChanged(c, forms::Prop::ListIndex);
+        return true;
+    }
+    }
+    return true;
+}
+
+} // namespace qtview

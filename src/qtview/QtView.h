@@ -1,0 +1,90 @@
+#pragma once
+// The Qt view of the forms model: one top-level widget per model window,
+// one child widget per control, a menu bar per menu tree. It owns no
+// behaviour: it draws what the model tells it and hands what a person does
+// to the model's user* input (InputRouter), then mirrors the outcome.
+//
+// Writes from the model into a widget block the widget's signals, so no
+// write comes back as input. The view never lets Qt move the focus on its
+// own (every widget has Qt::NoFocus); it sets the focus where the model's
+// focusChanged says. The view must not outlive the Application.
+
+#include "platform/forms/ViewObserver.h"
+#include "qtview/Convert.h"
+
+#include <QObject>
+
+#include <memory>
+#include <unordered_map>
+
+class QAction;
+class QMenuBar;
+class QWidget;
+
+namespace forms {
+class Application;
+}
+
+namespace qtview {
+
+class InputRouter;
+
+class QtView : public QObject, public forms::ViewObserver {
+    Q_OBJECT
+public:
+    explicit QtView(forms::Application& app);
+    ~QtView() override;
+    QtView(const QtView&) = delete;
+    QtView& operator=(const QtView&) = delete;
+
+    // The widgets that show the model (nullptr for what has none).
+    QWidget* windowWidget(const forms::Window& w) const;
+    QWidget* widget(const forms::Control& c) const;
+    QAction* action(const forms::MenuItem& m) const;
+    QMenuBar* menuBar(const forms::Window& w) const;
+
+    const TwipScale& scale() const { return scale_; }
+
+    // Opens the menu of a menu-bar title, as Alt and its letter do.
+    void openMenu(const forms::MenuItem& title);
+
+    // When the model ends the program the event loop is asked to exit; tests
+    // that end a model turn that off.
+    void setExitOnEnd(bool on) { exitOnEnd_ = on; }
+
+    // ViewObserver
+    void controlChanged(forms::Control& c, forms::Prop p) override;
+    void windowChanged(forms::Window& w, forms::WindowProp p) override;
+    void menuChanged(forms::MenuItem& m) override;
+    void focusChanged(forms::Window& w, forms::Control* now) override;
+    void programEnded() override;
+
+private:
+    struct WindowParts {
+        QWidget* top = nullptr;
+        QWidget* surface = nullptr; // the client area the controls sit on
+        QMenuBar* menuBar = nullptr;
+    };
+
+    WindowParts& ensureWindow(forms::Window& w);
+    QWidget* ensureControl(forms::Control& c, QWidget* surface);
+    void buildMenus(forms::Window& w, QMenuBar& bar);
+    void syncWindow(forms::Window& w);
+    void syncWindowProp(forms::Window& w, forms::WindowProp p);
+    void syncControl(forms::Control& c);
+    void syncProp(forms::Control& c, QWidget& widget, forms::Prop p);
+    void syncText(forms::Control& c, QWidget& widget);
+    void syncColors(forms::Control& c, QWidget& widget);
+    void syncMenu(forms::MenuItem& m);
+    void mirrorFocus(forms::Window& w);
+
+    forms::Application& app_;
+    std::unique_ptr<InputRouter> router_;
+    TwipScale scale_;
+    bool exitOnEnd_ = true;
+    std::unordered_map<const forms::Window*, WindowParts> windows_;
+    std::unordered_map<const forms::Control*, QWidget*> controls_;
+    std::unordered_map<const forms::MenuItem*, QAction*> actions_;
+};
+
+} // namespace qtview

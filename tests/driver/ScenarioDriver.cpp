@@ -1,0 +1,229 @@
+#include "ScenarioDriver.h"
+
+#include "ControlLookup.h"
+#include "DialogText.h"
+#include "ScenarioFailure.h"
+#include "ScenarioKeys.h"
+#include "ScenarioText.h"
+#include "app/Program.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/Window.h"
+
+#include <algorithm>
+#include <cctype>
+
+#ifndef REELKEEP_SOURCE_DIR
+#error "scenario_driver needs REELKEEP_SOURCE_DIR: the help file lives in its data folder"
+#endif
+
+namespace scenario {
+
+namespace {
+
+bool sameFileName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Stands between F1 and whatever the program does with it, noting the topic.
+struct HelpKeyRecorder {
+    std::shared_ptr<std::vector<int>> topics;
+    std::function<void(int)> next;
+    void operator()(int topic) const {
+        topics->push_back(topic);
+        if (next) next(topic);
+    }
+};
+
+} // namespace
+
+ScenarioDriver::ScenarioDriver() = default;
+ScenarioDriver::~ScenarioDriver() = default;
+
+app::Program& ScenarioDriver::program() {
+    if (!program_) throw ScenarioFailure("the program has not started: start or start main comes first");
+    return *program_;
+}
+
+void ScenarioDriver::writeFile(const std::string& name, const std::string& content) { folder_.writeFile(name, content); }
+
+void ScenarioDriver::writeRecord(std::int64_t n, const std::vector<std::pair<std::string, std::string>>& fields) {
+    folder_.writeRecord(n, fields);
+}
+
+// ---- actions ----
+
+void ScenarioDriver::launch() {
+    if (program_) throw ScenarioFailure("the program has already started");
+    app::ProgramSetup setup{folder_.path().string(), std::string(REELKEEP_SOURCE_DIR) + "/data", &dialogs_, &helpViewer_};
+    program_ = std::make_unique<app::Program>(setup);
+    program_->files().setFaultHook([this](platform::FileOp op, const std::string& name) {
+        return std::any_of(faults_.begin(), faults_.end(),
+                           [&](const auto& f) { return f.first == op && sameFileName(f.second, name); });
+    });
+    if (onLaunch_) onLaunch_(*program_);
+    watchHelpKey();
+}
+
+void ScenarioDriver::start() {
+    launch();
+    program_->start();
+    afterAction();
+}
+
+void ScenarioDriver::startMain() {
+    launch();
+    program_->startMain();
+    afterAction();
+}
+
+void ScenarioDriver::running() {
+    program();
+    if (program_->app().ended()) throw ScenarioFailure("the program has ended");
+}
+
+void ScenarioDriver::reachable(forms::Window& w) {
+    if (!w.loaded() || !w.visible()) throw ScenarioFailure(w.name() + " is not shown");
+    for (auto& other : program_->app().windows())
+        if (other.get() != &w && other->visible() && other->modal())
+            throw ScenarioFailure(other->name() + " is shown modal: a person cannot reach " + w.name());
+}
+
+void ScenarioDriver::watchHelpKey() {
+    auto& hook = program_->app().onHelpKey();
+    if (!hook.target<HelpKeyRecorder>()) hook = HelpKeyRecorder{helpKeyTopics_, hook};
+}
+
+void ScenarioDriver::afterAction() {
+    if (program_) watchHelpKey();
+    checkAnswered();
+}
+
+void ScenarioDriver::checkAnswered() {
+    auto& shown = dialogs_.shown();
+    while (dialogsSeen_ < shown.size()) {
+        const auto& d = shown[dialogsSeen_];
+        int index = static_cast<int>(dialogsSeen_++);
+        if (!d.unanswered) continue;
+        std::string why = describeDialog(d) + " showed with no answer queued; put " + answerHint(d) + " before this command";
+        if (!dialogs_.pending().empty()) why += "; the next answer queued is " + describeAnswer(dialogs_.pending().front());
+        ScenarioFailure failure(why);
+        failure.dialogIndex = index;
+        throw failure;
+    }
+}
+
+static std::string hiddenWhy(const forms::Control& c) {
+    if (!c.visible()) return c.displayName() + " is hidden";
+    for (const forms::Control* box = c.container(); box; box = box->container())
+        if (!box->visible()) return c.displayName() + " is inside " + box->displayName() + ", which is hidden";
+    return c.displayName() + " is hidden";
+}
+
+void ScenarioDriver::click(const std::string& name) {
+    running();
+    forms::Control& c = findControl(*program_, name);
+    reachable(c.window());
+    if (!c.effectivelyVisible()) throw ScenarioFailure(hiddenWhy(c) + ": a person cannot click it");
+    program_->app().userClick(c);
+    afterAction();
+}
+
+void ScenarioDriver::pick(const std::string& name, const std::string& item) {
+    running();
+    forms::Control& c = findControl(*program_, name);
+    if (c.kind() != forms::ControlKind::ListBox)
+        throw ScenarioFailure(name + " is a " + forms::kindName(c.kind()) + ", not a list box");
+    auto& list = static_cast<forms::ListBox&>(c);
+    reachable(list.window());
+    if (!list.effectivelyVisible()) throw ScenarioFailure(hiddenWhy(list) + ": a person cannot pick from it");
+    const auto& items = list.items();
+    auto it = std::find(items.begin(), items.end(), item);
+    if (it == items.end()) {
+        std::string why = "no item " + inQuotes(item) + " in " + name;
+        if (items.empty()) throw ScenarioFailure(why + ", which is empty");
+        why += "; its items:";
+        for (std::size_t i = 0; i < items.size() && i < 12; ++i) why += " " + inQuotes(items[i]);
+        if (items.size() > 12) why += " and " + std::to_string(items.size() - 12) + " more";
+        for (const auto& candidate : items)
+            if (std::string hint = differenceHint(item, candidate); hint.starts_with(" (they differ "))
+                why += "; " + inQuotes(candidate) + " is near:" + hint;
+        throw ScenarioFailure(why);
+    }
+    program_->app().userPickItem(list, static_cast<int>(it - items.begin()));
+    afterAction();
+}
+
+void ScenarioDriver::menu(const std::string& name) {
+    running();
+    forms::MenuItem& m = findMenu(*program_, name);
+    reachable(m.window());
+    for (const forms::MenuItem* up = &m; up; up = up->parent())
+        if (!up->visible()) throw ScenarioFailure(up->name() + " is hidden: a person cannot choose " + name);
+    program_->app().userMenu(m);
+    afterAction();
+}
+
+static forms::Control& focusedFor(app::Program& p, const std::string& what) {
+    forms::Control* c = p.app().focusedControl();
+    if (!c) throw ScenarioFailure("no control has the focus to take " + what);
+    return *c;
+}
+
+void ScenarioDriver::type(const std::string& text) {
+    running();
+    reachable(focusedFor(*program_, "the typing").window());
+    program_->app().userType(text);
+    afterAction();
+}
+
+void ScenarioDriver::key(const std::string& name) {
+    running();
+    auto stroke = parseKey(name);
+    if (!stroke) throw ScenarioFailure("unknown key " + name + didYouMean(name, keyNames()));
+    if (stroke->typed) {
+        reachable(focusedFor(*program_, "the key " + name).window());
+        program_->app().userType(std::string(1, stroke->typed));
+    } else {
+        program_->app().userKey(stroke->keyCode, stroke->shift);
+    }
+    afterAction();
+}
+
+void ScenarioDriver::close(const std::string& name) {
+    running();
+    forms::Window& w = findWindow(*program_, name);
+    reachable(w);
+    program_->app().userClose(w);
+    afterAction();
+}
+
+// ---- answers and faults ----
+
+void ScenarioDriver::answerMessage(platform::MsgResult result) {
+    dialogs_.queueMsg(result);
+    ++answersQueued_;
+}
+
+void ScenarioDriver::answerInput(std::optional<std::string> text) {
+    text ? dialogs_.queueInput(*text) : dialogs_.queueInputCancel();
+    ++answersQueued_;
+}
+
+void ScenarioDriver::answerColor(std::optional<std::int32_t> color) {
+    color ? dialogs_.queueColor(*color) : dialogs_.queueColorCancel();
+    ++answersQueued_;
+}
+
+void ScenarioDriver::answerPrinter(bool ok) {
+    dialogs_.queuePrinter(ok);
+    ++answersQueued_;
+}
+
+void ScenarioDriver::fault(platform::FileOp op, const std::string& name) { faults_.emplace_back(op, name); }
+
+void ScenarioDriver::clearFaults() { faults_.clear(); }
+
+} // namespace scenario

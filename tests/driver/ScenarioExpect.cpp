@@ -1,0 +1,205 @@
+// The checks of ScenarioDriver on what a person sees and what lands on
+// disk. Visible and enabled are what the person meets: a control inside a
+// hidden container is not visible, whatever its own property says.
+#include "ControlLookup.h"
+#include "ScenarioDriver.h"
+#include "ScenarioFailure.h"
+#include "ScenarioText.h"
+#include "app/Program.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/Window.h"
+#include "records/CatalogRecord.h"
+
+namespace scenario {
+
+namespace {
+
+void expectEqual(const std::string& what, const std::string& expected, const std::string& found) {
+    if (expected != found)
+        throw ScenarioFailure("expected " + what + inQuotes(expected) + ", found " + inQuotes(found) +
+                              differenceHint(expected, found));
+}
+
+const char* yesNo(bool b) { return b ? "yes" : "no"; }
+
+std::string colorText(std::int32_t c) {
+    std::string s = std::to_string(c);
+    if (forms::isSystemColor(c)) s += " (system colour " + std::to_string(c & 0xFF) + ")";
+    return s;
+}
+
+// Why a control is not visible (or enabled) although its own property says
+// it is: the container that hides (or disables) it.
+std::string containerHint(const forms::Control& c, bool visible) {
+    bool own = visible ? c.visible() : c.enabled();
+    if (!own) return "";
+    for (const forms::Control* box = c.container(); box; box = box->container())
+        if (!(visible ? box->visible() : box->enabled()))
+            return " (its own " + std::string(visible ? "Visible" : "Enabled") + " is True, but its container " +
+                   box->displayName() + " is " + (visible ? "hidden" : "disabled") + ")";
+    return "";
+}
+
+bool menuChain(const forms::MenuItem& m, bool visible) {
+    for (const forms::MenuItem* up = &m; up; up = up->parent())
+        if (!(visible ? up->visible() : up->enabled())) return false;
+    return true;
+}
+
+} // namespace
+
+void ScenarioDriver::expectText(const std::string& name, const std::string& text) {
+    expecting();
+    forms::Control& c = findControl(program(), name);
+    if (c.kind() != forms::ControlKind::TextBox && c.kind() != forms::ControlKind::ListBox)
+        throw ScenarioFailure(name + " is a " + forms::kindName(c.kind()) + ": expect caption reads it");
+    expectEqual("", text, c.text());
+}
+
+void ScenarioDriver::expectCaption(const std::string& name, const std::string& caption) {
+    expecting();
+    Named n = findNamed(program(), name);
+    if (n.window) return expectEqual("", caption, n.window->caption());
+    if (n.menu) return expectEqual("", caption, n.menu->caption());
+    if (n.control->kind() == forms::ControlKind::TextBox || n.control->kind() == forms::ControlKind::ListBox)
+        throw ScenarioFailure(name + " is a " + forms::kindName(n.control->kind()) + ": expect text reads it");
+    expectEqual("", caption, n.control->caption());
+}
+
+void ScenarioDriver::expectVisible(const std::string& name, bool visible) {
+    expecting();
+    Named n = findNamed(program(), name);
+    bool found = n.window ? n.window->visible() : n.menu ? menuChain(*n.menu, true) : n.control->effectivelyVisible();
+    if (found != visible)
+        throw ScenarioFailure(std::string("expected visible ") + yesNo(visible) + ", found " + yesNo(found) +
+                              (n.control ? containerHint(*n.control, true) : ""));
+}
+
+void ScenarioDriver::expectEnabled(const std::string& name, bool enabled) {
+    expecting();
+    Named n = findNamed(program(), name);
+    if (n.window) throw ScenarioFailure(name + " is a window: windows are not enabled or disabled here");
+    bool found = n.menu ? menuChain(*n.menu, false) : n.control->effectivelyEnabled();
+    if (found != enabled)
+        throw ScenarioFailure(std::string("expected enabled ") + yesNo(enabled) + ", found " + yesNo(found) +
+                              (n.control ? containerHint(*n.control, false) : ""));
+}
+
+void ScenarioDriver::expectFocus(const std::string& name) {
+    expecting();
+    forms::Control& wanted = findControl(program(), name);
+    forms::Control* has = program_->app().focusedControl();
+    if (has == &wanted) return;
+    if (!has) throw ScenarioFailure("expected the focus on " + name + ", found no control with the focus");
+    std::string where = has->displayName();
+    if (&has->window() != &wanted.window()) where += " of " + has->window().name();
+    throw ScenarioFailure("expected the focus on " + name + ", found it on " + where);
+}
+
+void ScenarioDriver::expectItems(const std::string& name, const std::vector<std::string>& items) {
+    expecting();
+    forms::Control& c = findControl(program(), name);
+    if (c.kind() != forms::ControlKind::ListBox)
+        throw ScenarioFailure(name + " is a " + forms::kindName(c.kind()) + ", not a list box");
+    const auto& found = static_cast<forms::ListBox&>(c).items();
+    if (found == items) return;
+    auto list = [](const std::vector<std::string>& v) {
+        std::string s = std::to_string(v.size()) + (v.size() == 1 ? " item" : " items");
+        for (std::size_t i = 0; i < v.size() && i < 12; ++i) s += " " + inQuotes(v[i]);
+        if (v.size() > 12) s += " ...";
+        return s;
+    };
+    std::size_t i = 0;
+    while (i < items.size() && i < found.size() && items[i] == found[i]) ++i;
+    throw ScenarioFailure("expected " + list(items) + ", found " + list(found) + " (first difference at item " +
+                          std::to_string(i + 1) + ")");
+}
+
+void ScenarioDriver::expectVariable(const std::string& name, const std::string& value) {
+    expecting();
+    auto found = program().variable(name);
+    if (!found) throw ScenarioFailure("the program has no shared variable " + name);
+    expectEqual("", value, *found);
+}
+
+void ScenarioDriver::expectRecord(std::int64_t n, const std::string& field, const std::string& value) {
+    expecting();
+    const records::FieldSpec* spec = records::findField(field);
+    if (!spec) throw ScenarioFailure("no record field " + field);
+    auto file = folder_.readFile(records::kRecordFile);
+    if (!file) throw ScenarioFailure(std::string("expected record ") + std::to_string(n) + ", found no " + records::kRecordFile);
+    const auto length = static_cast<std::int64_t>(records::kRecordLength);
+    std::int64_t held = static_cast<std::int64_t>(file->size()) / length;
+    if (n > held)
+        throw ScenarioFailure("expected record " + std::to_string(n) + ", found " + records::kRecordFile + " holding " +
+                              std::to_string(held) + (held == 1 ? " record" : " records") +
+                              (file->size() % records::kRecordLength ? " and a short one" : ""));
+    records::CatalogRecord record(file->substr(static_cast<std::size_t>((n - 1) * length), records::kRecordLength));
+    std::string padded = value;
+    padded.resize(std::max(spec->width, value.size()), ' ');
+    expectEqual(field + " ", padded, record.field(*spec));
+}
+
+void ScenarioDriver::expectFile(const std::string& name, const std::string& content) {
+    expecting();
+    auto found = folder_.readFile(name);
+    if (!found) throw ScenarioFailure("expected " + name + " holding " + inQuotes(content) + ", found no " + name);
+    expectEqual("", content, *found);
+}
+
+void ScenarioDriver::expectNoFile(const std::string& name) {
+    expecting();
+    if (auto found = folder_.readFile(name)) throw ScenarioFailure("expected no " + name + ", found it holding " + inQuotes(*found));
+}
+
+void ScenarioDriver::expectSize(const std::string& name, std::int64_t bytes) {
+    expecting();
+    std::int64_t found = folder_.fileSize(name);
+    if (found < 0) throw ScenarioFailure("expected " + name + " of " + std::to_string(bytes) + " bytes, found no " + name);
+    if (found != bytes)
+        throw ScenarioFailure("expected " + std::to_string(bytes) + " bytes, found " + std::to_string(found));
+}
+
+void ScenarioDriver::expectBeeps(int count) {
+    expecting();
+    int found = dialogs_.beeps();
+    dialogs_.resetBeeps();
+    if (found != count)
+        throw ScenarioFailure("expected " + std::to_string(count) + " beeps, found " + std::to_string(found));
+}
+
+void ScenarioDriver::expectHelpId(int topic) {
+    expecting();
+    int found = program().mainWindow().helpContextId();
+    if (found != topic)
+        throw ScenarioFailure("expected help topic " + std::to_string(topic) + ", found " + std::to_string(found));
+}
+
+void ScenarioDriver::expectColor(const std::string& name, bool back, std::int32_t color) {
+    expecting();
+    Named n = findNamed(program(), name);
+    if (n.menu) throw ScenarioFailure(name + " is a menu item: it has no colours of its own");
+    if (n.window && !back) throw ScenarioFailure(name + " is a window: it has a back colour only");
+    std::int32_t found = n.window ? n.window->backColor() : back ? n.control->backColor() : n.control->foreColor();
+    if (found != color)
+        throw ScenarioFailure(std::string("expected ") + (back ? "back" : "fore") + " colour " + colorText(color) +
+                              ", found " + colorText(found));
+}
+
+void ScenarioDriver::expectEnded() {
+    expecting();
+    if (!program().app().ended()) throw ScenarioFailure("expected the program to have ended, found it running");
+}
+
+void ScenarioDriver::expectPageLine(int, int, const std::string&) {
+    expecting();
+    throw ScenarioFailure("expect page is not supported yet");
+}
+
+void ScenarioDriver::expectPages(int) {
+    expecting();
+    throw ScenarioFailure("expect pages is not supported yet");
+}
+
+} // namespace scenario

@@ -1,0 +1,508 @@
+// The Qt view end to end: a small model window drawn by QtView, driven with
+// real Qt events, checked on both sides: what the model's procedures heard
+// and what the widgets show.
+#include "platform/dialogs/MsgBox.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/OptionButton.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Window.h"
+#include "platform/text/VbText.h"
+#include "qtview/Convert.h"
+#include "qtview/Grab.h"
+#include "qtview/QtDialogs.h"
+#include "qtview/QtHelpViewer.h"
+#include "qtview/QtView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using forms::ControlKind;
+using V = std::vector<std::string>;
+
+QApplication& qtApp() {
+    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qt_tests";
+    static char* argv[] = {name, nullptr};
+    return *new QApplication(argc, argv); // one per process, kept to the end
+}
+
+const forms::Font kArialBold{"Arial", 9.75, true};
+
+const forms::ControlDef kControls[] = {
+    {.name = "tbrTools", .kind = ControlKind::Toolbar, .width = 4800, .height = 495, .tabIndex = 9},
+    {.name = "cmdGo", .kind = ControlKind::CommandButton, .text = "&Go", .width = 900, .height = 495,
+     .font = kArialBold, .tabIndex = 5, .container = "tbrTools"},
+    {.name = "lblName", .kind = ControlKind::Label, .text = "&Name:", .left = 120, .top = 720, .width = 900,
+     .height = 285, .foreColor = forms::kYellow, .tabIndex = 0},
+    {.name = "txtName", .kind = ControlKind::TextBox, .left = 1080, .top = 690, .width = 2400, .height = 315,
+     .font = {"Arial", 9.75}, .backColor = forms::kWhite, .tabIndex = 1},
+    {.name = "lstFormat", .kind = ControlKind::ListBox, .left = 120, .top = 1200, .width = 1800, .height = 1000,
+     .tabIndex = 2},
+    {.name = "optPage", .index = 0, .kind = ControlKind::OptionButton, .text = "Page &1", .left = 2160,
+     .top = 1200, .width = 1320, .height = 300, .backColor = forms::kButtonFaceColor, .tabIndex = 3},
+    {.name = "optPage", .index = 1, .kind = ControlKind::OptionButton, .text = "Page &2", .left = 2160,
+     .top = 1560, .width = 1320, .height = 300, .backColor = forms::kButtonFaceColor, .tabIndex = 4},
+    {.name = "lblHead", .kind = ControlKind::Label, .text = "  Two blanks && a\r\nsecond line", .left = 120,
+     .top = 2400, .width = 3360, .height = 500, .backColor = forms::kYellow, .tabIndex = 6},
+    {.name = "txtSwitch", .kind = ControlKind::TextBox, .text = "Auto Save On", .left = 3600, .top = 1200,
+     .width = 1200, .height = 285, .font = {"Arial", 8.25, true}, .backColor = forms::kMenuBarColor,
+     .foreColor = forms::kBlue, .alignment = forms::Alignment::Center, .tabIndex = 7},
+};
+const forms::MenuDef kMenus[] = {
+    {.level = 1, .name = "mnuFile", .caption = "&File"},
+    {.level = 2, .name = "mnuExit", .caption = "E&xit"},
+    {.level = 1, .name = "mnuSort", .caption = "S&ort"},
+};
+const forms::WindowDef kWindow{.name = "frmView", .caption = "View Test", .width = 4920, .height = 3100,
+                               .backColor = forms::kBlue, .font = {"MS Sans Serif", 8.25},
+                               .controls = kControls, .menus = kMenus};
+
+// A window whose every procedure writes into a log, drawn by a QtView.
+struct ViewHarness {
+    forms::Application app{"View Test App"};
+    qtview::QtDialogs dialogs;
+    forms::Window& w = app.addWindow(kWindow);
+    std::vector<std::string> log;
+    std::unique_ptr<qtview::QtView> view;
+
+    ViewHarness() {
+        qtApp();
+        app.setDialogs(&dialogs);
+        for (auto& c : w.controls()) {
+            const std::string n = c->displayName();
+            auto& e = c->events();
+            e.click = [this, n](int) { log.push_back(n + ".Click"); };
+            e.change = [this, n](int) { log.push_back(n + ".Change"); };
+            e.gotFocus = [this, n](int) { log.push_back(n + ".GotFocus"); };
+            e.lostFocus = [this, n](int) { log.push_back(n + ".LostFocus"); };
+            e.keyPress = [this, n](int, int& k) { log.push_back(n + ".KeyPress " + std::to_string(k)); };
+            e.mouseDown = [this, n](int, int, int, int, int) { log.push_back(n + ".MouseDown"); };
+            e.mouseMove = [this, n](int, int, int, int, int) { log.push_back(n + ".MouseMove"); };
+        }
+        w.events().mouseMove = [this](int, int, int, int) { log.push_back("Form.MouseMove"); };
+        w.menu("mnuExit").onClick() = [this] { log.push_back("mnuExit.Click"); };
+        w.menu("mnuSort").onClick() = [this] { log.push_back("mnuSort.Click"); };
+        view = std::make_unique<qtview::QtView>(app);
+        view->setExitOnEnd(false);
+        for (auto item : {"VHS", "Laser", "DVD"}) w.listBox("lstFormat").addItem(item);
+        w.show();
+        QApplication::processEvents();
+        log.clear();
+    }
+    ~ViewHarness() { view.reset(); }
+
+    QWidget& top() { return *view->windowWidget(w); }
+    template <class T = QWidget> T& widget(const char* name, int index = -1) {
+        auto* shown = qobject_cast<T*>(view->widget(w.control(name, index)));
+        EXPECT_NE(shown, nullptr) << name;
+        return *shown;
+    }
+    V take() { return std::exchange(log, {}); }
+};
+
+void click(QWidget& target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    const QPointF global = target.mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &release);
+}
+
+void moveOver(QWidget& target, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), target.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &move);
+}
+
+// A key as the window system hands it over: to the focused widget.
+bool key(QWidget& window, int qtKey, Qt::KeyboardModifiers mods = {}, const QString& text = {}) {
+    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+    QCoreApplication::sendEvent(target, &release);
+    return press.isAccepted();
+}
+
+void type(QWidget& window, const QString& text) {
+    for (QChar ch : text) key(window, ch.toUpper().unicode(), {}, QString(ch));
+}
+
+// Runs `answer` on the next modal dialog once it is up (dialogs run their own
+// event loop, so the answer comes from a timer).
+template <class Dialog> void answerNextModal(std::function<void(Dialog&)> answer) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [answer, poll] {
+        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) answer(*d);
+        else QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+TEST(QtView, DrawsTheModelWindowAtItsTwipsGeometryWithItsFontsColoursAndMenus) {
+    ViewHarness h;
+    const qtview::TwipScale& s = h.view->scale();
+    EXPECT_EQ(h.top().windowTitle(), "View Test");
+
+    // Geometry: twips / 15 at 96 dpi; a toolbar's controls sit inside it.
+    auto& name = h.widget<QLineEdit>("txtName");
+    EXPECT_EQ(name.geometry(), QRect(s.px(1080), s.px(690), s.px(2400), s.px(315)));
+    auto& go = h.widget<QPushButton>("cmdGo");
+    EXPECT_EQ(go.parentWidget(), &h.widget("tbrTools"));
+    EXPECT_EQ(go.text(), "&Go");
+    EXPECT_TRUE(go.shortcut().isEmpty()) << "the model answers Alt+G, not Qt";
+
+    // Fonts: Windows names to the faces installed here.
+    EXPECT_EQ(go.font().family(), "Liberation Sans");
+    EXPECT_TRUE(go.font().bold());
+    EXPECT_DOUBLE_EQ(go.font().pointSizeF(), 9.75);
+    EXPECT_EQ(h.widget("lblName").font().family(), "DejaVu Sans");
+
+    // Colours: plain values, system colours from the palette, default left alone.
+    auto& sw = h.widget<QLineEdit>("txtSwitch");
+    EXPECT_EQ(sw.palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(sw.palette().color(QPalette::Base), QApplication::palette("QMenuBar").color(QPalette::Window));
+    EXPECT_EQ(sw.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(h.widget("lblName").palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_FALSE(h.widget("lblName").autoFillBackground());
+    EXPECT_EQ(h.widget("lstFormat").palette().color(QPalette::Base),
+              QApplication::palette("QListWidget").color(QPalette::Base));
+
+    // Captions: access marks underlined, "&&" as "&", blanks and line breaks kept.
+    const QString head = h.widget<QLabel>("lblHead").text();
+    EXPECT_TRUE(head.contains("  Two blanks &amp; a<br>second line")) << head.toStdString();
+    EXPECT_TRUE(h.widget<QLabel>("lblName").text().contains("<u>N</u>ame:"));
+
+    // Stacking: the first control listed is drawn on top of later ones.
+    const auto siblings = h.widget("lblName").parentWidget()->children();
+    EXPECT_GT(siblings.indexOf(&h.widget("tbrTools")), siblings.indexOf(&h.widget("lblName")));
+    EXPECT_GT(siblings.indexOf(&h.widget("lblName")), siblings.indexOf(&h.widget("lblHead")));
+
+    // Menus: a title opens a menu; a bar command is an action on the bar itself.
+    QMenuBar* bar = h.view->menuBar(h.w);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(bar->actions()[0]->text(), "&File");
+    ASSERT_NE(bar->actions()[0]->menu(), nullptr);
+    EXPECT_EQ(bar->actions()[0]->menu()->actions()[0]->text(), "E&xit");
+    EXPECT_EQ(bar->actions()[1]->menu(), nullptr);
+    EXPECT_FALSE(bar->isNativeMenuBar());
+
+    // Model changes reach the widgets; a hidden container hides its children.
+    h.w.menu("mnuExit").setEnabled(false);
+    EXPECT_FALSE(h.view->action(h.w.menu("mnuExit"))->isEnabled());
+    h.w.control("tbrTools").setVisible(false);
+    EXPECT_FALSE(go.isVisible());
+    h.w.control("tbrTools").setVisible(true);
+    EXPECT_TRUE(go.isVisible());
+    h.w.setCaption("Caf\xE9 Reel");
+    EXPECT_EQ(h.top().windowTitle(), QString::fromUtf8("Caf\u00e9 Reel"));
+
+    h.w.option("optPage", 1).setValue(true);
+    h.w.listBox("lstFormat").setListIndex(1);
+    const QImage shot = qtview::grabWindow(h.w);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QCoreApplication::applicationDirPath() + "/qtview_window.png"));
+}
+
+TEST(QtView, ClicksTypingAndPicksReachTheModelAsAPersonGivesThem) {
+    ViewHarness h;
+    // A real button click: focus, then MouseDown and Click.
+    h.widget<QPushButton>("cmdGo").click();
+    EXPECT_EQ(h.take(), (V{"txtName.LostFocus", "cmdGo.GotFocus", "cmdGo.MouseDown", "cmdGo.Click"}));
+
+    // A press into the box moves the focus there; typing goes through the model.
+    auto& name = h.widget<QLineEdit>("txtName");
+    click(name, {5, 5});
+    type(h.top(), QString::fromUtf8("a\u00e9"));
+    EXPECT_EQ(h.w.textBox("txtName").text(), "a\xE9");
+    EXPECT_EQ(name.text(), QString::fromUtf8("a\u00e9"));
+    EXPECT_EQ(h.take(), (V{"cmdGo.LostFocus", "txtName.GotFocus", "txtName.MouseDown", "txtName.KeyPress 97",
+                           "txtName.Change", "txtName.KeyPress 233", "txtName.Change"}));
+    key(h.top(), Qt::Key_Backspace);
+    EXPECT_EQ(h.w.textBox("txtName").text(), "a");
+    EXPECT_EQ(name.text(), "a");
+    h.take();
+
+    // A press on a list item picks it.
+    auto& list = h.widget<QListWidget>("lstFormat");
+    click(*list.viewport(), list.visualItemRect(list.item(2)).center());
+    EXPECT_EQ(h.w.listBox("lstFormat").listIndex(), 2);
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_EQ(h.take(), (V{"txtName.LostFocus", "lstFormat.GotFocus", "lstFormat.MouseDown", "lstFormat.Click"}));
+
+    // Options: the model clears the group; a second click on a selected one
+    // changes nothing, though Qt toggled the button off by itself.
+    auto& one = h.widget<QRadioButton>("optPage", 0);
+    auto& two = h.widget<QRadioButton>("optPage", 1);
+    one.click();
+    two.click();
+    EXPECT_FALSE(one.isChecked());
+    EXPECT_TRUE(two.isChecked());
+    h.take();
+    two.click();
+    EXPECT_TRUE(two.isChecked());
+    EXPECT_TRUE(h.w.option("optPage", 1).value());
+    EXPECT_EQ(h.take(), (V{"optPage(1).MouseDown"}));
+
+    // Mouse moves: over a control its MouseMove, over the bare surface the window's.
+    moveOver(h.widget("lblName"), {3, 3});
+    moveOver(*h.widget("lblName").parentWidget(), {2, h.widget("lblHead").geometry().bottom() + 4});
+    EXPECT_EQ(h.take(), (V{"lblName.MouseMove", "Form.MouseMove"}));
+
+    // A press on a label: its MouseDown and Click; labels take no focus.
+    click(h.widget("lblHead"), {4, 4});
+    EXPECT_EQ(h.take(), (V{"lblHead.MouseDown", "lblHead.Click"}));
+
+    // A menu command, chosen in Qt.
+    h.view->action(h.w.menu("mnuSort"))->trigger();
+    EXPECT_EQ(h.take(), (V{"mnuSort.Click"}));
+}
+
+TEST(QtView, KeysGoToTheModelWhichDecidesWhereTheFocusGoes) {
+    ViewHarness h;
+    QWidget& top = h.top();
+    ASSERT_EQ(top.focusWidget(), &h.widget("txtName"));
+
+    // Qt's own shortcuts never see a key of a model window.
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_G, Qt::AltModifier);
+    override.ignore();
+    QCoreApplication::sendEvent(top.focusWidget(), &override);
+    EXPECT_TRUE(override.isAccepted());
+
+    struct Case {
+        int qtKey;
+        Qt::KeyboardModifiers mods;
+        const char* focusAfter;
+        V log;
+    };
+    const Case cases[] = {
+        {Qt::Key_Tab, {}, "lstFormat", {"txtName.LostFocus", "lstFormat.GotFocus"}},
+        {Qt::Key_Down, {}, "lstFormat", {"lstFormat.Click"}},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "txtName", {"lstFormat.LostFocus", "txtName.GotFocus"}},
+        {Qt::Key_Return, {}, "txtName", {"txtName.KeyPress 13"}},
+        {Qt::Key_G, Qt::AltModifier, "cmdGo", {"txtName.LostFocus", "cmdGo.GotFocus", "cmdGo.Click"}},
+        {Qt::Key_2, Qt::AltModifier, "optPage", {"cmdGo.LostFocus", "optPage(1).GotFocus", "optPage(1).Click"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(key(top, c.qtKey, c.mods)) << c.qtKey;
+        EXPECT_EQ(h.take(), c.log) << c.qtKey;
+        forms::Control* focused = h.w.focused();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->name(), c.focusAfter);
+        EXPECT_EQ(top.focusWidget(), h.view->widget(*focused)) << c.qtKey;
+    }
+    EXPECT_EQ(h.w.listBox("lstFormat").listIndex(), 0);
+    EXPECT_EQ(h.widget<QListWidget>("lstFormat").currentRow(), 0);
+
+    // Alt and a menu title's letter, where no control answers: its menu opens.
+    key(top, Qt::Key_F, Qt::AltModifier);
+    QMenuBar* bar = h.view->menuBar(h.w);
+    EXPECT_EQ(bar->activeAction(), h.view->action(h.w.menu("mnuFile")));
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    EXPECT_TRUE(h.take().empty());
+}
+
+TEST(QtView, MessageBoxFromAClickProcedureIsAnsweredInQtAndMovesNoFocus) {
+    ViewHarness h;
+    platform::MsgResult answer = platform::MsgResult::Ok;
+    h.w.control("cmdGo").events().click = [&](int) {
+        answer = platform::MsgBox(h.app, "Save the changes?", platform::MsgButtons::YesNo,
+                                  platform::MsgIcon::Question, "Reset");
+        h.log.push_back("answered");
+    };
+    QString seenText, seenTitle;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    bool escapeClosed = false;
+    std::function<void()> answerBox = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, answerBox); // not up yet
+            return;
+        }
+        seenText = box->text();
+        seenTitle = box->windowTitle();
+        seenIcon = box->icon();
+        // Escape is no answer to a Yes/No box.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &escape);
+        escapeClosed = !box->isVisible();
+        box->button(QMessageBox::No)->click();
+    };
+    QTimer::singleShot(0, answerBox);
+    h.widget<QPushButton>("cmdGo").click();
+
+    EXPECT_EQ(seenText, "Save the changes?");
+    EXPECT_EQ(seenTitle, "Reset");
+    EXPECT_EQ(seenIcon, QMessageBox::Question);
+    EXPECT_FALSE(escapeClosed);
+    EXPECT_EQ(answer, platform::MsgResult::No);
+    // The box took Qt's focus and gave it back: the model heard nothing of it.
+    EXPECT_EQ(h.take(), (V{"txtName.LostFocus", "cmdGo.GotFocus", "cmdGo.MouseDown", "answered"}));
+    QApplication::processEvents();
+    EXPECT_TRUE(h.take().empty());
+    EXPECT_EQ(h.top().focusWidget(), &h.widget("cmdGo"));
+}
+
+TEST(QtView, ModelWritesShowWithoutEchoingBackAsInput) {
+    ViewHarness h;
+    auto& box = h.w.textBox("txtName");
+    auto& shown = h.widget<QLineEdit>("txtName");
+    box.setText("Hello");
+    QApplication::processEvents();
+    EXPECT_EQ(shown.text(), "Hello");
+    EXPECT_EQ(h.take(), (V{"txtName.Change"}));
+
+    // A Change procedure that rewrites what was typed: the box shows its result.
+    box.events().change = [&](int) {
+        h.log.push_back("Change " + box.text());
+        box.setText(platform::UCase(box.text()));
+    };
+    box.setText("");
+    h.take();
+    type(h.top(), "ab");
+    QApplication::processEvents();
+    EXPECT_EQ(shown.text(), "AB");
+    EXPECT_EQ(h.take(), (V{"txtName.KeyPress 97", "Change a", "Change A", "txtName.KeyPress 98", "Change Ab",
+                           "Change AB"}));
+
+    // Items and selection written from code show without a Click from Qt.
+    auto& list = h.w.listBox("lstFormat");
+    list.setListIndex(1);
+    list.addItem("Beta");
+    QApplication::processEvents();
+    EXPECT_EQ(h.widget<QListWidget>("lstFormat").count(), 4);
+    EXPECT_EQ(h.widget<QListWidget>("lstFormat").currentRow(), 1);
+    EXPECT_EQ(h.take(), (V{"lstFormat.Click"}));
+}
+
+TEST(QtView, FocusFollowsTheModelsCodeMovesAndIgnoresQtsOwn) {
+    ViewHarness h;
+    h.w.control("cmdGo").events().click = [&](int) { h.w.control("lstFormat").setFocus(); };
+    h.widget<QPushButton>("cmdGo").click();
+    EXPECT_EQ(h.top().focusWidget(), &h.widget("lstFormat"));
+    EXPECT_EQ(h.take(), (V{"txtName.LostFocus", "cmdGo.GotFocus", "cmdGo.MouseDown", "cmdGo.LostFocus",
+                           "lstFormat.GotFocus"}));
+
+    // Hiding the focused control: the model moves on in tab order, Qt follows.
+    h.w.control("lstFormat").setVisible(false);
+    EXPECT_EQ(h.top().focusWidget(), &h.widget("optPage", 0));
+
+    // The window losing activation is no focus move of the model.
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(h.top().focusWidget(), &out);
+    QApplication::processEvents();
+    EXPECT_EQ(h.take(), (V{"lstFormat.LostFocus", "optPage(0).GotFocus"}));
+}
+
+TEST(QtView, CloseBoxAsksTheModelWhichMayKeepTheWindow) {
+    ViewHarness h;
+    int cancel = 1;
+    h.w.events().unload = [&](int& c) {
+        h.log.push_back("Form.Unload");
+        c = cancel;
+    };
+    EXPECT_FALSE(h.top().close());
+    EXPECT_TRUE(h.top().isVisible());
+    EXPECT_TRUE(h.w.loaded());
+
+    cancel = 0;
+    h.top().close();
+    EXPECT_FALSE(h.w.loaded());
+    EXPECT_TRUE(h.app.ended()); // the last window went
+    EXPECT_FALSE(h.top().isVisible());
+    EXPECT_EQ(h.take(), (V{"Form.Unload", "Form.Unload"}));
+}
+
+TEST(QtDialogs, InputAndColourDialogsAnswerInTheModelsTerms) {
+    qtApp();
+    qtview::QtDialogs dialogs;
+    QString prompt, title, shownDefault;
+    answerNextModal<QInputDialog>([&](QInputDialog& d) {
+        prompt = d.labelText();
+        title = d.windowTitle();
+        shownDefault = d.textValue();
+        d.setTextValue(QString::fromUtf8("Caf\u00e9 \u20ac5 \u4e00"));
+        d.accept();
+    });
+    // Windows-1252 both ways; a character it lacks becomes "?".
+    EXPECT_EQ(dialogs.inputBox("Enter Director's Name", "FIND BY DIRECTOR", "Ren\xE9"),
+              std::optional<std::string>("Caf\xE9 \x80" "5 ?"));
+    EXPECT_EQ(prompt, "Enter Director's Name");
+    EXPECT_EQ(title, "FIND BY DIRECTOR");
+    EXPECT_EQ(shownDefault, QString::fromUtf8("Ren\u00e9"));
+
+    answerNextModal<QInputDialog>([](QInputDialog& d) { d.reject(); });
+    EXPECT_EQ(dialogs.inputBox("Genre?", "GENRE", ""), std::nullopt);
+
+    QColor offered;
+    answerNextModal<QColorDialog>([&](QColorDialog& d) {
+        offered = d.currentColor();
+        d.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        d.accept();
+    });
+    EXPECT_EQ(dialogs.chooseColor(forms::kBlue), std::optional<forms::Color>(0x12 + 256 * 0x34 + 65536 * 0x56));
+    EXPECT_EQ(offered, QColor(0, 0, 255));
+
+    answerNextModal<QColorDialog>([](QColorDialog& d) { d.reject(); });
+    EXPECT_EQ(dialogs.chooseColor(forms::kWhite), std::nullopt);
+}
+
+TEST(QtHelpViewer, ShowsTheTopicAskedForAndTheOthersFromItsList) {
+    qtApp();
+    qtview::QtHelpViewer viewer("Reelkeep Test");
+    const auto file = platform::parseHelpText("[0] Contents\nRecord fields\n[150] Record fields\n"
+                                              "Caf\xE9 <b>titles</b>\n  indented line\n");
+    viewer.showTopic(file, 150);
+    ASSERT_NE(viewer.window(), nullptr);
+    EXPECT_TRUE(viewer.window()->isVisible());
+    EXPECT_EQ(viewer.shownTopic(), 150);
+    auto* text = viewer.window()->findChild<QTextBrowser*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().contains(QString::fromUtf8("Caf\u00e9 <b>titles</b>\n  indented line")))
+        << text->toPlainText().toStdString();
+
+    auto* topics = viewer.window()->findChild<QListWidget*>();
+    ASSERT_NE(topics, nullptr);
+    ASSERT_EQ(topics->count(), 2);
+    topics->setCurrentRow(0);
+    EXPECT_EQ(viewer.shownTopic(), 0);
+
+    QString shownError;
+    answerNextModal<QMessageBox>([&](QMessageBox& box) {
+        shownError = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    viewer.showError("The help file could not be read.");
+    EXPECT_EQ(shownError, "The help file could not be read.");
+}
+
+} // namespace

@@ -1,0 +1,320 @@
+#include "platform/sortengine/RecordSorter.h"
+#include "platform/sortengine/SortEngine.h"
+#include "platform/sortengine/SortSpec.h"
+#include "records/CatalogRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace sortengine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The specifications as the sort runs hand them over.
+const std::string kTitleSpec =
+    "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(1,40,C,GT,\"000000\") Record(649)";
+std::string formatSpec(const char* letter) {
+    return std::string("S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(266,1,C,EQ,\"") + letter +
+           "\") Record(649) ";
+}
+
+std::string record(const std::string& title, const std::string& format) {
+    records::CatalogRecord r;
+    r.setField("Title", title);
+    r.setField("Format", format);
+    return r.bytes();
+}
+const std::string kFree = records::CatalogRecord().bytes();
+
+// One index line: the title as stored, the record number, CR LF.
+std::string line(const std::string& title, int number) {
+    std::string digits = std::to_string(number);
+    std::string out = title;
+    out.resize(40, ' ');
+    return out + std::string(7 - digits.size(), '0') + digits + "\r\n";
+}
+
+class SortEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        dir_ = fs::temp_directory_path() /
+               ("reelkeep-sortengine-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    SortOutcome sort(const std::string& spec, const FaultHook& fault = {}, const std::string& out = "Out.Dat") {
+        count_ = -1;
+        rc_ = -1;
+        return s_1mains(path("Movkem.Dat"), path(out), spec, count_, rc_, fault);
+    }
+
+    fs::path dir_;
+    std::int32_t count_ = -1, rc_ = -1;
+};
+
+TEST_F(SortEngineTest, EachPassKeepsItsRecordsInCaseBlindTitleOrder) {
+    const std::vector<std::string> slots = {
+        record("Zorro", "V"),           // 1
+        kFree,                          // 2
+        record("(Foo", "D"),            // 3: below "0", so in no title index
+        record("abc", "L"),             // 4
+        record("ABC", "D"),             // 5
+        record("Matrix, The", "d"),     // 6: a small format letter is no format
+        record("Alien", ""),            // 7: no format at all
+        record("ABC", "V"),             // 8: equal to 5, so after it
+        record("'Round Midnight", "V"), // 9
+        record("007 Spectre", "L"),     // 10
+        record("000000", "D"),          // 11: equal to the filter, not above it
+    };
+    std::string file;
+    for (const auto& s : slots) file += s;
+    write("Movkem.Dat", file);
+
+    struct Case {
+        std::string spec;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {kTitleSpec,
+         {line("007 Spectre", 10), line("abc", 4), line("ABC", 5), line("ABC", 8), line("Alien", 7),
+          line("Matrix, The", 6), line("Zorro", 1)}},
+        {formatSpec("D"), {line("(Foo", 3), line("000000", 11), line("ABC", 5)}},
+        {formatSpec("L"), {line("007 Spectre", 10), line("abc", 4)}},
+        {formatSpec("V"), {line("'Round Midnight", 9), line("ABC", 8), line("Zorro", 1)}},
+        // Descending keeps equal titles in record order too.
+        {"S(1,40,C,D) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF) Include(266,1,C,NE,\" \") Record(649)",
+         {line("Zorro", 1), line("Matrix, The", 6), line("abc", 4), line("ABC", 5), line("ABC", 8),
+          line("007 Spectre", 10), line("000000", 11), line("'Round Midnight", 9), line("(Foo", 3)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spec);
+        const auto outcome = sort(c.spec);
+        EXPECT_EQ(outcome.rc, ReturnCode::Ok) << outcome.message;
+        EXPECT_EQ(rc_, 0);
+        EXPECT_EQ(count_, static_cast<std::int32_t>(c.lines.size()));
+        std::string expected;
+        for (const auto& l : c.lines) expected += l;
+        EXPECT_EQ(read("Out.Dat"), expected);
+    }
+}
+
+TEST_F(SortEngineTest, FreeSlotsOnlyGiveEmptyOutputs) {
+    write("Movkem.Dat", kFree + kFree + kFree);
+    for (const auto& spec : {kTitleSpec, formatSpec("D"), formatSpec("L"), formatSpec("V")}) {
+        write("Out.Dat", line("Stale", 1));
+        sort(spec);
+        EXPECT_EQ(rc_, 0);
+        EXPECT_EQ(count_, 0);
+        EXPECT_EQ(read("Out.Dat"), "");
+    }
+}
+
+TEST_F(SortEngineTest, RewritesTheOutputInPlaceWhileTheCallerHoldsItOpen) {
+    write("Movkem.Dat", record("Beta", "V") + record("alpha", "V"));
+    write("Out.Dat", std::string(500, 'x'));
+    const int held = ::open(path("Out.Dat").c_str(), O_RDWR);
+    ASSERT_GE(held, 0);
+    struct stat before {}, after {};
+    ::fstat(held, &before);
+
+    sort(formatSpec("V"));
+    ::fstat(held, &after);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(after.st_size, 2 * 49);
+    char first[49];
+    ASSERT_EQ(::pread(held, first, sizeof first, 0), 49);
+    EXPECT_EQ(std::string(first, 49), line("alpha", 2));
+    ::close(held);
+}
+
+// Many equal and case-blind-equal titles: every neighbouring pair is in
+// order, ties by record number, and a second run gives the same bytes.
+TEST_F(SortEngineTest, OrderIsTotalAndRunsRepeatByteForByte) {
+    const char* titles[] = {"Casablanca", "CASABLANCA", "casablanca", "Vertigo", "vertigo", "Jaws", "Alien", "Heat"};
+    const char* formats[] = {"D", "L", "V", ""};
+    std::mt19937 random(7);
+    std::string file;
+    for (int i = 0; i < 3000; ++i) file += record(titles[random() % 8], formats[random() % 4]);
+    write("Movkem.Dat", file);
+
+    sort(kTitleSpec);
+    const std::string first = read("Out.Dat");
+    ASSERT_EQ(first.size(), 3000u * 49);
+    const auto& weight = FindCollatingTable("UPPER.ALT")->weight;
+    auto key = [&](std::size_t n) {
+        std::string k = first.substr(n * 49, 40);
+        for (char& c : k) c = static_cast<char>(weight[static_cast<unsigned char>(c)]);
+        return k;
+    };
+    for (std::size_t n = 1; n < 3000; ++n) {
+        const auto a = key(n - 1), b = key(n);
+        ASSERT_LE(a, b) << "line " << n;
+        if (a == b) ASSERT_LT(first.substr((n - 1) * 49 + 40, 7), first.substr(n * 49 + 40, 7)) << "line " << n;
+    }
+    sort(kTitleSpec);
+    EXPECT_EQ(read("Out.Dat"), first);
+}
+
+// The record file reads a cut-off last record with blanks after its end,
+// and so does the engine.
+TEST_F(SortEngineTest, PartialLastRecordReadsAsBlankPadded) {
+    write("Movkem.Dat", record("Zulu", "V") + record("Brazil", "V").substr(0, 30));
+    sort(kTitleSpec);
+    EXPECT_EQ(count_, 2);
+    EXPECT_EQ(read("Out.Dat"), line("Brazil", 2) + line("Zulu", 1));
+    sort(formatSpec("V"));
+    EXPECT_EQ(read("Out.Dat"), line("Zulu", 1));
+}
+
+// Windows-1252 letters above 0x7F sort blind to case as well; the lines keep
+// the bytes as stored.
+TEST_F(SortEngineTest, HighBytesSortCaseBlindAndStayAsStored) {
+    write("Movkem.Dat", record("\xE9t\xE9", "D") + record("Zebra", "D") + record("\xC9T\xC9", "D") +
+                            record("\xC7" "a", "D") + record("\xFFy", "D") + record("\x80uro", "D"));
+    sort(formatSpec("D"));
+    // Z 0x5A < Euro sign 0x80 < Y-diaeresis 0x9F < C-cedilla 0xC7 < E-acute 0xC9.
+    EXPECT_EQ(read("Out.Dat"), line("Zebra", 2) + line("\x80uro", 6) + line("\xFFy", 5) + line("\xC7" "a", 4) +
+                                   line("\xE9t\xE9", 1) + line("\xC9T\xC9", 3));
+    sort(kTitleSpec);
+    EXPECT_EQ(count_, 6);
+}
+
+TEST_F(SortEngineTest, FailuresLeaveNoLineAndNoCount) {
+    const std::string catalogue = record("Alien", "V");
+    struct Case {
+        const char* name;
+        std::string spec;
+        bool removeInput;
+        FaultHook fault;
+        std::string output;
+        ReturnCode rc;
+    };
+    const Case cases[] = {
+        {"bad specification", "S(1,40,C,A) Record(649", false, {}, "Out.Dat", ReturnCode::Syntax},
+        {"missing input", kTitleSpec, true, {}, "Out.Dat", ReturnCode::InputUnreadable},
+        {"unreadable input", kTitleSpec, false,
+         [](platform::FileOp op, const std::string& p) { return op == platform::FileOp::Read && p.ends_with("Movkem.Dat"); },
+         "Out.Dat", ReturnCode::InputUnreadable},
+        {"full disk", kTitleSpec, false,
+         [](platform::FileOp op, const std::string& p) { return op == platform::FileOp::Write && p.ends_with("Out.Dat"); },
+         "Out.Dat", ReturnCode::OutputUnwritable},
+        {"output folder missing", kTitleSpec, false, {}, "NoSuchFolder/Out.Dat", ReturnCode::OutputUnwritable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.removeInput) fs::remove(path("Movkem.Dat"));
+        else write("Movkem.Dat", catalogue);
+        write("Out.Dat", line("Stale", 1));
+        const auto outcome = sort(c.spec, c.fault, c.output);
+        EXPECT_EQ(outcome.rc, c.rc);
+        EXPECT_EQ(rc_, code(c.rc));
+        EXPECT_EQ(count_, 0);
+        EXPECT_FALSE(outcome.message.empty());
+        if (c.output == "Out.Dat") EXPECT_EQ(read("Out.Dat"), "");
+    }
+}
+
+TEST(SortSpecTest, ReadsTheRunsSpecifications) {
+    const auto title = ParseSortSpec(kTitleSpec);
+    ASSERT_TRUE(title.spec) << title.error;
+    EXPECT_EQ(title.spec->keys, (std::vector<SortKey>{{{0, 40}, false}}));
+    EXPECT_EQ(title.spec->table, FindCollatingTable("UPPER.ALT"));
+    EXPECT_EQ(title.spec->out, (std::vector<OutItem>{{OutItem::Kind::Bytes, {0, 40}},
+                                                      {OutItem::Kind::RecordNumber, {}},
+                                                      {OutItem::Kind::LineEnd, {}}}));
+    EXPECT_EQ(title.spec->include, (Condition{{0, 40}, Compare::GT, "000000" + std::string(34, ' ')}));
+    EXPECT_EQ(title.spec->recordLength, 649u);
+    EXPECT_EQ(title.spec->lineWidth(), 49u);
+
+    const auto dvd = ParseSortSpec(formatSpec("D"));
+    ASSERT_TRUE(dvd.spec) << dvd.error;
+    EXPECT_EQ(dvd.spec->include, (Condition{{265, 1}, Compare::EQ, "D"}));
+
+    const auto lower = ParseSortSpec("s(1,40,c,a) altseq(upper.alt) include(1,1,c,le,\"M\") record(649)");
+    ASSERT_TRUE(lower.spec) << lower.error;
+    EXPECT_EQ(lower.spec->out, (std::vector<OutItem>{{OutItem::Kind::Bytes, {0, 649}}}));
+}
+
+TEST(SortSpecTest, SaysWhatItCannotRead) {
+    const std::string key = "S(1,40,C,A) ";
+    const struct {
+        std::string spec;
+        ReturnCode rc;
+    } cases[] = {
+        {"", ReturnCode::MissingClause},
+        {"S(1,40,C,A)", ReturnCode::MissingClause},
+        {"Record(649)", ReturnCode::MissingClause},
+        {key + "Record(649) Record(649)", ReturnCode::RepeatedClause},
+        {key + "Sort(1) Record(649)", ReturnCode::UnknownClause},
+        {"S(1,40,C,A Record(649)", ReturnCode::Syntax},
+        {key + "Record(649", ReturnCode::Syntax},
+        {key + "42 Record(649)", ReturnCode::Syntax},
+        {key + "Record 649", ReturnCode::Syntax},
+        {"S(1,40,Z,A) Record(649)", ReturnCode::BadSortKey},
+        {"S(1,40,C,X) Record(649)", ReturnCode::BadSortKey},
+        {"S(0,40,C,A) Record(649)", ReturnCode::BadSortKey},
+        {"S(1,40,C) Record(649)", ReturnCode::BadSortKey},
+        {"S(,,,) Record(649)", ReturnCode::BadSortKey},
+        {key + "ALTSEQ(LOWER.ALT) Record(649)", ReturnCode::UnknownTable},
+        {key + "OUTREC(1,40,Brrn) Record(649)", ReturnCode::BadOutrec},
+        {key + "OUTREC(1) Record(649)", ReturnCode::BadOutrec},
+        {key + "OUTREC() Record(649)", ReturnCode::BadOutrec},
+        {key + "Include(266,1,C,XX,\"D\") Record(649)", ReturnCode::BadInclude},
+        {key + "Include(266,1,C,EQ,D) Record(649)", ReturnCode::BadInclude},
+        {key + "Include(266,1,C,EQ,\"DD\") Record(649)", ReturnCode::BadInclude},
+        {key + "Include(266,1,C,EQ,\"D\" x) Record(649)", ReturnCode::Syntax},
+        {key + "Include(266,1,C,EQ,\"D) Record(649)", ReturnCode::Syntax},
+        {key + "Record(0)", ReturnCode::BadRecordLength},
+        {key + "Record(65536)", ReturnCode::BadRecordLength},
+        {key + "Record(-1)", ReturnCode::BadRecordLength},
+        {key + "Record(30)", ReturnCode::FieldOutsideRecord},
+        {key + "Include(649,2,C,EQ,\"D\") Record(649)", ReturnCode::FieldOutsideRecord},
+        {key + "OUTREC(600,50,CRLF) Record(649)", ReturnCode::FieldOutsideRecord},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseSortSpec(c.spec);
+        EXPECT_EQ(parsed.rc, c.rc) << c.spec << ": " << parsed.error;
+        EXPECT_FALSE(parsed.spec) << c.spec;
+        EXPECT_FALSE(parsed.error.empty()) << c.spec;
+    }
+}
+
+// The record number has 7 digits; a record beyond 9,999,999 cannot be
+// listed, and the engine says so instead of writing a wrong number.
+TEST(RecordSorterTest, RefusesARecordNumberWiderThanItsField) {
+    const auto parsed = ParseSortSpec(kTitleSpec);
+    ASSERT_TRUE(parsed.spec);
+    RecordSorter sorter(*parsed.spec);
+    const std::string r = record("Alien", "V");
+    EXPECT_TRUE(sorter.offer(r.data(), 9'999'999));
+    EXPECT_FALSE(sorter.offer(r.data(), 10'000'000));
+    EXPECT_TRUE(sorter.offer(kFree.data(), 10'000'001)); // not kept, so no number is written
+    EXPECT_EQ(sorter.count(), 1u);
+}
+
+} // namespace
