@@ -377,7 +377,12 @@ void QtView::syncColors(forms::Control& c, QWidget& shown) {
     // they keep the system's, not the colour of the form they sit on.
     if (roles.back != QPalette::Window) pal.setColor(QPalette::Window, QApplication::palette(&shown).color(QPalette::Window));
     const auto back = resolveColor(c.backColor());
-    if (back) pal.setColor(roles.back, *back);
+    if (back) {
+        pal.setColor(roles.back, *back);
+        // Option buttons and check boxes fill their background with the
+        // Button role, not Window.
+        if (roles.back == QPalette::Window) pal.setColor(shown.backgroundRole(), *back);
+    }
     if (auto fore = resolveColor(c.foreColor())) {
         // Disabled text keeps the greyed colour, as the run time draws it.
         pal.setColor(QPalette::Active, roles.fore, *fore);

@@ -109,7 +109,7 @@ TEST_F(SortEngineTest, EachPassKeepsItsRecordsInCaseBlindTitleOrder) {
         // Descending keeps equal titles in record order too.
         {"S(1,40,C,D) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF) Include(266,1,C,NE,\" \") Record(649)",
          {line("Zorro", 1), line("Matrix, The", 6), line("abc", 4), line("ABC", 5), line("ABC", 8),
-          line("007 Spectre", 10), line("000000", 11), line("'Round Midnight", 9), line("(Foo", 3)}},
+          line("007 Spectre", 10), line("000000", 11), line("(Foo", 3), line("'Round Midnight", 9)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spec);
@@ -174,7 +174,9 @@ TEST_F(SortEngineTest, OrderIsTotalAndRunsRepeatByteForByte) {
     for (std::size_t n = 1; n < 3000; ++n) {
         const auto a = key(n - 1), b = key(n);
         ASSERT_LE(a, b) << "line " << n;
-        if (a == b) ASSERT_LT(first.substr((n - 1) * 49 + 40, 7), first.substr(n * 49 + 40, 7)) << "line " << n;
+        if (a == b) {
+            ASSERT_LT(first.substr((n - 1) * 49 + 40, 7), first.substr(n * 49 + 40, 7)) << "line " << n;
+        }
     }
     sort(kTitleSpec);
     EXPECT_EQ(read("Out.Dat"), first);
@@ -227,15 +229,20 @@ TEST_F(SortEngineTest, FailuresLeaveNoLineAndNoCount) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.removeInput) fs::remove(path("Movkem.Dat"));
-        else write("Movkem.Dat", catalogue);
+        if (c.removeInput) {
+            fs::remove(path("Movkem.Dat"));
+        } else {
+            write("Movkem.Dat", catalogue);
+        }
         write("Out.Dat", line("Stale", 1));
         const auto outcome = sort(c.spec, c.fault, c.output);
         EXPECT_EQ(outcome.rc, c.rc);
         EXPECT_EQ(rc_, code(c.rc));
         EXPECT_EQ(count_, 0);
         EXPECT_FALSE(outcome.message.empty());
-        if (c.output == "Out.Dat") EXPECT_EQ(read("Out.Dat"), "");
+        if (c.output == "Out.Dat") {
+            EXPECT_EQ(read("Out.Dat"), "");
+        }
     }
 }
 
@@ -294,7 +301,7 @@ TEST(SortSpecTest, SaysWhatItCannotRead) {
         {key + "Record(-1)", ReturnCode::BadRecordLength},
         {key + "Record(30)", ReturnCode::FieldOutsideRecord},
         {key + "Include(649,2,C,EQ,\"D\") Record(649)", ReturnCode::FieldOutsideRecord},
-        {key + "OUTREC(600,50,CRLF) Record(649)", ReturnCode::FieldOutsideRecord},
+        {key + "OUTREC(601,50,CRLF) Record(649)", ReturnCode::FieldOutsideRecord},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseSortSpec(c.spec);
