@@ -2,6 +2,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/ListBox.h"
+#include "platform/forms/TextBox.h"
 #include "platform/forms/Window.h"
 #include "qtview/Convert.h"
 #include "qtview/QtView.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -159,6 +161,16 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
 bool InputRouter::onKey(QKeyEvent& e) {
     const int key = e.key();
     if (isModifierKey(key)) return false; // Alt alone still reaches the menu bar
+    // Where the person put the cursor or selected with the mouse is where
+    // the model edits.
+    if (forms::Control* target = app_.focusedControl(); target && target->kind() == ControlKind::TextBox)
+        if (auto* line = qobject_cast<QLineEdit*>(view_.widget(*target))) {
+            const bool selected = line->hasSelectedText();
+            const int start = selected ? line->selectionStart() : line->cursorPosition();
+            const int length = selected ? static_cast<int>(line->selectedText().size()) : 0;
+            static_cast<forms::TextBox&>(*target).setSelection(static_cast<std::size_t>(start),
+                                                               static_cast<std::size_t>(length));
+        }
     const auto mods = e.modifiers();
     int shift = shiftState(mods);
     if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) &&

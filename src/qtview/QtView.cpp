@@ -338,7 +338,19 @@ void QtView::syncProp(forms::Control& c, QWidget& shown, Prop p) {
         break;
     case Prop::TabIndex:
     case Prop::HelpId: break; // the model keeps tab order and help topics
+    case Prop::Selection:
+        if (auto* line = qobject_cast<QLineEdit*>(&shown)) syncSelection(c, *line);
+        break;
     }
+}
+
+// The model's insertion point and selection, shown in the line edit.
+void QtView::syncSelection(forms::Control& c, QLineEdit& line) {
+    auto& box = static_cast<forms::TextBox&>(c);
+    const int start = static_cast<int>(box.selStart());
+    const int length = static_cast<int>(box.selLength());
+    if (length > 0) line.setSelection(start, length);
+    else line.setCursorPosition(start);
 }
 
 void QtView::syncText(forms::Control& c, QWidget& shown) {
@@ -346,7 +358,8 @@ void QtView::syncText(forms::Control& c, QWidget& shown) {
     case ControlKind::TextBox:
         if (auto* line = qobject_cast<QLineEdit*>(&shown)) {
             const QString text = toQt(c.text());
-            if (line->text() != text) line->setText(text); // the cursor goes to the end
+            if (line->text() != text) line->setText(text);
+            syncSelection(c, *line);
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&shown)) {
             const QString text = plainText(c.text());
             if (edit->toPlainText() != text) {

@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 class QAction;
+class QLineEdit;
 class QMenuBar;
 class QWidget;
 
@@ -60,6 +61,7 @@ public:
     void programEnded() override;
 
 private:
+    void syncSelection(forms::Control& c, QLineEdit& line);
     struct WindowParts {
         QWidget* top = nullptr;
         QWidget* surface = nullptr; // the client area the controls sit on

@@ -110,3 +110,27 @@ TEST(FormsWindows, LoadRunsOnceAndClosingTheLastWindowEndsTheProgram) {
     EXPECT_TRUE(app.ended());
     EXPECT_EQ(ends, 1);
 }
+
+TEST(FormsText, EditingHappensAtTheInsertionPoint) {
+    TestWindow t;
+    auto& a = t.w.textBox("txtA");
+    a.setText("Godfther");
+    EXPECT_EQ(a.selStart(), 8u); // writing the text puts the insertion point at its end
+    a.setSelection(4, 0);
+    t.app.userType("a");
+    EXPECT_EQ(a.text(), "Godfather");
+    EXPECT_EQ(a.selStart(), 5u);
+    t.app.userKey(forms::key::Home);
+    t.app.userKey(forms::key::Delete);
+    EXPECT_EQ(a.text(), "odfather");
+    a.setSelection(0, 3); // typing replaces a selection
+    t.app.userType("F");
+    EXPECT_EQ(a.text(), "Father");
+    t.app.userKey(forms::key::End);
+    t.app.userKey(forms::key::Back);
+    EXPECT_EQ(a.text(), "Fathe");
+    t.take();
+    t.app.userKey(forms::key::Space);
+    EXPECT_EQ(a.text(), "Fathe ");
+    EXPECT_EQ(t.take(), (V{"txtA.KeyPress 32", "txtA.Change"}));
+}

@@ -9,7 +9,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -205,38 +207,44 @@ TEST_F(SortRunTest, SortButtonSortsWithAutoSortOffAndShowsReset) {
     EXPECT_FALSE(f().files.isOpen(2));
 }
 
-// A run that fails tells the person and stops; what it could not rebuild
-// is never counted as sorted.
+// A run that fails tells the person and stops there: the passes before it
+// stand, the ones after it keep the earlier sort's files, and an index the
+// engine could not build is empty and counted 0, never counted as sorted.
 TEST_F(SortRunTest, FailingPassStopsTheRunWithANotice) {
+    const std::string stale = line("Stale", 9);
     struct Case {
         const char* name;
         std::function<void(SortRunTest&)> breakIt;
         std::string failedIndex;
         std::string noticeNames;
         int beeps;
+        std::optional<std::string> failedIndexAfter; // nullopt: no file to read
+        std::string failedCountAfter;
     };
     const Case cases[] = {
-        {"index cannot be opened", [](SortRunTest& t) {
+        {"index cannot be opened",
+         [](SortRunTest& t) {
              fs::remove(t.dir_ / "Laserkem.Dat");
              fs::create_directory(t.dir_ / "Laserkem.Dat");
          },
-         "Laserkem.Dat", "Laserkem.Dat", 2},
+         "Laserkem.Dat", "\"Laserkem.Dat\"", 2, std::nullopt, " 1\r\n"},
         {"engine cannot read the records", [](SortRunTest& t) { fs::remove(t.dir_ / "Movkem.Dat"); }, "Titlekem.Dat",
-         "Titlekem.Dat", 0},
+         "\"Titlekem.Dat\"", 0, "", " 0\r\n"},
+        // The index is rebuilt; the person is told its count is not.
         {"count file cannot be written",
          [](SortRunTest& t) {
              t.files_->setFaultHook(
                  [](platform::FileOp op, const std::string& n) { return op == platform::FileOp::Write && n == "DVDkem"; });
          },
-         "DVDkem.Dat", "\"DVDkem\"", 2},
+         "DVDkem.Dat", "\"DVDkem\"", 2, line("(Foo", 3) + line("ABC", 5), " 1\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        // An earlier sort's files, which a failed pass must not pass off as its own.
+        dialogs_.shown().clear();
         for (const auto& pass : browse::kSortPasses) {
-            write(std::string(pass.indexFile), line("Stale", 9));
+            write(std::string(pass.indexFile), stale);
             write(std::string(pass.countFile), " 1\r\n");
         }
         start(kCatalogue);
@@ -250,13 +258,19 @@ TEST_F(SortRunTest, FailingPassStopsTheRunWithANotice) {
         bool reached = false;
         for (const auto& pass : browse::kSortPasses) {
             const std::string index(pass.indexFile), count(pass.countFile);
-            if (fs::is_directory(dir_ / index)) continue;
-            // The file an index's count claims must hold that many lines.
-            const auto lines = std::stoi(read(count));
-            EXPECT_EQ(fs::file_size(dir_ / index), 49u * static_cast<unsigned>(lines)) << index;
-            if (index == c.failedIndex) reached = true;
-            if (reached && index != c.failedIndex) {
-                EXPECT_EQ(read(index), line("Stale", 9)) << index << " was not sorted";
+            SCOPED_TRACE(index);
+            if (index == c.failedIndex) {
+                reached = true;
+                if (c.failedIndexAfter) {
+                    EXPECT_EQ(read(index), *c.failedIndexAfter);
+                }
+                EXPECT_EQ(read(count), c.failedCountAfter);
+            } else if (reached) {
+                EXPECT_EQ(read(index), stale);
+                EXPECT_EQ(read(count), " 1\r\n");
+            } else {
+                EXPECT_NE(read(index), stale);
+                EXPECT_EQ(fs::file_size(dir_ / index), 49u * static_cast<unsigned>(std::stoi(read(count))));
             }
         }
         EXPECT_EQ(caption("lblsorted"), "No. Titles  " + f().s.TitleCount + "  -    No. DVDS  " + f().s.DVDCount +

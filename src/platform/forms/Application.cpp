@@ -142,11 +142,9 @@ void Application::userType(const std::string& text) {
         int ascii = ch;
         target->raiseKeyPress(ascii);
         if (ascii != 0 && target->kind() == ControlKind::TextBox && target->effectivelyEnabled()) {
-            if (ascii == key::Back) {
-                if (!target->text().empty()) target->setText(target->text().substr(0, target->text().size() - 1));
-            } else {
-                target->setText(target->text() + static_cast<char>(ascii));
-            }
+            auto& box = static_cast<TextBox&>(*target);
+            if (ascii == key::Back) box.deleteBackward();
+            else box.insertTyped(static_cast<char>(ascii));
         }
         code = keyCodeOf(ch);
         target->raiseKeyUp(code, 0);
@@ -160,15 +158,23 @@ void Application::userKey(int keyCode, int shift) {
         return;
     }
     Control* target = focusedControl();
+    if (keyCode == key::Space && (shift & (shift::Ctrl | shift::Alt)) == 0) {
+        // A blank is a character: KeyPress 32, and typed into a text box.
+        userType(" ");
+        if (target && target->kind() != ControlKind::TextBox) keyEffect(target, keyCode, shift);
+        return;
+    }
     int code = keyCode;
     if (target) {
         target->raiseKeyDown(code, shift);
         if (keyCode == key::Enter || keyCode == key::Escape || keyCode == key::Back) {
             int ascii = keyCode;
             target->raiseKeyPress(ascii);
-            if (ascii == key::Back && target->kind() == ControlKind::TextBox && !target->text().empty())
-                target->setText(target->text().substr(0, target->text().size() - 1));
+            if (ascii == key::Back && target->kind() == ControlKind::TextBox && target->effectivelyEnabled())
+                static_cast<TextBox&>(*target).deleteBackward();
         }
+        if (keyCode == key::Delete && target->kind() == ControlKind::TextBox && target->effectivelyEnabled())
+            static_cast<TextBox&>(*target).deleteForward();
         code = keyCode;
         target->raiseKeyUp(code, shift);
     }
@@ -185,11 +191,24 @@ void Application::keyEffect(Control* target, int keyCode, int shift) {
                 userFocus(*next, FocusSource::Keyboard);
         }
         break;
-    case key::Up:
-    case key::Down:
+    case key::Left:
+    case key::Right:
     case key::Home:
     case key::End:
-        if (target && target->kind() == ControlKind::ListBox) {
+        if (target && target->kind() == ControlKind::TextBox) {
+            auto& box = static_cast<TextBox&>(*target);
+            std::size_t at = box.selStart();
+            if (keyCode == key::Left) at = at > 0 ? at - 1 : 0;
+            else if (keyCode == key::Right) at = at + 1;
+            else if (keyCode == key::Home) at = 0;
+            else at = box.text().size();
+            box.setSelection(at, 0);
+            break;
+        }
+        [[fallthrough]];
+    case key::Up:
+    case key::Down:
+        if (target && target->kind() == ControlKind::ListBox && keyCode != key::Left && keyCode != key::Right) {
             auto& list = static_cast<ListBox&>(*target);
             int last = list.listCount() - 1;
             int i = list.listIndex();

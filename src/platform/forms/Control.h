@@ -113,6 +113,7 @@ public:
     virtual void reset(const ControlDef& def);
 
 protected:
+    friend class TextBox;
     void changed(Prop p);
     void run(const std::function<void()>& body);
 

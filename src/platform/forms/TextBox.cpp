@@ -2,18 +2,68 @@
 
 #include "platform/forms/WindowDef.h"
 
+#include <algorithm>
+
 namespace forms {
 
 TextBox::TextBox(Window& w, const ControlDef& def) : Control(w, def), multiLine_(def.multiLine) {}
 
 void TextBox::setText(const std::string& text) {
     if (text == this->text()) return;
+    selStart_ = text.size();
+    selLength_ = 0;
     Control::setText(text);
     raiseChange();
 }
 
+void TextBox::setSelection(std::size_t start, std::size_t length) {
+    start = std::min(start, text().size());
+    length = std::min(length, text().size() - start);
+    if (start == selStart_ && length == selLength_) return;
+    selStart_ = start;
+    selLength_ = length;
+    changed(Prop::Selection);
+}
+
+// Each edit computes the new text and insertion point, then writes the
+// text (raising Change once) and puts the insertion point after the edit,
+// unless the Change procedure rewrote the text.
+void TextBox::insertTyped(char ch) {
+    std::string t = text();
+    std::size_t at = std::min(selStart_, t.size());
+    t.replace(at, std::min(selLength_, t.size() - at), 1, ch);
+    setText(t);
+    if (text() == t) setSelection(at + 1, 0);
+}
+
+void TextBox::deleteBackward() {
+    std::string t = text();
+    std::size_t at = std::min(selStart_, t.size());
+    std::size_t len = std::min(selLength_, t.size() - at);
+    if (len == 0) {
+        if (at == 0) return;
+        --at;
+        len = 1;
+    }
+    t.erase(at, len);
+    setText(t);
+    if (text() == t) setSelection(at, 0);
+}
+
+void TextBox::deleteForward() {
+    std::string t = text();
+    std::size_t at = std::min(selStart_, t.size());
+    std::size_t len = std::max<std::size_t>(1, std::min(selLength_, t.size() - at));
+    if (at >= t.size()) return;
+    t.erase(at, len);
+    setText(t);
+    if (text() == t) setSelection(at, 0);
+}
+
 void TextBox::reset(const ControlDef& def) {
     Control::reset(def);
+    selStart_ = text().size();
+    selLength_ = 0;
     multiLine_ = def.multiLine;
 }
 

@@ -13,8 +13,19 @@ public:
     bool multiLine() const { return multiLine_; }
     void reset(const ControlDef& def) override;
 
+    // The insertion point and the selected run, in bytes. Writing the text
+    // puts the insertion point at its end; typing replaces the selection.
+    std::size_t selStart() const { return selStart_; }
+    std::size_t selLength() const { return selLength_; }
+    void setSelection(std::size_t start, std::size_t length);
+    // Typing and deleting as a person edits: at the insertion point.
+    void insertTyped(char ch);
+    void deleteBackward();
+    void deleteForward();
+
 private:
     bool multiLine_ = false;
+    std::size_t selStart_ = 0, selLength_ = 0;
 };
 
 } // namespace forms

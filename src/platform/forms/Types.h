@@ -81,6 +81,7 @@ enum class Prop {
     Items,
     ListIndex,
     Value,
+    Selection,
 };
 
 // Which property of a window changed, for the view.
