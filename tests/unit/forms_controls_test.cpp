@@ -46,7 +46,7 @@ TEST(FormsList, ClickOnEveryChangeOfSelectionByCodeKeyOrMouse) {
     EXPECT_EQ(l.listIndex(), 2);
     t.app.userPickItem(l, 0); // mouse
     EXPECT_EQ(l.text(), "VHS");
-    EXPECT_EQ(t.take(), (V{"lstD.Click", "lstD.Click", "lstD.MouseDown", "lstD.Click"}));
+    EXPECT_EQ(t.take(), (V{"lstD.Click", "lstD.Click", "lstD.Click", "lstD.MouseDown"}));
     l.clear();
     EXPECT_EQ(l.listIndex(), -1);
     EXPECT_TRUE(t.take().empty());

@@ -244,6 +244,13 @@ TEST_F(SortEngineTest, FailuresLeaveNoLineAndNoCount) {
             EXPECT_EQ(read("Out.Dat"), "");
         }
     }
+
+    // Asked to write over its own input, it refuses and keeps the records.
+    write("Movkem.Dat", catalogue);
+    const auto outcome = sort("S(1,40,C,A) Record(649", {}, "Movkem.Dat");
+    EXPECT_EQ(outcome.rc, ReturnCode::OutputUnwritable);
+    EXPECT_EQ(count_, 0);
+    EXPECT_EQ(read("Movkem.Dat"), catalogue);
 }
 
 TEST(SortSpecTest, ReadsTheRunsSpecifications) {

@@ -122,8 +122,8 @@ void Application::userClick(Control& c) {
 void Application::userPickItem(ListBox& list, int item) {
     if (ended_ || !list.effectivelyVisible() || !list.effectivelyEnabled()) return;
     userFocus(list, FocusSource::Mouse);
-    list.raiseMouseDown(mouse::Left, 0, 0, 0);
     list.setListIndex(item);
+    list.raiseMouseDown(mouse::Left, 0, 0, 0);
     list.raiseMouseUp(mouse::Left, 0, 0, 0);
 }
 

@@ -14,6 +14,8 @@
 // - Hiding or disabling the focused control moves the focus, from code, to
 //   the next focusable control in tab order.
 // - Menu clicks and modal boxes move no focus.
+// - A mouse press on a list item selects it first (Click), then raises
+//   MouseDown: a MouseDown procedure reads the item pressed.
 // - Input from the view or the scripted driver goes through the user*
 //   methods only, so both meet the same rules.
 

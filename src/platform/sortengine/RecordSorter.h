@@ -25,15 +25,22 @@ public:
 
     std::size_t count() const { return numbers_.size(); }
 
+    // Room for up to `records` kept records, taken from the input's size:
+    // memory not used is never touched, and the arrays need not move.
+    void reserve(std::uint64_t records);
+
     void sort();
     // Hands the output lines, in sorted order, to sink in blocks of whole
     // lines; stops and returns false as soon as sink does.
     bool write(const std::function<bool(std::string_view block)>& sink) const;
 
 private:
+    static constexpr std::size_t kPrefixBytes = 16;
+    static constexpr std::size_t kBuckets = 1 << 16;
     struct Entry {
-        std::uint64_t prefix; // the first 8 key bytes, big-endian: most comparisons end here
-        std::uint32_t index;  // into the kept arrays, which stand in record order
+        // The first 16 key bytes, big-endian: most comparisons end here.
+        std::uint64_t high, low;
+        std::uint32_t index; // into the kept arrays, which stand in record order
     };
 
     const unsigned char* keyOf(std::uint32_t index) const { return keys_.data() + std::size_t{index} * keyWidth_; }

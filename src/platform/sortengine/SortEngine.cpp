@@ -20,7 +20,8 @@ namespace sortengine {
 
 namespace {
 
-constexpr std::size_t kReadBytes = 1 << 20;
+// Small enough that a block is still in cache when its records are offered.
+constexpr std::size_t kReadBytes = 256 << 10;
 
 struct Failure {
     ReturnCode rc;
@@ -76,6 +77,7 @@ void readRecords(const std::string& path, const SortSpec& spec, RecordSorter& so
     ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
     const std::size_t length = spec.recordLength;
+    sorter.reserve(static_cast<std::uint64_t>(st.st_size) / length + 1);
     std::string block(std::max<std::size_t>(1, kReadBytes / length) * length, ' ');
     std::uint64_t number = 0;
     std::size_t filled = 0; // bytes of block holding data not yet offered
@@ -160,11 +162,25 @@ void emptyOutput(const std::string& outputPath) {
     Descriptor out(openRetrying(outputPath, O_WRONLY | O_CREAT | O_TRUNC));
 }
 
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 } // namespace
 
 SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath, std::string_view spec,
                      std::int32_t& count, std::int32_t& rc, const FaultHook& fault) {
     SortOutcome outcome;
+    // Writing the output would destroy the records still to be read, and
+    // emptying it after a failure would destroy them all.
+    if (sameFile(inputPath, outputPath)) {
+        outcome = {0, ReturnCode::OutputUnwritable, "The output " + quoted(outputPath) + " is the input itself"};
+        count = 0;
+        rc = code(outcome.rc);
+        return outcome;
+    }
     try {
         outcome = sortFiles(inputPath, outputPath, spec, fault);
     } catch (const Failure& f) {

@@ -82,15 +82,13 @@ bool holds(const MainState& s, AlignWhen when) {
     }
     return false;
 }
-} // namespace
-
-const std::span<const FieldGuardRow> FieldGuards{kRows};
 
 const FieldGuardRow& fieldGuardRow(std::string_view box) {
-    for (const auto& row : FieldGuards)
+    for (const auto& row : kRows)
         if (row.box == box) return row;
     throw std::out_of_range("no edit guard for " + std::string(box));
 }
+} // namespace
 
 forms::Control& recordBox(MainForm& f, std::string_view box) { return *f.w.array(box).front(); }
 

@@ -6,7 +6,6 @@
 
 #include "records/MainForm.h"
 
-#include <span>
 #include <string_view>
 
 namespace records {
@@ -43,9 +42,6 @@ struct FieldGuardRow {
     AlignWhen alignOnGotFocus = AlignWhen::Never;
     AlignWhen alignOnClick = AlignWhen::Never;
 };
-
-extern const std::span<const FieldGuardRow> FieldGuards;
-const FieldGuardRow& fieldGuardRow(std::string_view box); // throws for a box not in the table
 
 enum class FieldEvent { GotFocus, Click };
 

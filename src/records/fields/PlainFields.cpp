@@ -95,7 +95,9 @@ void txtSound_LostFocus(MainForm& f) {
 
 void wirePlainFields(MainForm& f) {
     for (const auto& row : kPlainFocus)
-        f.w.on(row.box, [&f, &row](forms::ControlEvents& e) { e.gotFocus = f.proc([&f, &row](int) { plainGotFocus(f, row); }); });
+        f.w.on(row.box, [&f, &row](forms::ControlEvents& e) {
+            e.gotFocus = f.proc([&f, &row](int) { plainGotFocus(f, row); });
+        });
     for (auto box : kPlainClick)
         f.w.on(box, [&f, box](forms::ControlEvents& e) { e.click = f.proc([&f, box](int) { plainClick(f, box); }); });
     f.ctl("txtProducer").events().gotFocus = f.proc([&f](int) { txtProducer_GotFocus(f); });
