@@ -21,9 +21,6 @@ constexpr std::array<std::string_view, 30> kCentredAfterSave{
 std::string editNote() { return "\r\n\r\n" + std::string(10, ' ') + "Save Work When Finished!"; }
 std::string thankYouText() { return "\n\rThank You ! Your work has been saved.\n\rYou are being returned to page 1."; }
 
-forms::TextBox& boxByName(MainForm& f, std::string_view name) {
-    return name.starts_with("txtStar") ? f.box(name, name == "txtStar1" ? 0 : 1) : f.box(name);
-}
 } // namespace
 
 void MainForm::cmdEdit_Click() {
@@ -70,7 +67,7 @@ void MainForm::cmdSave_Click() {
     s.NewRecordMode = 0;
     s.EditMode = 0;
     s.EntryStep = 0;
-    for (auto name : kCentredAfterSave) boxByName(*this, name).setAlignment(forms::Alignment::Center);
+    for (auto name : kCentredAfterSave) recordBox(name).setAlignment(forms::Alignment::Center);
     ctl("lblSorting").setVisible(false);
     ShowRecord();
     for (auto name : {"cmdNext", "cmdPrevious", "cmdDelete"}) ctl(name).setEnabled(true);

@@ -15,10 +15,9 @@ MainForm::MainForm(forms::Application& a, platform::FileTable& f, platform::Help
     wireFields(*this);
 }
 
-forms::TextBox& MainForm::fieldBox(const FieldSpec& f) const {
-    // txtStar1 is element 0 of its array, txtStar2 to txtStar6 element 1 of theirs.
-    if (f.box.starts_with("txtStar")) return box(f.box, f.box == "txtStar1" ? 0 : 1);
-    return box(f.box);
+forms::TextBox& MainForm::recordBox(std::string_view name) const {
+    if (name.starts_with("txtStar")) return box(name, name == "txtStar1" ? 0 : 1);
+    return box(name);
 }
 
 platform::MsgResult MainForm::msg(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon icon,

@@ -53,8 +53,10 @@ public:
     forms::TextBox& box(std::string_view name, int index = -1) const { return w.textBox(name, index); }
     forms::ListBox& list(std::string_view name) const { return w.listBox(name); }
     forms::Control& ctl(std::string_view name, int index = -1) const { return w.control(name, index); }
-    // The record box of a field (the star boxes are control-array elements).
-    forms::TextBox& fieldBox(const FieldSpec& f) const;
+    // A record box by name: the star boxes are control-array elements
+    // (txtStar1 element 0, txtStar2 to txtStar6 element 1 of theirs).
+    forms::TextBox& recordBox(std::string_view name) const;
+    forms::TextBox& fieldBox(const FieldSpec& f) const { return recordBox(f.box); }
 
     // Message boxes; an empty title shows the application's title.
     platform::MsgResult msg(const std::string& text, platform::MsgButtons buttons = platform::MsgButtons::Ok,

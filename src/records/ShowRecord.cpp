@@ -43,9 +43,6 @@ std::string NewRecordHint() {
 void MainForm::ShowRecord() {
     using platform::Trim;
     using platform::UCase;
-    auto starBox = [this](std::string_view name) -> forms::TextBox& {
-        return box(name, name == "txtStar1" ? 0 : 1);
-    };
     auto field = [this](std::string_view name) { return s.RecBuf.field(name); };
     auto show = [&](std::string_view boxName, std::string_view fieldName) {
         box(boxName).setText(Trim(field(fieldName)));
@@ -54,7 +51,7 @@ void MainForm::ShowRecord() {
     if (s.EditMode == 0) ctl("lblSorting").setVisible(false);
     if (s.EntryStep == 1) {
         s.RecBuf.blankFields();
-        for (auto name : kBlankOrder) (name.starts_with("txtStar") ? starBox(name) : box(name)).setText("");
+        for (auto name : kBlankOrder) recordBox(name).setText("");
     }
     ctl("lblNumrec").setCaption("");
     ctl("lblRetcode").setCaption("");
@@ -77,11 +74,15 @@ void MainForm::ShowRecord() {
     show("txtDirector", "Director");
     for (int i = 1; i <= 6; ++i) {
         std::string n = std::to_string(i);
-        starBox("txtStar" + n).setText(Trim(field("Star" + n)));
+        recordBox("txtStar" + n).setText(Trim(field("Star" + n)));
     }
 
     const std::string format = field("Format");
     const std::string letter = field("Letter");
+    // The stored aspect code goes in first, so that a record without an
+    // aspect word never keeps the word of the record shown before it (which
+    // Edit and Save would then store into this record).
+    box("txtLetter").setText(letter);
     if (format == "L") box("txtFormat").setText("Laser");
     if (format == "V") box("txtFormat").setText("VHS");
     if (letter == "W") box("txtLetter").setText("Wide Screen");
