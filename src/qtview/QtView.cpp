@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -289,12 +290,18 @@ void QtView::syncControl(forms::Control& c) {
 void QtView::syncProp(forms::Control& c, QWidget& shown, Prop p) {
     QSignalBlocker block(&shown);
     switch (p) {
-    case Prop::Text: syncText(c, shown); break;
+    case Prop::Text:
+        syncText(c, shown);
+        if (c.kind() == ControlKind::Label) syncGeometry(c, shown);
+        break;
     case Prop::Visible: shown.setVisible(c.visible()); break;
     case Prop::Enabled: shown.setEnabled(c.enabled()); break;
     case Prop::BackColor:
     case Prop::ForeColor: syncColors(c, shown); break;
-    case Prop::Font: shown.setFont(toQFont(c.font())); break;
+    case Prop::Font:
+        shown.setFont(toQFont(c.font()));
+        if (c.kind() == ControlKind::Label) syncGeometry(c, shown);
+        break;
     case Prop::Alignment: {
         const Qt::Alignment h = horizontal(c.alignment());
         if (auto* line = qobject_cast<QLineEdit*>(&shown)) line->setAlignment(h | Qt::AlignVCenter);
@@ -306,9 +313,7 @@ void QtView::syncProp(forms::Control& c, QWidget& shown, Prop p) {
         }
         break;
     }
-    case Prop::Geometry:
-        shown.setGeometry(scale_.px(c.left()), scale_.px(c.top()), scale_.px(c.width()), scale_.px(c.height()));
-        break;
+    case Prop::Geometry: syncGeometry(c, shown); break;
     case Prop::Items:
         if (auto* list = qobject_cast<QListWidget*>(&shown)) {
             QSignalBlocker blockModel(list->selectionModel());
@@ -342,6 +347,22 @@ void QtView::syncProp(forms::Control& c, QWidget& shown, Prop p) {
         if (auto* line = qobject_cast<QLineEdit*>(&shown)) syncSelection(c, *line);
         break;
     }
+}
+
+// A label one line high whose caption is a little wider than the label (our
+// fonts are wider than the ones the window was drawn for) is widened to its
+// text rather than wrapped into a line that does not show. Labels lie
+// beneath every other control, so the extra width covers nothing.
+void QtView::syncGeometry(forms::Control& c, QWidget& shown) {
+    QRect r(scale_.px(c.left()), scale_.px(c.top()), scale_.px(c.width()), scale_.px(c.height()));
+    if (auto* label = qobject_cast<QLabel*>(&shown); label && c.kind() == ControlKind::Label) {
+        const QFontMetrics metrics(label->font());
+        const QString text = toQt(c.caption()).remove(QLatin1Char('&'));
+        const bool oneLine = r.height() < 2 * metrics.lineSpacing() && !text.contains(QLatin1Char('\n'));
+        const int needed = metrics.horizontalAdvance(text) + 2;
+        if (oneLine && needed > r.width() && needed < r.width() * 3 / 2) r.setWidth(needed);
+    }
+    shown.setGeometry(r);
 }
 
 // The model's insertion point and selection, shown in the line edit.

@@ -62,6 +62,7 @@ public:
 
 private:
     void syncSelection(forms::Control& c, QLineEdit& line);
+    void syncGeometry(forms::Control& c, QWidget& shown);
     struct WindowParts {
         QWidget* top = nullptr;
         QWidget* surface = nullptr; // the client area the controls sit on
