@@ -117,7 +117,9 @@ void benchmark(std::int64_t records) {
         std::exit(1);
     }
     std::ofstream(folder / "sortpasses.sh") << sortScript();
-    (void)readAll(folder / "Movkem.Dat"); // warm the page cache for both
+    // Written back and in the page cache before either is timed.
+    ::sync();
+    (void)readAll(folder / "Movkem.Dat");
 
     const double engine = best([&] { return runEngine(folder); });
     const double sort = best([&] { return runSortPasses(folder); });

@@ -2,13 +2,18 @@
 
 #include "platform/forms/Window.h"
 #include "platform/help/HelpSystem.h"
+#include "browse/AutoSaveSort.h"
+#include "browse/SortRun.h"
 #include "records/MainForm.h"
 
 namespace app {
 
 class MainWindow {
 public:
-    MainWindow(Program& p) : form(p.app(), p.files(), p.help(), p.programFolder()) {}
+    MainWindow(Program& p) : form(p.app(), p.files(), p.help(), p.programFolder()) {
+        browse::wireSortCommands(form);
+        browse::installAutoSaveAndSort(form);
+    }
     records::MainForm form;
 };
 

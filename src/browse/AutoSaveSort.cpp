@@ -39,6 +39,7 @@ bool matches(int want, int have) { return want == kAny || want == have; }
 bool matches(std::string_view want, std::string_view have) { return want.empty() || want == have; }
 
 void writeLast(MainForm& f) {
+    f.s.LastRecNo = std::to_string(f.s.CurrentRecord);
     if (auto written = f.files.writeLine(kCountFileNumber, kLastFile, platform::Str(f.s.CurrentRecord) + " ");
         !written)
         throw records::FileError("The record was saved and sorted, but its number could not be written to \"" +

@@ -1,5 +1,7 @@
 #include "browse/SortRun.h"
 
+#include <filesystem>
+
 #include "platform/sortengine/SortEngine.h"
 #include "platform/text/VbText.h"
 #include "records/Settings.h"
@@ -69,8 +71,15 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
     if (first) status.setVisible(true);
     status.setCaption("\n\r" + std::string(pass.caption));
 
+    // The engine opens its files itself; the table's fault hook (tests)
+    // reaches it by file name.
+    sortengine::FaultHook fault;
+    if (const auto& hook = f.files.faultHook())
+        fault = [&hook](platform::FileOp op, const std::string& path) {
+            return hook(op, std::filesystem::path(path).filename().string());
+        };
     const auto outcome = sortengine::s_1mains(f.files.pathOf(records::kRecordFile), f.files.pathOf(index),
-                                              SortSpecification(pass), engine.count, engine.rc);
+                                              SortSpecification(pass), engine.count, engine.rc, fault);
     f.ctl("lblNumrec").setCaption(platform::Str(engine.count));
     f.ctl("lblRetcode").setCaption(platform::Str(engine.rc));
 

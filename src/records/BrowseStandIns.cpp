@@ -158,39 +158,6 @@ void findGenre(MainForm& f) {
     }
 }
 
-// Where the four sort passes and the new counts go; the sort run replaces it.
-void SortIndexFilesNotYetAvailable(MainForm&) {}
-
-// The automatic save and sort on leaving "Your Rating".
-void saveOnLeavingRatings(MainForm& f) {
-    auto& s = f.s;
-    // Leaving the box while only browsing stores nothing.
-    if (s.EditMode == 0 && s.NewRecordMode == 0) return;
-    f.files.close(kIndexFileNumber);
-    auto bothSwitchesOn = [&f] {
-        return f.box("txtAutoSave").text() == "Auto Save On" && f.box("txtAutoSort").text() == "Auto Sort On";
-    };
-    if (bothSwitchesOn() && s.NewRecordMode == 1)
-        f.ctl("lblSorting").setCaption(
-            "When the last text box is filled in and the tab key pressed,  this record will be auto saved and sorted.");
-    if (f.box("txtAutoSave").text() == "Auto Save Off" && s.NewRecordMode == 1) {
-        f.ctl("lblSorting").setCaption("AUTO SAVE IS OFF!  When the last text box is filled in and the tab key "
-                                       "pressed, you will have to manually save and sort this record.");
-        return;
-    }
-    for (auto list : {"List4", "List5", "List6"}) f.ctl(list).setVisible(false);
-    f.WriteRecord();
-    f.ctl("cmdPrevious").setEnabled(true);
-    if (s.NewRecordMode == 1) s.EditMode = 0;
-    SortIndexFilesNotYetAvailable(f);
-    if (bothSwitchesOn() && s.NewRecordMode == 1) {
-        f.ctl("cmdSave").setFocus();
-        f.cmdSave_Click();
-        f.optNotesoff_Click();
-    }
-    if (auto st = f.files.writeLine(3, "Last", platform::Str(s.CurrentRecord) + " "); !st)
-        throw FileError("The file Last could not be written.\r\n" + st.message);
-}
 } // namespace
 
 void installBrowseStandIns(MainForm& f) {
@@ -199,7 +166,6 @@ void installBrowseStandIns(MainForm& f) {
     f.browse.mnuByLaser_Click = [&f] { showAlphaView(f, kAlphaViews[2]); };
     f.browse.mnuByVHS_Click = [&f] { showAlphaView(f, kAlphaViews[3]); };
     f.browse.mnuFindGenre_Click = [&f] { findGenre(f); };
-    f.browse.txtRatings_LostFocus = [&f] { saveOnLeavingRatings(f); };
 }
 
 } // namespace records

@@ -33,7 +33,7 @@ public:
 struct BrowseServices {
     std::function<void()> mnuByTitle_Click, mnuByDVD_Click, mnuByLaser_Click, mnuByVHS_Click;
     std::function<void()> mnuFindGenre_Click;
-    std::function<void()> txtRatings_LostFocus; // the automatic save and sort
+    std::function<void()> txtRatings_LostFocus; // the automatic save and sort (browse/AutoSaveSort)
 };
 
 class MainForm {
@@ -123,7 +123,7 @@ void wirePages(MainForm& f);
 void wireHelpTopics(MainForm& f);
 void wireRecordCommands(MainForm& f);
 void wireFields(MainForm& f);
-// Stand-ins for the sorting, browsing and search procedures until they land.
+// Stand-ins for the views and the genre search until they land.
 void installBrowseStandIns(MainForm& f);
 
 } // namespace records

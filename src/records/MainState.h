@@ -46,6 +46,9 @@ struct MainState {
     int BackCount = 0;
     int ShowNext20 = 0;
 
+    // The record number last stored in the file "Last".
+    std::string LastRecNo;
+
     // Printing.
     int PageNo = 0;
 

@@ -350,6 +350,29 @@ TEST_F(SortRunTest, LeavingYourRatingFollowsModeAndSwitches) {
     }
 }
 
+// The way a person meets it: Tab out of "Your Rating" at the end of a new
+// film with both switches on ends the entry on page 1, the film listed.
+TEST_F(SortRunTest, TabOutOfYourRatingEndsTheEntrySortedAndSaved) {
+    start({record("Zorro", "V")});
+    f().s.CurrentRecord = 2;
+    f().s.NewRecordMode = 1;
+    f().s.EditMode = 1;
+    f().optnoteson_Click();
+    f().box("txtTitle").setText("An Alien");
+    f().box("txtFormat").setText("VHS");
+    f().ctl("txtRatings").setFocus();
+    app_->userKey(forms::key::Tab);
+
+    EXPECT_EQ(read("VHSkem.Dat"), line("Alien, An", 2) + line("Zorro", 1));
+    EXPECT_EQ(read("Last"), " 2 \r\n");
+    EXPECT_EQ(f().s.NewRecordMode, 0);
+    EXPECT_EQ(f().s.EditMode, 0);
+    EXPECT_EQ(f().s.NotesPageShown, 0);
+    EXPECT_EQ(app_->focusedControl()->name(), "cmdSave");
+    EXPECT_EQ(caption("lblsorted"), "No. Titles  2  -    No. DVDS  0  -    No.Laser discs  0  -    No.VHS  2");
+    EXPECT_TRUE(dialogs_.shown().empty());
+}
+
 TEST_F(SortRunTest, AutoSaveThatCannotWriteStoresAndSortsNothing) {
     write("Last", " 1 \r\n");
     start({record("Zorro", "V")});

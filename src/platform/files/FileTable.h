@@ -92,6 +92,7 @@ public:
     // file name, that operation fails as an I/O error would.
     using FaultHook = std::function<bool(FileOp, const std::string& name)>;
     void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
+    const FaultHook& faultHook() const { return fault_; }
 
 private:
     struct Slot;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::uint64_t kLargestRecordNumber = 9'999'999; // 7 digits
 constexpr std::size_t kBlockBytes = 1 << 20;
+constexpr std::size_t kPrefetchAhead = 16;
 
 std::uint64_t bigEndian(const unsigned char* bytes) {
     std::uint64_t word = 0;
@@ -105,6 +106,10 @@ bool RecordSorter::write(const std::function<bool(std::string_view block)>& sink
     std::string block;
     block.reserve(std::min(linesPerBlock, order_.size()) * lineWidth);
     for (std::size_t n = 0; n < order_.size(); ++n) {
+        // The kept bytes are visited in sorted order, all over memory: ask
+        // for those of a later line while this one is written.
+        if (n + kPrefetchAhead < order_.size())
+            __builtin_prefetch(bytes_.data() + std::size_t{order_[n + kPrefetchAhead].index} * byteWidth_);
         const std::uint32_t index = order_[n].index;
         const char* bytes = bytes_.data() + std::size_t{index} * byteWidth_;
         for (const auto& item : spec_.out) {
