@@ -37,20 +37,10 @@ std::string answerHint(const platform::ShownDialog& d) {
     return "an answer";
 }
 
-static const char* resultWord(MsgResult r) {
-    switch (r) {
-    case MsgResult::Ok: return "ok";
-    case MsgResult::Cancel: return "cancel";
-    case MsgResult::Yes: return "yes";
-    case MsgResult::No: return "no";
-    }
-    return "?";
-}
-
 std::string describeAnswer(const platform::ScriptedDialogs::Answer& a) {
     bool ok = a.button == MsgResult::Ok;
     switch (a.kind) {
-    case Kind::Message: return std::string("answer ") + resultWord(a.button);
+    case Kind::Message: return std::string("answer ") + platform::resultName(a.button);
     case Kind::Input: return "answer input " + (ok ? inQuotes(a.text) : "cancel");
     case Kind::Color: return "answer color " + (ok ? std::to_string(a.color) : "cancel");
     case Kind::Printer: return std::string("answer printer ") + (ok ? "ok" : "cancel");

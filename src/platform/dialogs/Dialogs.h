@@ -15,6 +15,8 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 
 const char* iconName(MsgIcon);
 const char* buttonsName(MsgButtons);
+// "ok", "cancel", "yes", "no".
+const char* resultName(MsgResult);
 
 class Dialogs {
 public:

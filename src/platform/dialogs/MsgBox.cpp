@@ -23,6 +23,16 @@ const char* buttonsName(MsgButtons b) {
     return "?";
 }
 
+const char* resultName(MsgResult r) {
+    switch (r) {
+    case MsgResult::Ok: return "ok";
+    case MsgResult::Cancel: return "cancel";
+    case MsgResult::Yes: return "yes";
+    case MsgResult::No: return "no";
+    }
+    return "?";
+}
+
 MsgResult MsgBox(forms::Application& app, const std::string& text, MsgButtons buttons, MsgIcon icon,
                  const std::string& title) {
     return app.dialogs().msgBox(text, buttons, icon, title.empty() ? app.title() : title);

@@ -22,16 +22,6 @@ const ScriptedDialogs::Answer* ScriptedDialogs::take(ShownDialog& d) {
     return &current_;
 }
 
-static const char* resultName(MsgResult r) {
-    switch (r) {
-    case MsgResult::Ok: return "ok";
-    case MsgResult::Cancel: return "cancel";
-    case MsgResult::Yes: return "yes";
-    case MsgResult::No: return "no";
-    }
-    return "?";
-}
-
 MsgResult ScriptedDialogs::msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
     ShownDialog d{ShownDialog::Kind::Message, text, title, icon, buttons, {}, {}, false, false};
     const Answer* a = take(d);

@@ -1,5 +1,7 @@
 #include "platform/sortengine/SortEngine.h"
 
+#include "platform/files/PosixIo.h"
+
 #include "platform/sortengine/RecordSorter.h"
 #include "platform/sortengine/SortSpec.h"
 
@@ -54,13 +56,6 @@ private:
     int fd_;
 };
 
-int openRetrying(const std::string& path, int flags) {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
 bool faulty(const FaultHook& fault, platform::FileOp op, const std::string& path) { return fault && fault(op, path); }
 
@@ -69,7 +64,7 @@ bool faulty(const FaultHook& fault, platform::FileOp op, const std::string& path
 void readRecords(const std::string& path, const SortSpec& spec, RecordSorter& sorter, const FaultHook& fault) {
     if (faulty(fault, platform::FileOp::Read, path))
         throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, EIO);
-    Descriptor in(openRetrying(path, O_RDONLY));
+    Descriptor in(platform::posix::openRetrying(path, O_RDONLY));
     if (in.get() < 0) throw osFailure(ReturnCode::InputUnreadable, "Cannot open", path, errno);
     struct stat st {};
     if (::fstat(in.get(), &st) != 0) throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, errno);
@@ -110,17 +105,9 @@ void writeLines(int fd, const std::string& path, const RecordSorter& sorter) {
     off_t offset = 0;
     int error = 0;
     const bool written = sorter.write([&](std::string_view block) {
-        for (std::size_t done = 0; done < block.size();) {
-            const ssize_t n = ::pwrite(fd, block.data() + done, block.size() - done, offset);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                error = n < 0 ? errno : ENOSPC;
-                return false;
-            }
-            done += static_cast<std::size_t>(n);
-            offset += n;
-        }
-        return true;
+        error = platform::posix::writeAll(fd, block, offset);
+        offset += static_cast<off_t>(block.size());
+        return error == 0;
     });
     if (!written) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", path, error);
     if (::ftruncate(fd, offset) != 0) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", path, errno);
@@ -133,7 +120,7 @@ SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPat
 
     if (faulty(fault, platform::FileOp::Write, outputPath))
         throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, ENOSPC);
-    Descriptor out(openRetrying(outputPath, O_WRONLY | O_CREAT));
+    Descriptor out(platform::posix::openRetrying(outputPath, O_WRONLY | O_CREAT));
     if (out.get() < 0) throw osFailure(ReturnCode::OutputUnwritable, "Cannot open", outputPath, errno);
 
     try {
@@ -159,7 +146,7 @@ SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPat
 // After a failure no line of an earlier sort may pass for this one's. Cutting
 // a file to nothing needs no room, so even a full disk allows it.
 void emptyOutput(const std::string& outputPath) {
-    Descriptor out(openRetrying(outputPath, O_WRONLY | O_CREAT | O_TRUNC));
+    Descriptor out(platform::posix::openRetrying(outputPath, O_WRONLY | O_CREAT | O_TRUNC));
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
