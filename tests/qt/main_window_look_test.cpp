@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/forms/OptionButton.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Window.h"
 #include "qtview/Grab.h"
 #include "qtview/QtView.h"
@@ -73,5 +74,13 @@ TEST(MainWindowLook, BothPagesDrawAtTheirDesignedSize) {
     QImage page2 = qtview::grabWindow(w);
     EXPECT_TRUE(page2.save("main_window_page2.png"));
     EXPECT_NE(page1, page2);
+
+    // A new entry with the format list up, over the box and labels it covers.
+    program.app().userClick(w.control("cmdNew"));
+    program.app().userType("Ran");
+    for (int i = 0; i < 9; ++i) program.app().userKey(forms::key::Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.control("List3").visible());
+    EXPECT_TRUE(qtview::grabWindow(w).save("main_window_entry.png"));
     std::filesystem::remove_all(folder);
 }

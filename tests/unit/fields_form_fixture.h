@@ -8,10 +8,11 @@
 #include "platform/forms/Application.h"
 #include "platform/help/HelpSystem.h"
 #include "records/MainForm.h"
+#include "temp_folder.h"
 
-#include <filesystem>
-#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace fieldstest {
 
@@ -24,23 +25,12 @@ inline constexpr Mode kEditing{"editing", 1, 0};
 inline constexpr Mode kEntering{"entering", 1, 1};
 inline constexpr Mode kHeldOpen{"held open", 0, 1};
 
-inline std::filesystem::path freshFolder() {
-    std::random_device rd;
-    auto folder = std::filesystem::temp_directory_path() / ("reelkeep-fields-" + std::to_string(rd()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 class FieldsForm {
 public:
-    FieldsForm() : folder(freshFolder()), app("Reelkeep Vantor Edition"), files(folder.string()),
+    FieldsForm() : folder("reelkeep-fields-"), app("Reelkeep Vantor Edition"), files(folder.path().string()),
                    form(app, files, help, std::string(REELKEEP_SOURCE_DIR) + "/data") {
         app.setDialogs(&dialogs);
         form.w.show();
-    }
-    ~FieldsForm() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // Puts the window into a mode as New or Edit would leave it.
@@ -62,7 +52,9 @@ public:
         return titles;
     }
 
-    std::filesystem::path folder;
+    // First, so that it goes last: the form and the file table hold files
+    // open in it.
+    unittest::TempFolder folder;
     platform::ScriptedDialogs dialogs;
     forms::Application app;
     platform::FileTable files;

@@ -1,13 +1,11 @@
 #include "platform/files/FileTable.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,30 +24,12 @@ constexpr int kLen = 8; // a short record keeps the expectations readable
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        dir_ = fs::temp_directory_path() /
-               ("reelkeep-files-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-        fs::create_directories(dir_);
-        files_ = std::make_unique<FileTable>(dir_.string());
-    }
-    void TearDown() override {
-        files_.reset();
-        std::error_code ignored;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(dir_, ignored);
-    }
+    void SetUp() override { files_ = std::make_unique<FileTable>(folder_.path().string()); }
+    void TearDown() override { files_.reset(); }
 
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    std::string path(const std::string& name) const { return folder_.path(name); }
+    void write(const std::string& name, const std::string& bytes) const { folder_.write(name, bytes); }
+    std::string read(const std::string& name) const { return folder_.read(name); }
     std::string get(std::int64_t record, int number = 1) {
         std::string buf;
         FileStatus status = files_->get(number, record, buf);
@@ -57,7 +37,8 @@ protected:
         return buf;
     }
 
-    fs::path dir_;
+    // First, so that it goes last: the file table holds files open in it.
+    unittest::TempFolder folder_{"reelkeep-files-"};
     std::unique_ptr<FileTable> files_;
 };
 
@@ -355,7 +336,7 @@ TEST_F(FilesTest, FileCopyCopiesEveryByte) {
     for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7 % 256);
     write("Movkem.Dat", bytes);
     write("Copy.Dat", "older and longer content than nothing");
-    fs::create_directories(dir_ / "floppy");
+    fs::create_directories(folder_.path() / "floppy");
     ASSERT_TRUE(files_->fileCopy("Movkem.Dat", "floppy/Movkem.Dat"));
     ASSERT_TRUE(files_->fileCopy("Movkem.Dat", path("Copy.Dat")));
     EXPECT_EQ(read("floppy/Movkem.Dat"), bytes);

@@ -4,6 +4,7 @@
 #include "platform/help/HelpFile.h"
 #include "platform/help/HelpSystem.h"
 #include "records/ContextIDs.h"
+#include "temp_folder.h"
 #include "ui/frmPage1.h"
 
 #include <gtest/gtest.h>
@@ -36,19 +37,11 @@ public:
 
 class TempFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("reelkeep_help_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
     std::string write(const std::string& name, const std::string& content) {
-        std::ofstream(folder / name, std::ios::binary) << content;
-        return (folder / name).string();
+        folder.write(name, content);
+        return folder.path(name);
     }
-    fs::path folder;
+    unittest::TempFolder folder{"reelkeep-help-"};
 };
 
 TEST(HelpText, SectionsTitlesAndText) {
@@ -80,12 +73,12 @@ TEST(HelpText, SectionsTitlesAndText) {
 }
 
 TEST_F(TempFolder, LoadingReportsWhyAFileCannotBeUsed) {
-    auto missing = platform::loadHelpFile((folder / "Reelkeep4.HLP").string());
+    auto missing = platform::loadHelpFile(folder.path("Reelkeep4.HLP"));
     EXPECT_FALSE(missing.file);
     EXPECT_NE(missing.error.find("Reelkeep4.HLP"), std::string::npos) << missing.error;
     EXPECT_NE(missing.error.find("not found"), std::string::npos) << missing.error;
 
-    auto folderInstead = platform::loadHelpFile(folder.string());
+    auto folderInstead = platform::loadHelpFile(folder.path().string());
     EXPECT_FALSE(folderInstead.file);
     EXPECT_FALSE(folderInstead.error.empty());
 
@@ -104,7 +97,7 @@ TEST_F(TempFolder, HelpSystemShowsTopicsContentsAndErrors) {
     RecordingViewer viewer;
     platform::HelpSystem help;
     help.setViewer(&viewer);
-    help.setHelpFile((folder / "Reelkeep4.HLP").string());
+    help.setHelpFile(folder.path("Reelkeep4.HLP"));
 
     help.contents(); // no file yet
     ASSERT_EQ(viewer.shown.size(), 1u);
@@ -154,9 +147,9 @@ TEST_F(TempFolder, InitHelpFileThenShowHelpOpensTheContents) {
     platform::HelpSystem help;
     help.setViewer(&viewer);
 
-    records::InitHelpFile(help, 4711, folder.string());
+    records::InitHelpFile(help, 4711, folder.path().string());
     EXPECT_EQ(records::HelpOwnerWindow, 4711);
-    EXPECT_EQ(help.helpFile(), (folder / "Reelkeep4.HLP").string());
+    EXPECT_EQ(help.helpFile(), folder.path("Reelkeep4.HLP"));
 
     records::ShowHelp(help);
     EXPECT_EQ(help.lastRequest(), (HelpRequest{HelpRequestKind::Contents, 0}));

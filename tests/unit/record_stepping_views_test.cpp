@@ -7,18 +7,14 @@
 #include "platform/forms/Application.h"
 #include "platform/help/HelpSystem.h"
 #include "records/MainForm.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 using platform::MsgResult;
 using platform::ShownDialog;
 
@@ -48,10 +44,6 @@ protected:
     // Records in file order; the title index lists them alphabetically:
     // Alien (3), Heat (1), Ran (4), Vertigo (2).
     void SetUp() override {
-        std::random_device random;
-        dir_ = fs::temp_directory_path() /
-               ("reelkeep-views-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-        fs::create_directories(dir_);
         write("Movkem.Dat", recordBytes({"Heat", "CR", "D"}) + recordBytes({"Vertigo", "MY", "V"}) +
                                 recordBytes({"Alien", "SF", "L"}) + recordBytes({"Ran", "CR", "D"}));
         write("Titlekem.Dat", indexLine("Alien", 3) + indexLine("Heat", 1) + indexLine("Ran", 4) +
@@ -59,20 +51,16 @@ protected:
         write("DVDkem.Dat", indexLine("Heat", 1) + indexLine("Ran", 4));
         write("DVDkem", " 2\r\n");
         write("Titlekem", " 4\r\n");
-        files_ = std::make_unique<platform::FileTable>(dir_.string());
+        files_ = std::make_unique<platform::FileTable>(folder_.path().string());
         app_.setDialogs(&dialogs_);
-        form_ = std::make_unique<records::MainForm>(app_, *files_, help_, dir_.string());
+        form_ = std::make_unique<records::MainForm>(app_, *files_, help_, folder_.path().string());
         form_->w.show();
     }
     void TearDown() override {
         form_.reset();
         files_.reset();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
-    void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    }
+    void write(const std::string& name, const std::string& bytes) { folder_.write(name, bytes); }
     // The state a view leaves once it shows line `line`.
     void enterView(const std::string& view, int line, int record) {
         auto& s = form_->s;
@@ -99,7 +87,9 @@ protected:
         EXPECT_EQ(title(), "Heat");
     }
 
-    fs::path dir_;
+    // First, so that it goes last: the form and the file table hold files
+    // open in it.
+    unittest::TempFolder folder_{"reelkeep-views-"};
     forms::Application app_{"Reelkeep Vantor Edition"};
     platform::ScriptedDialogs dialogs_;
     platform::HelpSystem help_;

@@ -2,13 +2,12 @@
 #include "platform/sortengine/SortEngine.h"
 #include "platform/sortengine/SortSpec.h"
 #include "records/CatalogRecord.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,33 +46,16 @@ std::string line(const std::string& title, int number) {
 
 class SortEngineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        dir_ = fs::temp_directory_path() /
-               ("reelkeep-sortengine-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    std::string path(const std::string& name) const { return folder_.path(name); }
+    void write(const std::string& name, const std::string& bytes) const { folder_.write(name, bytes); }
+    std::string read(const std::string& name) const { return folder_.read(name); }
     SortOutcome sort(const std::string& spec, const FaultHook& fault = {}, const std::string& out = "Out.Dat") {
         count_ = -1;
         rc_ = -1;
         return s_1mains(path("Movkem.Dat"), path(out), spec, count_, rc_, fault);
     }
 
-    fs::path dir_;
+    unittest::TempFolder folder_{"reelkeep-sortengine-"};
     std::int32_t count_ = -1, rc_ = -1;
 };
 

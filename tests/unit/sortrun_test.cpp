@@ -4,20 +4,16 @@
 #include "platform/help/HelpSystem.h"
 #include "records/CatalogRecord.h"
 #include "records/MainForm.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using records::CatalogRecord;
@@ -43,39 +39,28 @@ std::string line(const std::string& title, int number) {
 // dialogs; the sort commands and the automatic save and sort are wired in.
 class SortRunTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        std::random_device random;
-        dir_ = fs::temp_directory_path() /
-               ("reelkeep-sortrun-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-        fs::create_directories(dir_);
-    }
+    // Some tests run SetUp and TearDown once per case, each on a fresh folder.
+    void SetUp() override { folder_.emplace("reelkeep-sortrun-"); }
     void TearDown() override {
         form_.reset();
         app_.reset();
         files_.reset();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
+        folder_.reset();
     }
 
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream((dir_ / name).string(), std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in((dir_ / name).string(), std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-    bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
+    std::string path(const std::string& name) const { return folder_->path(name); }
+    void write(const std::string& name, const std::string& bytes) const { folder_->write(name, bytes); }
+    std::string read(const std::string& name) const { return folder_->read(name); }
+    bool exists(const std::string& name) const { return folder_->exists(name); }
 
     records::MainForm& start(const std::vector<std::string>& slots) {
         std::string file;
         for (const auto& s : slots) file += s;
         write("Movkem.Dat", file);
-        files_ = std::make_unique<platform::FileTable>(dir_.string());
+        files_ = std::make_unique<platform::FileTable>(folder_->path().string());
         app_ = std::make_unique<forms::Application>("Reelkeep Vantor Edition");
         app_->setDialogs(&dialogs_);
-        form_ = std::make_unique<records::MainForm>(*app_, *files_, help_, dir_.string());
+        form_ = std::make_unique<records::MainForm>(*app_, *files_, help_, folder_->path().string());
         browse::wireSortCommands(*form_);
         browse::installAutoSaveAndSort(*form_);
         form_->w.show();
@@ -99,7 +84,9 @@ public:
         return d.text;
     }
 
-    fs::path dir_;
+    // First, so that it goes last: the form and the file table hold files
+    // open in it.
+    std::optional<unittest::TempFolder> folder_;
     platform::ScriptedDialogs dialogs_;
     platform::HelpSystem help_;
     std::unique_ptr<platform::FileTable> files_;
@@ -156,7 +143,8 @@ TEST_F(SortRunTest, RunRebuildsEveryIndexAndCountFile) {
     EXPECT_TRUE(dialogs_.shown().empty());
     for (const auto& pass : browse::kSortPasses) {
         const auto lines = std::stoi(read(std::string(pass.countFile)));
-        EXPECT_EQ(fs::file_size(dir_ / pass.indexFile), 49u * static_cast<unsigned>(lines)) << pass.indexFile;
+        EXPECT_EQ(fs::file_size(folder_->path() / pass.indexFile), 49u * static_cast<unsigned>(lines))
+            << pass.indexFile;
     }
 }
 
@@ -224,11 +212,11 @@ TEST_F(SortRunTest, FailingPassStopsTheRunWithANotice) {
     const Case cases[] = {
         {"index cannot be opened",
          [](SortRunTest& t) {
-             fs::remove(t.dir_ / "Laserkem.Dat");
-             fs::create_directory(t.dir_ / "Laserkem.Dat");
+             fs::remove(t.path("Laserkem.Dat"));
+             fs::create_directory(t.path("Laserkem.Dat"));
          },
          "Laserkem.Dat", "\"Laserkem.Dat\"", 2, std::nullopt, " 1\r\n"},
-        {"engine cannot read the records", [](SortRunTest& t) { fs::remove(t.dir_ / "Movkem.Dat"); }, "Titlekem.Dat",
+        {"engine cannot read the records", [](SortRunTest& t) { fs::remove(t.path("Movkem.Dat")); }, "Titlekem.Dat",
          "\"Titlekem.Dat\"", 0, "", " 0\r\n"},
         // The index is rebuilt; the person is told its count is not.
         {"count file cannot be written",
@@ -270,7 +258,7 @@ TEST_F(SortRunTest, FailingPassStopsTheRunWithANotice) {
                 EXPECT_EQ(read(count), " 1\r\n");
             } else {
                 EXPECT_NE(read(index), stale);
-                EXPECT_EQ(fs::file_size(dir_ / index), 49u * static_cast<unsigned>(std::stoi(read(count))));
+                EXPECT_EQ(fs::file_size(path(index)), 49u * static_cast<unsigned>(std::stoi(read(count))));
             }
         }
         EXPECT_EQ(caption("lblsorted"), "No. Titles  " + f().s.TitleCount + "  -    No. DVDS  " + f().s.DVDCount +
@@ -322,7 +310,7 @@ TEST_F(SortRunTest, LeavingYourRatingFollowsModeAndSwitches) {
 
         const bool saved = row.outcome == SaveSort || row.outcome == SaveSortFinish;
         EXPECT_TRUE(dialogs_.shown().empty());
-        EXPECT_EQ(fs::file_size(dir_ / "Movkem.Dat"), (saved ? 3u : 2u) * 649);
+        EXPECT_EQ(fs::file_size(path("Movkem.Dat")), (saved ? 3u : 2u) * 649);
         if (saved) {
             EXPECT_EQ(read("Titlekem.Dat"), line("Brazil", 2) + line("Gamma, The", 3) + line("Zorro", 1));
             EXPECT_EQ(read("DVDkem.Dat"), line("Brazil", 2) + line("Gamma, The", 3));
@@ -386,7 +374,7 @@ TEST_F(SortRunTest, AutoSaveThatCannotWriteStoresAndSortsNothing) {
     leaveRatings();
 
     onlyNotice();
-    EXPECT_EQ(fs::file_size(dir_ / "Movkem.Dat"), 649u);
+    EXPECT_EQ(fs::file_size(path("Movkem.Dat")), 649u);
     EXPECT_FALSE(exists("Titlekem.Dat"));
     EXPECT_EQ(read("Last"), " 1 \r\n");
     EXPECT_EQ(f().s.EditMode, 1);
@@ -398,7 +386,7 @@ TEST_F(SortRunTest, AutoSaveThatCannotWriteStoresAndSortsNothing) {
 TEST_F(SortRunTest, AutoSaveWhoseSortFailsKeepsTheEntryOpen) {
     write("Last", " 1 \r\n");
     start({record("Zorro", "V")});
-    fs::create_directory(dir_ / "DVDkem.Dat");
+    fs::create_directory(path("DVDkem.Dat"));
     f().s.CurrentRecord = 2;
     f().s.NewRecordMode = 1;
     f().s.EditMode = 1;
@@ -408,7 +396,7 @@ TEST_F(SortRunTest, AutoSaveWhoseSortFailsKeepsTheEntryOpen) {
     leaveRatings();
 
     EXPECT_NE(onlyNotice().find("DVDkem.Dat"), std::string::npos);
-    EXPECT_EQ(fs::file_size(dir_ / "Movkem.Dat"), 2u * 649);
+    EXPECT_EQ(fs::file_size(path("Movkem.Dat")), 2u * 649);
     EXPECT_EQ(read("Last"), " 1 \r\n");
     EXPECT_EQ(f().s.EditMode, 1);
     EXPECT_EQ(f().s.NewRecordMode, 1);
