@@ -9,14 +9,13 @@
 #include "platform/forms/Window.h"
 #include "qtview/Grab.h"
 #include "qtview/QtView.h"
+#include "../unit/temp_folder.h"
 
 #include <QApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -40,9 +39,7 @@ std::string record(const std::string& title, const std::string& rest) {
 
 TEST(MainWindowLook, BothPagesDrawAtTheirDesignedSize) {
     ensureQtApp();
-    auto folder = std::filesystem::temp_directory_path() / "reelkeep-look";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    unittest::TempFolder folder("reelkeep-look-");
     {
         std::string rec = record("Godfather, The", "Francis Ford Coppola");
         rec.replace(70, 13, "Marlon Brando");
@@ -52,11 +49,11 @@ TEST(MainWindowLook, BothPagesDrawAtTheirDesignedSize) {
         rec.replace(281, 10, "WCLVColor ");
         rec.replace(291, 19, "Albert S. Ruddy    ");
         rec.replace(596, 5, "R    ");
-        std::ofstream(folder / "Movkem.Dat", std::ios::binary) << rec;
-        std::ofstream(folder / "Fo1", std::ios::binary) << "NO\r\n";
+        folder.write("Movkem.Dat", rec);
+        folder.write("Fo1", "NO\r\n");
     }
     platform::ScriptedDialogs dialogs;
-    app::Program program({.folder = folder.string(), .programFolder = ".", .dialogs = &dialogs});
+    app::Program program({.folder = folder.path().string(), .programFolder = ".", .dialogs = &dialogs});
     qtview::QtView view(program.app());
     view.setExitOnEnd(false);
     program.startMain();
@@ -82,5 +79,4 @@ TEST(MainWindowLook, BothPagesDrawAtTheirDesignedSize) {
     QApplication::processEvents();
     EXPECT_TRUE(w.control("List3").visible());
     EXPECT_TRUE(qtview::grabWindow(w).save("main_window_entry.png"));
-    std::filesystem::remove_all(folder);
 }
