@@ -8,20 +8,12 @@
 
 namespace records {
 
-namespace {
-forms::TextBox& recordBox(MainForm& f, std::string_view name) {
-    for (const auto& field : kFields)
-        if (field.box == name) return f.fieldBox(field);
-    return f.box(name); // txtGenreList, which has no field
-}
-} // namespace
-
 void EmptyRecordBoxes(MainForm& f, std::span<const std::string_view> order, bool blankRecBuf) {
     for (auto name : order) {
         if (blankRecBuf)
             for (const auto& field : kFields)
                 if (field.box == name) f.s.RecBuf.setField(field, "");
-        recordBox(f, name).setText("");
+        f.recordBox(name).setText("");
     }
 }
 

@@ -90,15 +90,13 @@ const FieldGuardRow& fieldGuardRow(std::string_view box) {
 }
 } // namespace
 
-forms::Control& recordBox(MainForm& f, std::string_view box) { return *f.w.array(box).front(); }
-
 bool editGuardAnswers(MainForm& f, std::string_view box, FieldEvent event) {
     const FieldGuardRow& row = fieldGuardRow(box);
     const GuardRule& rule = event == FieldEvent::GotFocus ? row.onGotFocus : row.onClick;
     if (!holds(f.s, rule.form)) return false;
     // In browsing such a box never keeps the focus, so a click that finds it
     // elsewhere is the click whose GotFocus guard has just answered.
-    const bool focusNoticeJustShown = event == FieldEvent::Click && !recordBox(f, box).hasFocus() &&
+    const bool focusNoticeJustShown = event == FieldEvent::Click && !f.recordBox(box).hasFocus() &&
                                       holds(f.s, row.onGotFocus.form);
     if (focusNoticeJustShown && !rule.alsoAfterFocusNotice) return true;
     if (rule.notice == GuardNotice::Plain) f.msg("Hit Edit To Change");
@@ -110,7 +108,7 @@ bool editGuardAnswers(MainForm& f, std::string_view box, FieldEvent event) {
 void alignForEdit(MainForm& f, std::string_view box, FieldEvent event) {
     const FieldGuardRow& row = fieldGuardRow(box);
     if (holds(f.s, event == FieldEvent::GotFocus ? row.alignOnGotFocus : row.alignOnClick))
-        recordBox(f, box).setAlignment(forms::Alignment::Left);
+        f.recordBox(box).setAlignment(forms::Alignment::Left);
 }
 
 } // namespace records

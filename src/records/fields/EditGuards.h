@@ -51,7 +51,4 @@ bool editGuardAnswers(MainForm& f, std::string_view box, FieldEvent event);
 // Left-aligns `box` when the table's rule for the event holds in this mode.
 void alignForEdit(MainForm& f, std::string_view box, FieldEvent event);
 
-// A record box by name; the star boxes are elements of control arrays.
-forms::Control& recordBox(MainForm& f, std::string_view box);
-
 } // namespace records

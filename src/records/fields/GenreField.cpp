@@ -26,7 +26,7 @@ void txtGenre_GotFocus(MainForm& f) {
     list.setFocus();
     list.setListIndex(0);
     for (auto name : {"txtCLV1", "txtColor1"}) f.ctl(name).setVisible(false);
-    recordBox(f, "txtStar6").setVisible(false);
+    f.recordBox("txtStar6").setVisible(false);
     if (f.s.NewRecordMode == 1) showInstruction(f);
     if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) {
         showInstruction(f);
@@ -74,7 +74,7 @@ void List1_KeyPress(MainForm& f) {
 void List1_LostFocus(MainForm& f) {
     f.ctl("List1").setVisible(false);
     for (auto name : {"txtColor1", "txtCLV1", "txtLetter"}) f.ctl(name).setVisible(true);
-    recordBox(f, "txtStar6").setVisible(true);
+    f.recordBox("txtStar6").setVisible(true);
     f.ctl("lblSorting").setVisible(false);
     if (f.s.EditMode == 1) {
         f.ctl("lblSorting").setVisible(true);
