@@ -1,7 +1,6 @@
-// Stand-ins for the alphabetical views, the genre search and the automatic
-// save on leaving "Your Rating", as far as the record commands rely on them:
-// Next and Back step a view through these, and Save is reached through the
-// automatic save. The sort run and the real views replace them.
+// Stand-ins for the alphabetical views and the genre search, as far as the
+// record commands rely on them: Next and Back step a view through these.
+// The real views replace them.
 #include "records/RecordCommands.h"
 #include "records/Settings.h"
 
