@@ -101,6 +101,9 @@ void MainForm::Form_Load() {
         if (auto st = files.openRandom(s.FileNumber, kRecordFile, static_cast<int>(kRecordLength)); !st)
             notice("The catalogue file cannot be opened.\r\n" + st.message +
                    "\r\nNo record can be shown or saved until this is put right.");
+        else if (auto refused = files.writeRefusal(s.FileNumber); !refused)
+            notice("The catalogue file can be read but not written.\r\n" + refused.message +
+                   "\r\nRecords can be viewed, but nothing can be saved until this is put right.");
         try {
             readRecord(1);
         } catch (const FileError& e) {

@@ -127,7 +127,7 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     int fd = openRetrying(path, O_RDWR | O_CREAT);
     // As the run time does, a file that may not be written is still opened
     // for reading: the records can be shown, and each put says why it fails.
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == ETXTBSY)) {
         writeRefused = errno;
         fd = openRetrying(path, O_RDONLY);
     }
@@ -140,6 +140,12 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     s->writeRefused = writeRefused;
     slots_[number] = std::move(s);
     return FileStatus::success();
+}
+
+FileStatus FileTable::writeRefusal(int number) const {
+    const Slot* s = slot(number);
+    if (!s || s->writeRefused == 0) return FileStatus::success();
+    return osFailure("Cannot write", s->name, s->writeRefused);
 }
 
 FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {

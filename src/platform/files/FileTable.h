@@ -72,6 +72,9 @@ public:
     std::int64_t fileLen(const std::string& name) const;
     bool exists(const std::string& name) const;
     bool isOpen(int number) const;
+    // For a file open for random access that could only be opened for
+    // reading: the reason its writes will fail; success otherwise.
+    FileStatus writeRefusal(int number) const;
     const std::string& nameOf(int number) const;
 
     // Closing a number that is not open does nothing.
