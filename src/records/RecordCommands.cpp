@@ -44,8 +44,8 @@ void wireRecordCommands(MainForm& f) {
         {"cmdEdit", &MainForm::cmdEdit_Click},   {"cmdSave", &MainForm::cmdSave_Click},
         {"cmdDelete", &MainForm::cmdDelete_Click},
     };
-    for (const auto& [name, procedure] : buttons)
-        f.ctl(name).events().click = f.proc([&f, procedure](int) { (f.*procedure)(); });
+    for (const auto& button : buttons)
+        f.ctl(button.first).events().click = f.proc([&f, procedure = button.second](int) { (f.*procedure)(); });
 
     f.w.menu("mnuSave").onClick() = [&f] { f.guarded([&f] { f.mnuSave_Click(); }); };
     f.w.menu("mnuExit").onClick() = [&f] { f.guarded([&f] { f.mnuExit_Click(); }); };
