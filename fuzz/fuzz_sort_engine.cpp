@@ -1,5 +1,5 @@
 // The sort engine on arbitrary record bytes, through its files, with the
-// specifications of the sort runs: the first byte picks the pass, the rest
+// SortSpec texts of the sort runs: the first byte picks the pass, the rest
 // is "Movkem.Dat". Every pass must succeed and write exactly the records it
 // keeps, each as its title, its number and CR LF, in case-blind title order
 // with ties in record order.

@@ -1,4 +1,4 @@
-// The specification parser on arbitrary text: it either gives a spec whose
+// The SortSpec parser on arbitrary text: it either gives a spec whose
 // every field lies inside the record, or a non-zero return code with a
 // reason; a spec it gives sorts a few records without going out of bounds.
 #include "platform/sortengine/RecordSorter.h"

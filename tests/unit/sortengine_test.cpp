@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The specifications as the sort runs hand them over.
+// The SortSpec texts as the sort runs hand them over.
 const std::string kTitleSpec =
     "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(1,40,C,GT,\"000000\") Record(649)";
 std::string formatSpec(const char* letter) {
@@ -199,7 +199,7 @@ TEST_F(SortEngineTest, FailuresLeaveNoLineAndNoCount) {
         ReturnCode rc;
     };
     const Case cases[] = {
-        {"bad specification", "S(1,40,C,A) Record(649", false, {}, "Out.Dat", ReturnCode::Syntax},
+        {"bad sort statement", "S(1,40,C,A) Record(649", false, {}, "Out.Dat", ReturnCode::Syntax},
         {"missing input", kTitleSpec, true, {}, "Out.Dat", ReturnCode::InputUnreadable},
         {"unreadable input", kTitleSpec, false,
          [](platform::FileOp op, const std::string& p) { return op == platform::FileOp::Read && p.ends_with("Movkem.Dat"); },
@@ -235,7 +235,7 @@ TEST_F(SortEngineTest, FailuresLeaveNoLineAndNoCount) {
     EXPECT_EQ(read("Movkem.Dat"), catalogue);
 }
 
-TEST(SortSpecTest, ReadsTheRunsSpecifications) {
+TEST(SortSpecTest, ReadsTheRunsSortSpecs) {
     const auto title = ParseSortSpec(kTitleSpec);
     ASSERT_TRUE(title.spec) << title.error;
     EXPECT_EQ(title.spec->keys, (std::vector<SortKey>{{{0, 40}, false}}));

@@ -116,7 +116,7 @@ void writeLines(int fd, const std::string& path, const RecordSorter& sorter) {
 SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPath, std::string_view specText,
                       const FaultHook& fault) {
     const ParsedSpec parsed = ParseSortSpec(specText);
-    if (!parsed.spec) throw Failure{parsed.rc, "The sort specification cannot be read: " + parsed.error};
+    if (!parsed.spec) throw Failure{parsed.rc, "The sort statement cannot be read: " + parsed.error};
 
     if (faulty(fault, platform::FileOp::Write, outputPath))
         throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, ENOSPC);

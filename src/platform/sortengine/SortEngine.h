@@ -1,11 +1,11 @@
 #pragma once
 // Our sort engine, called as the sort runs call one: the input file, the
-// output file, the specification text (SortSpec.h), and the record count and
+// output file, the SortSpec text (SortSpec.h), and the record count and
 // return code that it sets.
 //
 // The output file is rewritten in place (same file, cut to its new length),
 // so a caller may hold it open during the call. On success the return code
-// is 0 and the count is the number of lines written. On a specification it
+// is 0 and the count is the number of lines written. On a SortSpec text it
 // cannot read or a file it cannot read or write, the return code says which
 // (ReturnCode.h), the count is 0 and the output file is left empty, never
 // half written.

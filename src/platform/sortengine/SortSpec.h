@@ -1,5 +1,5 @@
 #pragma once
-// The specification text of a sort, as the sort runs write it:
+// The SortSpec text of a sort, as the sort runs write it:
 //
 //   S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(1,40,C,GT,"000000") Record(649)
 //
