@@ -67,7 +67,10 @@ void MainForm::cmdDelete_Click() {
             before.restore();
             throw FileError("The record could not be deleted.\r\n" + st.message);
         }
-        EmptyRecordBoxes(*this, kClearOrder, false);
+        // Each field is blanked with its box, so that no Change procedure
+        // (CAV/CLV puts the stored value back) refills a box from the record
+        // being deleted and WriteRecord stores it again.
+        EmptyRecordBoxes(*this, kClearOrder, true);
         WriteRecord();
         for (auto name : {"txtLetter", "txtFormat", "txtCLV1", "txtRating"}) box(name).setText("");
         ctl("lblSorting").setCaption(kDeletedNote);
