@@ -52,13 +52,16 @@ void MainForm::cmdNew_Click() {
     s.RowMatched = 0;
     s.RecordCount = slot.recordCount;
 
+    // The fields are blanked with their boxes: a free slot can still hold
+    // old values (CAV/CLV above all, which its box puts back from the
+    // record), and none of them may pass into the new film.
     if (!slot.shortcut) {
         s.CurrentRecord = slot.number;
-        EmptyRecordBoxes(*this, kNewClearOrder, false);
+        EmptyRecordBoxes(*this, kNewClearOrder, true);
         ShowRecord();
     }
     s.CurrentRecord = slot.number;
-    EmptyRecordBoxes(*this, kNewClearOrder, false);
+    EmptyRecordBoxes(*this, kNewClearOrder, true);
 
     // Page 1 must come up even when its option is already selected, which
     // by itself would run nothing.
