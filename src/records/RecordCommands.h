@@ -4,6 +4,7 @@
 // that changes the window, so that a failing read leaves the window as it was.
 
 #include "records/MainForm.h"
+#include "records/RecordBoxes.h"
 
 #include <array>
 #include <cstdint>
@@ -14,24 +15,6 @@ namespace records {
 
 inline constexpr const char* kQuestionTitle = "Reelkeep Vantor Edition";
 inline constexpr const char* kResetQuestion = "You have not saved your work.  To save it now hit Yes.";
-
-// The record boxes and txtGenreList, in the order Reset and Delete empty them.
-inline constexpr std::array<std::string_view, 33> kClearOrder{
-    "txtTitle", "txtDirector", "txtStar1", "txtStar2", "txtStar3", "txtStar4", "txtStar5",
-    "txtStar6", "txtLabel", "txtFormat", "txtNumReel", "txtGenre", "txtGenreList", "txtTime",
-    "txtYear", "txtCassNo", "txtLetter", "txtColor1", "txtCLV1", "txtProducer", "txtCinematographer",
-    "txtWritten", "txtMusic", "txtChoreography", "txtSetDirection", "txtCostume", "txtSound",
-    "txtRating", "txtAwards", "txtPackage", "txtPurchase", "txtCost", "txtRatings",
-};
-
-// New empties them in the same order, except that txtAwards comes before txtRating.
-inline constexpr std::array<std::string_view, 33> kNewClearOrder{
-    "txtTitle", "txtDirector", "txtStar1", "txtStar2", "txtStar3", "txtStar4", "txtStar5",
-    "txtStar6", "txtLabel", "txtFormat", "txtNumReel", "txtGenre", "txtGenreList", "txtTime",
-    "txtYear", "txtCassNo", "txtLetter", "txtColor1", "txtCLV1", "txtProducer", "txtCinematographer",
-    "txtWritten", "txtMusic", "txtChoreography", "txtSetDirection", "txtCostume", "txtSound",
-    "txtAwards", "txtRating", "txtPackage", "txtPurchase", "txtCost", "txtRatings",
-};
 
 // Empties the boxes in `order`. With blankRecBuf, the box's field of RecBuf
 // is set to blanks just before the box is emptied, so the Change procedures

@@ -1,6 +1,7 @@
 // ShowRecord: puts RecBuf on the window, with the caption and head label of
 // the view that is up, and applies the pending correction of RecordCount.
 #include "records/MainForm.h"
+#include "records/RecordBoxes.h"
 
 #include "platform/text/VbText.h"
 
@@ -26,14 +27,6 @@ constexpr std::array<ViewText, 6> kViewTexts{{
     {"Genre", "      Genre Sorted", std::nullopt},
 }};
 
-// Page 1 boxes emptied for a new record, in this order, then page 2's.
-constexpr std::array<std::string_view, 33> kBlankOrder{
-    "txtTitle", "txtDirector", "txtStar1", "txtStar2", "txtStar3", "txtStar4", "txtStar5",
-    "txtStar6", "txtLabel", "txtFormat", "txtNumReel", "txtGenre", "txtGenreList", "txtTime",
-    "txtYear", "txtCassNo", "txtLetter", "txtColor1", "txtCLV1", "txtProducer", "txtCinematographer",
-    "txtWritten", "txtMusic", "txtChoreography", "txtSetDirection", "txtCostume", "txtSound",
-    "txtRating", "txtAwards", "txtPackage", "txtPurchase", "txtCost", "txtRatings",
-};
 } // namespace
 
 std::string NewRecordHint() {
@@ -51,7 +44,7 @@ void MainForm::ShowRecord() {
     if (s.EditMode == 0) ctl("lblSorting").setVisible(false);
     if (s.EntryStep == 1) {
         s.RecBuf.blankFields();
-        for (auto name : kBlankOrder) recordBox(name).setText("");
+        for (auto name : kClearOrder) recordBox(name).setText("");
     }
     ctl("lblNumrec").setCaption("");
     ctl("lblRetcode").setCaption("");
