@@ -4,7 +4,7 @@
 #include "platform/help/HelpSystem.h"
 #include "browse/AutoSaveSort.h"
 #include "browse/SortRun.h"
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 
 namespace app {
 
@@ -14,7 +14,7 @@ public:
         browse::wireSortCommands(form);
         browse::installAutoSaveAndSort(form);
     }
-    records::MainForm form;
+    app::MainForm form;
 };
 
 Program::Program(const ProgramSetup& setup)

@@ -5,7 +5,7 @@
 
 namespace browse {
 
-using records::MainForm;
+using app::MainForm;
 
 namespace {
 
@@ -42,7 +42,7 @@ void writeLast(MainForm& f) {
     f.s.LastRecNo = std::to_string(f.s.CurrentRecord);
     if (auto written = f.files.writeLine(kCountFileNumber, kLastFile, platform::Str(f.s.CurrentRecord) + " ");
         !written)
-        throw records::FileError("The record was saved and sorted, but its number could not be written to \"" +
+        throw app::FileError("The record was saved and sorted, but its number could not be written to \"" +
                                  std::string(kLastFile) + "\".\r\n" + written.message);
 }
 

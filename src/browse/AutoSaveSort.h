@@ -6,7 +6,7 @@
 // Last the record's number goes into the file "Last" (" 7 " and CR LF),
 // which Find Last Entry reads.
 
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 
 #include <string_view>
 
@@ -24,9 +24,9 @@ enum class AutoSaveOutcome {
 AutoSaveOutcome AutoSaveOutcomeFor(int newRecordMode, int editMode, std::string_view autoSaveShows,
                                    std::string_view autoSortShows);
 
-void txtRatings_LostFocus(records::MainForm& f);
+void txtRatings_LostFocus(app::MainForm& f);
 
 // Puts txtRatings_LostFocus into f.browse.
-void installAutoSaveAndSort(records::MainForm& f);
+void installAutoSaveAndSort(app::MainForm& f);
 
 } // namespace browse

@@ -8,8 +8,8 @@
 
 namespace browse {
 
-using records::MainForm;
-using records::MainState;
+using app::MainForm;
+using app::MainState;
 
 const std::array<SortPass, 4> kSortPasses{{
     {"Titlekem.Dat", "Titlekem", &MainState::TitleCount, "Sorting Titles", "000000", true},
@@ -48,14 +48,14 @@ void readCountsBack(MainForm& f) {
 void showCounts(MainForm& f) {
     auto& line = f.ctl("lblsorted");
     line.setVisible(true);
-    line.setCaption(records::CountsLine(f.s, "  "));
+    line.setCaption(app::CountsLine(f.s, "  "));
 }
 
 [[noreturn]] void stopRun(MainForm& f, const std::string& what, const std::string& why) {
     f.files.close(kIndexFileNumber);
     readCountsBack(f);
     showCounts(f);
-    throw records::FileError(what + "\r\n" + why + "\r\nSort again once this is put right.");
+    throw app::FileError(what + "\r\n" + why + "\r\nSort again once this is put right.");
 }
 
 void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {

@@ -8,7 +8,7 @@
 // bytes), the record number (7 digits), CR LF; its count file holds the
 // number of lines as " 12" and CR LF, and "0" reads as not sorted.
 
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 
 #include <array>
 #include <string>
@@ -23,7 +23,7 @@ inline constexpr int kCountFileNumber = 3;
 struct SortPass {
     std::string_view indexFile;
     std::string_view countFile;
-    std::string records::MainState::*count;
+    std::string app::MainState::*count;
     std::string_view caption;     // shown in lblSorting while the pass runs
     std::string_view filterValue; // in the SortSpec text, between double quotes
     bool byTitle;                 // keeps titles above the value, else records of that format
@@ -38,13 +38,13 @@ std::string SortSpecText(const SortPass& pass);
 // The whole run. A pass that fails stops the run: its index is left empty
 // and counted "0" (not sorted) or, when it could not even be opened, as it
 // was; the counts line shows what the count files then hold, and a
-// records::FileError tells the person what failed.
-void SortIndexFiles(records::MainForm& f);
+// app::FileError tells the person what failed.
+void SortIndexFiles(app::MainForm& f);
 
-void cmdSort_Click(records::MainForm& f);
-void mnuSort_Click(records::MainForm& f);
+void cmdSort_Click(app::MainForm& f);
+void mnuSort_Click(app::MainForm& f);
 
 // The Sort button's Click and the Sort menu command.
-void wireSortCommands(records::MainForm& f);
+void wireSortCommands(app::MainForm& f);
 
 } // namespace browse

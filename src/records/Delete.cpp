@@ -6,7 +6,8 @@
 #include <array>
 #include <vector>
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 constexpr const char* kDeleteQuestion =
@@ -91,4 +92,4 @@ void MainForm::cmdDelete_Click() {
     ShowRecord();
 }
 
-} // namespace records
+} // namespace app

@@ -6,7 +6,8 @@
 
 #include <array>
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 // The boxes Save sets back to centred; the others never leave it.
@@ -77,4 +78,4 @@ void MainForm::cmdSave_Click() {
 
 void MainForm::mnuSave_Click() { cmdSave_Click(); }
 
-} // namespace records
+} // namespace app

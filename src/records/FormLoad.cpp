@@ -2,11 +2,12 @@
 // the person first meets it. Also the three small procedures that hide the
 // "Your Work Has Been Saved!" label as the mouse moves on.
 #include "records/ContextIDs.h"
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 #include "records/Settings.h"
 #include "ui/frmPage1Groups.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 constexpr std::int32_t kMainWindowHandle = 1;
@@ -139,4 +140,4 @@ void wireStartup(MainForm& f) {
     f.ctl("Toolbar1").events().mouseMove = f.proc([&f](int, int, int, int, int) { f.ctl("lblSave").setVisible(false); });
 }
 
-} // namespace records
+} // namespace app

@@ -1,8 +1,9 @@
 // The record buttons and the title box point the window's help topic at
 // what the person is about to use, as the focus arrives or the mouse passes.
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 struct TopicRow {
@@ -27,4 +28,4 @@ void wireHelpTopics(MainForm& f) {
     }
 }
 
-} // namespace records
+} // namespace app

@@ -6,7 +6,8 @@
 #include "platform/forms/OptionButton.h"
 #include "platform/text/VbText.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 struct Slot {
@@ -80,4 +81,4 @@ void MainForm::cmdNew_Click() {
     ctl("lblHead").setCaption("");
 }
 
-} // namespace records
+} // namespace app

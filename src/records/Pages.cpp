@@ -1,9 +1,10 @@
 // The two pages of fields share one area of the window; the page options
 // show one and hide the other.
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 #include "ui/frmPage1Groups.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 void showSet(MainForm& f, std::span<const ui::FieldPair> set, bool visible) {
@@ -49,4 +50,4 @@ void wirePages(MainForm& f) {
     f.ctl("optnoteson").events().click = f.proc([&f](int) { f.optnoteson_Click(); });
 }
 
-} // namespace records
+} // namespace app

@@ -6,7 +6,8 @@
 
 #include <utility>
 
-namespace records {
+namespace app {
+using namespace records;
 
 void EmptyRecordBoxes(MainForm& f, std::span<const std::string_view> order, bool blankRecBuf) {
     for (auto name : order) {
@@ -52,4 +53,4 @@ void wireRecordCommands(MainForm& f) {
     f.w.events().unload = f.proc([&f](int& cancel) { f.Form_Unload(cancel); });
 }
 
-} // namespace records
+} // namespace app

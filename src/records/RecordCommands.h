@@ -3,7 +3,7 @@
 // boxes, the unsaved-work question, and reading a record before any step
 // that changes the window, so that a failing read leaves the window as it was.
 
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 #include "records/RecordBoxes.h"
 
 #include <array>
@@ -11,7 +11,8 @@
 #include <span>
 #include <string_view>
 
-namespace records {
+namespace app {
+using namespace records;
 
 inline constexpr const char* kQuestionTitle = "Reelkeep Vantor Edition";
 inline constexpr const char* kResetQuestion = "You have not saved your work.  To save it now hit Yes.";
@@ -24,4 +25,4 @@ void EmptyRecordBoxes(MainForm& f, std::span<const std::string_view> order, bool
 // Record `number` as the file holds it; RecBuf is left alone. Throws FileError.
 CatalogRecord ReadAhead(MainForm& f, std::int32_t number);
 
-} // namespace records
+} // namespace app

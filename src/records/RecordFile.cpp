@@ -1,9 +1,10 @@
 // The record file "Movkem.Dat", file number 1: reading a record into RecBuf
 // and WriteRecord with its leading-article rule and first-record bookkeeping.
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 #include "records/TitleArticles.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 void MainForm::readRecord(std::int32_t number) {
     std::string bytes;
@@ -41,4 +42,4 @@ void MainForm::WriteRecord() {
     if (s.CurrentRecord == 2) s.CountAhead = 0;
 }
 
-} // namespace records
+} // namespace app

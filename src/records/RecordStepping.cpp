@@ -7,7 +7,8 @@
 #include <array>
 #include <optional>
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 struct SortedView {
@@ -137,4 +138,4 @@ void MainForm::cmdPrevious_Click() {
     ShowRecord();
 }
 
-} // namespace records
+} // namespace app

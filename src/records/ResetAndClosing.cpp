@@ -5,7 +5,8 @@
 
 #include "platform/forms/OptionButton.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 constexpr const char* kClosingQuestion =
@@ -100,4 +101,4 @@ void MainForm::Form_Unload(int& cancel) {
     app.end();
 }
 
-} // namespace records
+} // namespace app

@@ -1,6 +1,6 @@
 // ShowRecord: puts RecBuf on the window, with the caption and head label of
 // the view that is up, and applies the pending correction of RecordCount.
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 #include "records/RecordBoxes.h"
 
 #include "platform/text/VbText.h"
@@ -8,7 +8,8 @@
 #include <array>
 #include <optional>
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 struct ViewText {
@@ -123,4 +124,4 @@ void MainForm::ShowRecord() {
     s.NewPending = 0;
 }
 
-} // namespace records
+} // namespace app

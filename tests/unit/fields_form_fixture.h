@@ -7,7 +7,7 @@
 #include "platform/files/FileTable.h"
 #include "platform/forms/Application.h"
 #include "platform/help/HelpSystem.h"
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 #include "temp_folder.h"
 
 #include <string>
@@ -59,7 +59,7 @@ public:
     forms::Application app;
     platform::FileTable files;
     platform::HelpSystem help;
-    records::MainForm form;
+    app::MainForm form;
 };
 
 } // namespace fieldstest

@@ -6,7 +6,7 @@
 #include "platform/files/FileTable.h"
 #include "platform/forms/Application.h"
 #include "platform/help/HelpSystem.h"
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ protected:
         write("Titlekem", " 4\r\n");
         files_ = std::make_unique<platform::FileTable>(folder_.path().string());
         app_.setDialogs(&dialogs_);
-        form_ = std::make_unique<records::MainForm>(app_, *files_, help_, folder_.path().string());
+        form_ = std::make_unique<app::MainForm>(app_, *files_, help_, folder_.path().string());
         form_->w.show();
     }
     void TearDown() override {
@@ -94,7 +94,7 @@ protected:
     platform::ScriptedDialogs dialogs_;
     platform::HelpSystem help_;
     std::unique_ptr<platform::FileTable> files_;
-    std::unique_ptr<records::MainForm> form_;
+    std::unique_ptr<app::MainForm> form_;
 };
 
 TEST_F(RecordViewsTest, NextInTheTitleViewFollowsTheIndexAndEndsInReset) {

@@ -3,7 +3,7 @@
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/help/HelpSystem.h"
 #include "records/CatalogRecord.h"
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -53,21 +53,21 @@ public:
     std::string read(const std::string& name) const { return folder_->read(name); }
     bool exists(const std::string& name) const { return folder_->exists(name); }
 
-    records::MainForm& start(const std::vector<std::string>& slots) {
+    app::MainForm& start(const std::vector<std::string>& slots) {
         std::string file;
         for (const auto& s : slots) file += s;
         write("Movkem.Dat", file);
         files_ = std::make_unique<platform::FileTable>(folder_->path().string());
         app_ = std::make_unique<forms::Application>("Reelkeep Vantor Edition");
         app_->setDialogs(&dialogs_);
-        form_ = std::make_unique<records::MainForm>(*app_, *files_, help_, folder_->path().string());
+        form_ = std::make_unique<app::MainForm>(*app_, *files_, help_, folder_->path().string());
         browse::wireSortCommands(*form_);
         browse::installAutoSaveAndSort(*form_);
         form_->w.show();
         dialogs_.resetBeeps();
         return *form_;
     }
-    records::MainForm& f() { return *form_; }
+    app::MainForm& f() { return *form_; }
     std::string caption(const char* name) { return f().ctl(name).caption(); }
     void click(const char* name) { app_->userClick(f().ctl(name)); }
     void menu(const char* name) { app_->userMenu(f().w.menu(name)); }
@@ -91,7 +91,7 @@ public:
     platform::HelpSystem help_;
     std::unique_ptr<platform::FileTable> files_;
     std::unique_ptr<forms::Application> app_;
-    std::unique_ptr<records::MainForm> form_;
+    std::unique_ptr<app::MainForm> form_;
 };
 
 const std::vector<std::string> kCatalogue = {

@@ -5,7 +5,8 @@
 #include "records/Codes.h"
 #include "records/fields/Fields.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 void writeSelectedAspect(MainForm& f) {
@@ -140,4 +141,4 @@ void wireAspectField(MainForm& f) {
     list.lostFocus = f.proc([&f](int) { List4_LostFocus(f); });
 }
 
-} // namespace records
+} // namespace app

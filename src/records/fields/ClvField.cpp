@@ -3,7 +3,8 @@
 #include "records/Codes.h"
 #include "records/fields/Fields.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 void txtCLV1_Change(MainForm& f) {
@@ -123,4 +124,4 @@ void wireClvField(MainForm& f) {
     list.mouseDown = f.proc([&f](int, int, int, int, int) { List5_MouseDown(f); });
 }
 
-} // namespace records
+} // namespace app

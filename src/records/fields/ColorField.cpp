@@ -3,7 +3,8 @@
 #include "records/Codes.h"
 #include "records/fields/Fields.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 // While the list holds a choice, the record and the box follow it.
@@ -124,4 +125,4 @@ void wireColorField(MainForm& f) {
     list.keyUp = f.proc([](int, int&, int) {});
 }
 
-} // namespace records
+} // namespace app

@@ -4,7 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 constexpr auto Entry = GuardForm::EntryAware;
@@ -111,4 +112,4 @@ void alignForEdit(MainForm& f, std::string_view box, FieldEvent event) {
         f.recordBox(box).setAlignment(forms::Alignment::Left);
 }
 
-} // namespace records
+} // namespace app

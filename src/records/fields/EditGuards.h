@@ -4,11 +4,12 @@
 // its label's caption), which modes the guard answers in, where the focus
 // goes after the notice, and when the box turns to left alignment.
 
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 
 #include <string_view>
 
-namespace records {
+namespace app {
+using namespace records;
 
 // When a guard answers.
 enum class GuardForm {
@@ -51,4 +52,4 @@ bool editGuardAnswers(MainForm& f, std::string_view box, FieldEvent event);
 // Left-aligns `box` when the table's rule for the event holds in this mode.
 void alignForEdit(MainForm& f, std::string_view box, FieldEvent event);
 
-} // namespace records
+} // namespace app

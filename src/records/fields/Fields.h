@@ -2,13 +2,14 @@
 // The event procedures of the record boxes and their pick lists, one file a
 // field; wireFields() puts them all on the window.
 
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 #include "records/fields/EditGuards.h"
 
 #include <string>
 #include <string_view>
 
-namespace records {
+namespace app {
+using namespace records;
 
 void wireFormatField(MainForm& f);
 void wireGenreField(MainForm& f);
@@ -39,4 +40,4 @@ inline void hideAndEmpty(forms::ListBox& list) {
     list.clear();
 }
 
-} // namespace records
+} // namespace app

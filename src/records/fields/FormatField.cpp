@@ -4,7 +4,8 @@
 #include "records/Codes.h"
 #include "records/fields/Fields.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 void txtFormat_Change(MainForm& f) {
@@ -150,4 +151,4 @@ void wireFormatField(MainForm& f) {
     list.mouseDown = f.proc([&f](int, int, int, int, int) { List3_MouseDown(f); });
 }
 
-} // namespace records
+} // namespace app

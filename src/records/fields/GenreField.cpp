@@ -4,7 +4,8 @@
 #include "records/Codes.h"
 #include "records/fields/Fields.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 void txtGenre_Change(MainForm& f) {
@@ -118,4 +119,4 @@ void wireGenreField(MainForm& f) {
     list.mouseDown = f.proc([&f](int, int, int, int, int) { List1_MouseDown(f); });
 }
 
-} // namespace records
+} // namespace app

@@ -5,7 +5,8 @@
 
 #include <array>
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 void enable(MainForm& f, std::string_view name) { f.ctl(name).setEnabled(true); }
@@ -110,4 +111,4 @@ void wirePlainFields(MainForm& f) {
     });
 }
 
-} // namespace records
+} // namespace app

@@ -3,7 +3,8 @@
 #include "records/Codes.h"
 #include "records/fields/Fields.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 void writeSelectedRating(MainForm& f) {
@@ -67,4 +68,4 @@ void wireRatingField(MainForm& f) {
     list.mouseDown = f.proc([&f](int, int, int, int, int) { List2_MouseDown(f); });
 }
 
-} // namespace records
+} // namespace app

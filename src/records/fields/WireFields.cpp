@@ -1,6 +1,7 @@
 #include "records/fields/Fields.h"
 
-namespace records {
+namespace app {
+using namespace records;
 
 void wireFields(MainForm& f) {
     wirePlainFields(f);
@@ -12,4 +13,4 @@ void wireFields(MainForm& f) {
     wireColorField(f);
 }
 
-} // namespace records
+} // namespace app

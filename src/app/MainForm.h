@@ -12,13 +12,13 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Window.h"
 #include "platform/help/HelpSystem.h"
-#include "records/MainState.h"
+#include "app/MainState.h"
 
 #include <functional>
 #include <stdexcept>
 #include <string>
 
-namespace records {
+namespace app {
 
 // A read or write of a data file failed. Raised where the failure happens;
 // the outermost event procedure catches it, tells the person and ends the
@@ -56,7 +56,7 @@ public:
     // A record box by name: the star boxes are control-array elements
     // (txtStar1 element 0, txtStar2 to txtStar6 element 1 of theirs).
     forms::TextBox& recordBox(std::string_view name) const;
-    forms::TextBox& fieldBox(const FieldSpec& f) const { return recordBox(f.box); }
+    forms::TextBox& fieldBox(const records::FieldSpec& f) const { return recordBox(f.box); }
 
     // Message boxes; an empty title shows the application's title.
     platform::MsgResult msg(const std::string& text, platform::MsgButtons buttons = platform::MsgButtons::Ok,
@@ -126,4 +126,4 @@ void wireFields(MainForm& f);
 // Stand-ins for the views and the genre search until they land.
 void installBrowseStandIns(MainForm& f);
 
-} // namespace records
+} // namespace app

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-namespace records {
+namespace app {
 
 struct MainState {
     // The record on the window and the counting of the record file.
-    CatalogRecord RecBuf;
+    records::CatalogRecord RecBuf;
     int FileNumber = 0;
     std::int32_t CurrentRecord = 0;
     std::int32_t RecordCount = 0;
@@ -69,4 +69,4 @@ struct MainState {
     std::optional<std::string> lookup(std::string_view name) const;
 };
 
-} // namespace records
+} // namespace app

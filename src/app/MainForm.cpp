@@ -1,9 +1,9 @@
-#include "records/MainForm.h"
+#include "app/MainForm.h"
 
 #include "platform/dialogs/MsgBox.h"
 #include "ui/frmPage1.h"
 
-namespace records {
+namespace app {
 
 MainForm::MainForm(forms::Application& a, platform::FileTable& f, platform::HelpSystem& h, std::string folder)
     : app(a), files(f), help(h), programFolder(std::move(folder)), w(a.addWindow(ui::frmPage1Def())) {
@@ -45,4 +45,4 @@ void MainForm::guarded(const std::function<void()>& procedure) {
 
 void MainForm::editGuardNotice(const std::string& title) { notice("Hit edit to change.", title); }
 
-} // namespace records
+} // namespace app

@@ -8,7 +8,8 @@
 
 #include <array>
 
-namespace records {
+namespace app {
+using namespace records;
 
 namespace {
 constexpr int kIndexFileNumber = 2;
@@ -167,4 +168,4 @@ void installBrowseStandIns(MainForm& f) {
     f.browse.mnuFindGenre_Click = [&f] { findGenre(f); };
 }
 
-} // namespace records
+} // namespace app

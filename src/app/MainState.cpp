@@ -1,9 +1,9 @@
-#include "records/MainState.h"
+#include "app/MainState.h"
 
 #include <functional>
 #include <utility>
 
-namespace records {
+namespace app {
 
 namespace {
 using Getter = std::function<std::string(const MainState&)>;
@@ -70,4 +70,4 @@ std::optional<std::string> MainState::lookup(std::string_view name) const {
     return std::nullopt;
 }
 
-} // namespace records
+} // namespace app
