@@ -4,6 +4,7 @@
 #include "platform/help/HelpSystem.h"
 #include "browse/AutoSaveSort.h"
 #include "browse/FieldSearch.h"
+#include "browse/GoTo.h"
 #include "browse/SortRun.h"
 #include "app/MainForm.h"
 
@@ -15,6 +16,7 @@ public:
         browse::wireSortCommands(form);
         browse::installAutoSaveAndSort(form);
         browse::wireFieldSearches(form);
+        browse::wireGoToCommands(form);
     }
     app::MainForm form;
 };
