@@ -30,20 +30,21 @@ struct MainState {
     // Views, lists and searches.
     std::string ViewMode;
     int ViewKind = 0;
-    std::int32_t IndexPos = 0;
+    // Wide enough for any index: a line number never wraps.
+    std::int64_t IndexPos = 0;
     std::string IndexRec;
-    std::int32_t IndexRecNo = 0;
+    std::int64_t IndexRecNo = 0;
     int RowMatched = 0;
     int ListGuard = 0;
     int BrowseMode = 0;
     int NextBlocked = 0;
-    int HitCount = 0;
+    std::int64_t HitCount = 0;
     int ScanBackward = 0;
     std::string LastSearchKind;
     std::string GenreFilter;
     std::string GenreName;
     int PageRequest = 0;
-    int BackCount = 0;
+    std::int64_t BackCount = 0;
     int ShowNext20 = 0;
 
     // The field searches: per kind a continue flag (1: the next run goes on

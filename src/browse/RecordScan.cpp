@@ -14,7 +14,10 @@ platform::FileStatus RecordScan::fill() {
     blockFirst_ = next_;
     blockCount_ = 0;
     platform::FileStatus st = files_.getRecords(number_, next_, count, block_);
-    if (st) blockCount_ = count;
+    if (!st) return st;
+    // What lies past the end of the file reads as blank records.
+    block_.resize(static_cast<std::size_t>(count) * length_, ' ');
+    blockCount_ = count;
     return st;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/forms/Application.h"
 #include "platform/help/HelpSystem.h"
 #include "app/MainForm.h"
+#include "catalogue_files.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +21,9 @@ using platform::ShownDialog;
 
 namespace {
 
-struct Film {
-    std::string title, genre, format;
-};
-
-std::string recordBytes(const Film& film) {
-    records::CatalogRecord r;
-    r.setField("Title", film.title);
-    r.setField("Genre", film.genre);
-    r.setField("Format", film.format);
-    return r.bytes();
-}
-
-std::string indexLine(const std::string& title, int number) {
-    std::string line = title;
-    line.resize(40, ' ');
-    std::string n = std::to_string(number);
-    return line + std::string(7 - n.size(), ' ') + n + "\r\n";
-}
+using unittest::Film;
+using unittest::indexLine;
+using unittest::recordBytes;
 
 class RecordViewsTest : public ::testing::Test {
 protected:

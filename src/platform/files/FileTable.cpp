@@ -149,10 +149,21 @@ FileStatus FileTable::writeRefusal(int number) const {
 }
 
 FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
-    std::string data;
-    FileStatus st = getRecords(number, record, 1, data);
-    if (st) buf = std::move(data);
-    return st;
+    Slot* s = slot(number);
+    if (!s) return notOpen(number);
+    if (s->mode != Mode::Random) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
+    const std::int64_t length = s->recordLength;
+    if (record < 1 || record > INT64_MAX / length)
+        return ownFailure("Cannot read", s->name, "Bad record number", EINVAL);
+    if (faulty(FileOp::Read, s->name)) return osFailure("Cannot read", s->name, EIO);
+    std::string data(static_cast<std::size_t>(length), ' ');
+    ssize_t got = readAt(s->fd, data.data(), data.size(), (record - 1) * length);
+    if (got < 0) return osFailure("Cannot read", s->name, errno);
+    // Past the end the bytes stay blank: the record was never written, or
+    // another program shortened the file meanwhile.
+    s->lastGetShort = got < length;
+    buf = std::move(data);
+    return FileStatus::success();
 }
 
 FileStatus FileTable::getRecords(int number, std::int64_t first, std::int64_t count, std::string& buf) {
@@ -160,17 +171,14 @@ FileStatus FileTable::getRecords(int number, std::int64_t first, std::int64_t co
     if (!s) return notOpen(number);
     if (s->mode != Mode::Random) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
     const std::int64_t length = s->recordLength;
-    if (first < 1 || count < 1 || count > INT64_MAX / length || first - 1 > INT64_MAX / length - count)
+    if (first < 1 || count < 0 || first > INT64_MAX / length || count > (INT64_MAX / length) - first)
         return ownFailure("Cannot read", s->name, "Bad record number", EINVAL);
     if (faulty(FileOp::Read, s->name)) return osFailure("Cannot read", s->name, EIO);
-    const auto size = static_cast<std::size_t>(count * length);
-    buf.resize(size);
-    ssize_t got = readAt(s->fd, buf.data(), size, (first - 1) * length);
+    std::string data(static_cast<std::size_t>(count * length), ' ');
+    ssize_t got = readAt(s->fd, data.data(), data.size(), (first - 1) * length);
     if (got < 0) return osFailure("Cannot read", s->name, errno);
-    // Past the end the bytes are blank: the record was never written, or
-    // another program shortened the file meanwhile.
-    std::fill(buf.begin() + got, buf.end(), ' ');
-    s->lastGetShort = static_cast<std::size_t>(got) < size;
+    data.resize(static_cast<std::size_t>(got));
+    buf = std::move(data);
     return FileStatus::success();
 }
 
