@@ -4,6 +4,7 @@
 #include "platform/help/HelpSystem.h"
 #include "browse/AutoSaveSort.h"
 #include "browse/FieldSearch.h"
+#include "browse/FindByGenre.h"
 #include "browse/GoTo.h"
 #include "browse/SortRun.h"
 #include "app/MainForm.h"
@@ -17,6 +18,7 @@ public:
         browse::installAutoSaveAndSort(form);
         browse::wireFieldSearches(form);
         browse::wireGoToCommands(form);
+        browse::installFindByGenre(form);
     }
     app::MainForm form;
 };
