@@ -1,0 +1,170 @@
+// The thirteen field searches, one row per kind: each asks with its own
+// prompt and title under its own heading, finds a lower-case text in a
+// mixed-case field, names the hit in its caption, goes on with Match to the
+// last record and then to its end message, and names a text it cannot find.
+
+#include "app/Program.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/Window.h"
+#include "records/CatalogRecord.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+using platform::MsgResult;
+
+namespace {
+
+std::string pad(const std::string& text, std::size_t width) {
+    std::string out = text;
+    out.resize(width, ' ');
+    return out;
+}
+
+const std::string kValue = "Ann MacKenzie"; // what records 2 and 3 hold in the field
+const std::string kTyped = "mack";
+
+struct KindCase {
+    const char* menu;
+    const char* word;
+    const char* field;        // the field records 2 and 3 hold the text in
+    std::string value, typed; // stored, typed
+    std::string prompt, inputTitle, heading, hitCaption, endTitle, notFoundText, notFoundTitle;
+};
+
+const std::string kNotFound = "The search for \"QQQ\" was not found. ";
+
+const KindCase kKindCases[] = {
+    {"mnuFindTitle", "Title", "Title", kValue, kTyped, "Enter Title. To Search: ", "Search For Title",
+     "    Viewing Files by Title", "    Viewing Title  - " + pad(kValue, 40), "TITLE SEARCH",
+     "The search for\"QQQ\" was not found.", "TITLE SEARCH"},
+    {"mnuFindDirector", "Director", "Director", kValue, kTyped, "Enter Director. To Search: ", "Search For Director",
+     "    Viewing Files by Director", " Viewing Files for Director " + pad(kValue, 30), "DIRECTOR SEARCH", kNotFound,
+     "DIRECTOR SEARCH"},
+    {"mnuFindStar", "Star", "Star4", kValue, kTyped, "Enter Star To Search: ", "Search For Star",
+     "    Viewing Files by Stars", "Viewing Files For  " + pad(kValue, 30), "STAR  SEARCH",
+     "The search for \"qqq\" was not found.", "STAR 1 SEARCH"},
+    {"mnuProducer", "Producer", "Producer", kValue, kTyped, "Enter Producer To Search: ", "Search For Producer",
+     "    Viewing Files by Producers", " Produced  By " + pad(kValue, 30), "PRODUCER SEARCH", kNotFound,
+     "PRODUCER SEARCH"},
+    {"mnuCinema", "Cinema", "Cinematographer", kValue, kTyped, "Enter Cinematographer To Search: ",
+     "Search For Cinematographer", "    Viewing Files by Cinematographers", "    Viewing Files by Cinematographers",
+     "CINEMATOGRAPHER SEARCH", kNotFound, "CINEMATOGRAPHER SEARCH"},
+    {"mnuWriter", "Writer", "Written", kValue, kTyped, "Enter Writer To Search: ", "Search For Writer",
+     "    Viewing Files by Writer", " Written by " + kValue, "WRITER SEARCH", kNotFound, "WRITER SEARCH"},
+    {"mnuMusic", "Music", "Music", kValue, kTyped, "Enter Music Composer To Search: ", "Search For Music Composer",
+     "    Viewing Files by Music Composer", "   Music Composed By " + pad(kValue, 30), "MUSIC COMPOSER SEARCH",
+     kNotFound, "MUSIC COMPOSER SEARCH"},
+    {"mnuArt", "Art", "SetDirection", kValue, kTyped, "Enter Art Director To Search: ", "Search Art Director",
+     "    Viewing Files by Art Direction", "    Viewing Files by Art Direction", "ART DIRECTION SEARCH", kNotFound,
+     "ART DIRECTOR SEARCH"},
+    {"mnuDance", "Dance", "Choreography", kValue, kTyped, "Enter Choreographer To Search: ",
+     "Search For Choreographer", "    Viewing Files by Choreograher", "Choreography By " + pad(kValue, 30),
+     "CHOREOGRAPHER SEARCH", kNotFound, "CHOREOGRAPHER SEARCH"},
+    {"mnuCostume", "Costume", "Costume", kValue, kTyped, "Enter Costume Designer To Search: ",
+     "Search For Costume Designer", "    Viewing Files by Costume Designer ",
+     " Viewing For Costume Designer " + pad(kValue, 30), "COSTUME DESIGNER SEARCH", kNotFound,
+     "COSTUME DESIGNER SEARCH"},
+    {"mnuAwards", "Awards", "Awards", kValue, kTyped, "Enter Awards To Search: ", "Search For Awards",
+     "    Viewing Files by Awards and Nominations", " Awards/Notes " + pad(kValue, 60), "AWARDS SEARCH", kNotFound,
+     "AWARDS SEARCH"},
+    {"mnuMPAA", "MPAA", "Rating", "TV-PG", "tv-pg", "Enter Ratings To Search: ", "Search For MPAA or TV Ratings",
+     "    Viewing Files by MPAA Or TV Ratings", "TV Rating is  TV-PG", "MPAA RATINGS SEARCH", kNotFound,
+     "MPAA RATINGS SEARCH"},
+    {"mnuSound", "Sound", "Sound", kValue, kTyped, "Enter Sound To Search: \n\rTHX Dolby Etc.", "Search For Sound",
+     "    Viewing Files by Sound", "Viewing Sound Recording in " + kValue, "SOUND RECORDING SEARCH", kNotFound,
+     "SOUND RECORDING SEARCH"},
+};
+
+// Scripted answers that also note the head label as each input box shows.
+class HeadNotingDialogs : public platform::ScriptedDialogs {
+public:
+    std::function<std::string()> head;
+    std::string headAtInput;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override {
+        headAtInput = head();
+        return ScriptedDialogs::inputBox(prompt, title, defaultText);
+    }
+};
+
+class FieldSearchKinds : public ::testing::TestWithParam<KindCase> {
+protected:
+    void SetUp() override {
+        const KindCase& k = GetParam();
+        std::string bytes;
+        for (const char* title : {"First", "Second", "Third"}) {
+            records::CatalogRecord r;
+            r.setField("Title", title);
+            if (std::string(title) != "First") r.setField(k.field, k.value);
+            bytes += r.bytes();
+        }
+        folder_.write("Movkem.Dat", bytes);
+        app::ProgramSetup setup;
+        setup.folder = folder_.path().string();
+        setup.programFolder = std::string(REELKEEP_SOURCE_DIR) + "/data";
+        setup.dialogs = &dialogs_;
+        program_ = std::make_unique<app::Program>(setup);
+        program_->startMain();
+        dialogs_.head = [this] { return caption("lblHead"); };
+    }
+    void TearDown() override { program_.reset(); }
+
+    std::string var(const char* name) { return program_->variable(name).value_or("?"); }
+    std::string caption(const char* name) { return program_->mainWindow().control(name).caption(); }
+    void menu(const char* name) { program_->app().userMenu(program_->mainWindow().menu(name)); }
+    void click(const char* name) { program_->app().userClick(program_->mainWindow().control(name)); }
+    const platform::ShownDialog& lastShown() { return dialogs_.shown().back(); }
+
+    unittest::TempFolder folder_{"reelkeep-search-"};
+    HeadNotingDialogs dialogs_;
+    std::unique_ptr<app::Program> program_;
+};
+
+TEST_P(FieldSearchKinds, AsksFindsGoesOnToTheEndAndNamesWhatItCannotFind) {
+    const KindCase& k = GetParam();
+
+    dialogs_.queueInput(k.typed);
+    menu(k.menu);
+    ASSERT_FALSE(dialogs_.shown().empty());
+    EXPECT_EQ(lastShown().text, k.prompt);
+    EXPECT_EQ(lastShown().title, k.inputTitle);
+    EXPECT_EQ(dialogs_.headAtInput, k.heading);
+    EXPECT_EQ(var("CurrentRecord"), "2");
+    EXPECT_EQ(caption("lblHead"), k.hitCaption);
+    EXPECT_EQ(var("LastSearchKind"), k.word);
+
+    click("cmdMatch");
+    EXPECT_EQ(var("CurrentRecord"), "3");
+    EXPECT_EQ(caption("lblHead"), k.hitCaption);
+
+    dialogs_.queueMsg(MsgResult::Ok);
+    click("cmdMatch");
+    EXPECT_EQ(dialogs_.beeps(), 1);
+    EXPECT_EQ(lastShown().text, "End of file!");
+    EXPECT_EQ(lastShown().title, k.endTitle);
+    EXPECT_EQ(lastShown().icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(var("CurrentRecord"), "1");
+    EXPECT_EQ(var("LastSearchKind"), "");
+
+    dialogs_.queueInput("qqq");
+    dialogs_.queueMsg(MsgResult::Ok);
+    menu(k.menu);
+    EXPECT_EQ(lastShown().text, k.notFoundText);
+    EXPECT_EQ(lastShown().title, k.notFoundTitle);
+    EXPECT_EQ(var("CurrentRecord"), "1");
+    EXPECT_EQ(program_->mainWindow().control("txtTitle").text(), "First");
+    for (const auto& shown : dialogs_.shown()) EXPECT_FALSE(shown.unanswered) << shown.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, FieldSearchKinds, ::testing::ValuesIn(kKindCases),
+                         [](const auto& info) { return std::string(info.param.word); });
+
+} // namespace
