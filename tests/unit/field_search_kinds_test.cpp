@@ -3,19 +3,12 @@
 // mixed-case field, names the hit in its caption, goes on with Match to the
 // last record and then to its end message, and names a text it cannot find.
 
-#include "app/Program.h"
-#include "platform/dialogs/ScriptedDialogs.h"
-#include "platform/forms/Application.h"
+#include "main_window_fixture.h"
 #include "platform/forms/MenuItem.h"
-#include "platform/forms/Window.h"
 #include "records/CatalogRecord.h"
-#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 
 using platform::MsgResult;
@@ -83,19 +76,7 @@ const KindCase kKindCases[] = {
      "SOUND RECORDING SEARCH"},
 };
 
-// Scripted answers that also note the head label as each input box shows.
-class HeadNotingDialogs : public platform::ScriptedDialogs {
-public:
-    std::function<std::string()> head;
-    std::string headAtInput;
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
-                                        const std::string& defaultText) override {
-        headAtInput = head();
-        return ScriptedDialogs::inputBox(prompt, title, defaultText);
-    }
-};
-
-class FieldSearchKinds : public ::testing::TestWithParam<KindCase> {
+class FieldSearchKinds : public MainWindowTest, public ::testing::WithParamInterface<KindCase> {
 protected:
     void SetUp() override {
         const KindCase& k = GetParam();
@@ -106,37 +87,31 @@ protected:
             if (std::string(title) != "First") r.setField(k.field, k.value);
             bytes += r.bytes();
         }
-        folder_.write("Movkem.Dat", bytes);
-        app::ProgramSetup setup;
-        setup.folder = folder_.path().string();
-        setup.programFolder = std::string(REELKEEP_SOURCE_DIR) + "/data";
-        setup.dialogs = &dialogs_;
-        program_ = std::make_unique<app::Program>(setup);
-        program_->startMain();
-        dialogs_.head = [this] { return caption("lblHead"); };
+        writeFile("Movkem.Dat", bytes);
+        start();
+        // The heading behind each input box, as the person sees it.
+        dialogs.onShow = [this](const platform::ShownDialog& d) {
+            if (d.kind == platform::ShownDialog::Kind::Input) headAtInput = caption("lblHead");
+        };
     }
-    void TearDown() override { program_.reset(); }
 
-    std::string var(const char* name) { return program_->variable(name).value_or("?"); }
-    std::string caption(const char* name) { return program_->mainWindow().control(name).caption(); }
-    void menu(const char* name) { program_->app().userMenu(program_->mainWindow().menu(name)); }
-    void click(const char* name) { program_->app().userClick(program_->mainWindow().control(name)); }
-    const platform::ShownDialog& lastShown() { return dialogs_.shown().back(); }
+    std::string caption(const char* name) { return main().control(name).caption(); }
+    void menu(const char* name) { app().userMenu(main().menu(name)); }
+    void click(const char* name) { app().userClick(main().control(name)); }
+    const platform::ShownDialog& lastShown() { return dialogs.shown().back(); }
 
-    unittest::TempFolder folder_{"reelkeep-search-"};
-    HeadNotingDialogs dialogs_;
-    std::unique_ptr<app::Program> program_;
+    std::string headAtInput;
 };
 
 TEST_P(FieldSearchKinds, AsksFindsGoesOnToTheEndAndNamesWhatItCannotFind) {
     const KindCase& k = GetParam();
 
-    dialogs_.queueInput(k.typed);
+    dialogs.queueInput(k.typed);
     menu(k.menu);
-    ASSERT_FALSE(dialogs_.shown().empty());
+    ASSERT_FALSE(dialogs.shown().empty());
     EXPECT_EQ(lastShown().text, k.prompt);
     EXPECT_EQ(lastShown().title, k.inputTitle);
-    EXPECT_EQ(dialogs_.headAtInput, k.heading);
+    EXPECT_EQ(headAtInput, k.heading);
     EXPECT_EQ(var("CurrentRecord"), "2");
     EXPECT_EQ(caption("lblHead"), k.hitCaption);
     EXPECT_EQ(var("LastSearchKind"), k.word);
@@ -145,23 +120,23 @@ TEST_P(FieldSearchKinds, AsksFindsGoesOnToTheEndAndNamesWhatItCannotFind) {
     EXPECT_EQ(var("CurrentRecord"), "3");
     EXPECT_EQ(caption("lblHead"), k.hitCaption);
 
-    dialogs_.queueMsg(MsgResult::Ok);
+    dialogs.queueMsg(MsgResult::Ok);
     click("cmdMatch");
-    EXPECT_EQ(dialogs_.beeps(), 1);
+    EXPECT_EQ(dialogs.beeps(), 1);
     EXPECT_EQ(lastShown().text, "End of file!");
     EXPECT_EQ(lastShown().title, k.endTitle);
     EXPECT_EQ(lastShown().icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(var("CurrentRecord"), "1");
     EXPECT_EQ(var("LastSearchKind"), "");
 
-    dialogs_.queueInput("qqq");
-    dialogs_.queueMsg(MsgResult::Ok);
+    dialogs.queueInput("qqq");
+    dialogs.queueMsg(MsgResult::Ok);
     menu(k.menu);
     EXPECT_EQ(lastShown().text, k.notFoundText);
     EXPECT_EQ(lastShown().title, k.notFoundTitle);
     EXPECT_EQ(var("CurrentRecord"), "1");
-    EXPECT_EQ(program_->mainWindow().control("txtTitle").text(), "First");
-    for (const auto& shown : dialogs_.shown()) EXPECT_FALSE(shown.unanswered) << shown.text;
+    EXPECT_EQ(main().control("txtTitle").text(), "First");
+    for (const auto& shown : dialogs.shown()) EXPECT_FALSE(shown.unanswered) << shown.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, FieldSearchKinds, ::testing::ValuesIn(kKindCases),
