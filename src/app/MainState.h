@@ -46,6 +46,8 @@ struct MainState {
     int PageRequest = 0;
     std::int64_t BackCount = 0;
     int ShowNext20 = 0;
+    // Where the last genre or field test found its text (1-based), 0 for not.
+    int LastMatchPos = 0;
 
     // The record number last stored in the file "Last".
     std::string LastRecNo;
