@@ -46,6 +46,8 @@ struct MainState {
     int PageRequest = 0;
     std::int64_t BackCount = 0;
     int ShowNext20 = 0;
+    // Where the last genre or field test found its text (1-based), 0 for not.
+    int LastMatchPos = 0;
 
     // The field searches: per kind a continue flag (1: the next run goes on
     // with the kept text instead of asking) and the upper-cased text last
@@ -56,10 +58,8 @@ struct MainState {
     std::string TitleTerm, DirectorTerm, StarTerm, ProducerTerm, CinemaTerm, WriterTerm, MusicTerm, ArtTerm,
         DanceTerm, CostumeTerm, AwardsTerm, MPAATerm, SoundTerm;
     std::string StarTyped;
-    // Where the sought text stood in the field tested last (1-based, 0: not
-    // contained); for the stars, Star1 in LastMatchPos and the others apart,
-    // and StarFound the star field (as stored) that held it.
-    int LastMatchPos = 0;
+    // The star search's positions: Star1's in LastMatchPos, the others
+    // apart, and StarFound the star field (as stored) that held the text.
     int Star2Pos = 0, Star3Pos = 0, Star4Pos = 0, Star5Pos = 0, Star6Pos = 0;
     std::string StarFound;
     // The answer last typed into Find By File No.

@@ -4,8 +4,8 @@
 #include "platform/help/HelpSystem.h"
 #include "browse/AutoSaveSort.h"
 #include "browse/FieldSearch.h"
-#include "browse/FindByGenre.h"
 #include "browse/GoTo.h"
+#include "browse/ListViews.h"
 #include "browse/SortRun.h"
 #include "app/MainForm.h"
 
@@ -18,7 +18,7 @@ public:
         browse::installAutoSaveAndSort(form);
         browse::wireFieldSearches(form);
         browse::wireGoToCommands(form);
-        browse::installFindByGenre(form);
+        browse::wireListViews(form);
     }
     app::MainForm form;
 };

@@ -1,6 +1,7 @@
 #include "browse/FieldSearch.h"
 
 #include "browse/FieldMatch.h"
+#include "browse/OpenWork.h"
 #include "browse/RecordScan.h"
 #include "browse/SortRun.h"
 
@@ -185,7 +186,7 @@ const SearchKind* FindSearchKind(std::string_view word) {
 void RunFieldSearch(MainForm& f, const SearchKind& kind) {
     auto& s = f.s;
     // Another record is about to be shown: open work is settled first.
-    f.SettleOpenWork();
+    SettleOpenWorkFirst(f);
     const bool indexWasOpen = s.IndexPos > 0;
     enter(f, kind);
 
@@ -230,7 +231,7 @@ void cmdMatch_Click(MainForm& f) {
     f.w.setHelpContextId(380);
     if (s.BrowseMode == 3) return;
     const SearchKind* kind = FindSearchKind(s.LastSearchKind);
-    if (kind) f.SettleOpenWork();
+    if (kind) SettleOpenWorkFirst(f);
     f.optNotesoff_Click();
     f.w.option("optNotesoff").setValue(true);
     if (!kind) return;

@@ -1,6 +1,7 @@
 #include "browse/FindByGenre.h"
 
 #include "browse/IndexWalk.h"
+#include "browse/OpenWork.h"
 #include "records/Codes.h"
 
 #include "platform/dialogs/MsgBox.h"
@@ -105,7 +106,7 @@ std::string GenreNameOf(std::string_view code) {
 
 void mnuFindGenre_Click(MainForm& f) {
     auto& s = f.s;
-    f.SettleOpenWork();
+    SettleOpenWorkFirst(f);
     // Only a walk over the title index that this search or the genre list
     // left goes on.
     if (s.ViewMode != "Genre") {

@@ -1,6 +1,7 @@
 #include "browse/GoTo.h"
 
 #include "browse/AutoSaveSort.h"
+#include "browse/OpenWork.h"
 #include "browse/SortRun.h"
 #include "records/RecordCommands.h"
 
@@ -73,7 +74,7 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
 
 void mnuFile_Click(MainForm& f) {
     auto& s = f.s;
-    f.SettleOpenWork();
+    SettleOpenWorkFirst(f);
     leaveViews(f, "    Viewing All Files Numerically");
     s.FileNoText = platform::InputBox(f.app, "Enter File No To Search:", "Reelkeep Vantor Edition");
     if (s.FileNoText.empty()) {
@@ -91,7 +92,7 @@ void mnuFile_Click(MainForm& f) {
 
 void mnuLast_Click(MainForm& f) {
     auto& s = f.s;
-    f.SettleOpenWork();
+    SettleOpenWorkFirst(f);
     leaveViews(f, "    Viewing Last File Entered");
     s.IndexRecNo = s.RecordCount;
     s.FileNumber = 1;
@@ -100,7 +101,7 @@ void mnuLast_Click(MainForm& f) {
 
 void mnuLastEntry_Click(MainForm& f) {
     auto& s = f.s;
-    f.SettleOpenWork();
+    SettleOpenWorkFirst(f);
     // A missing or empty file leaves the number read before; a text that is
     // no number shows the current record again.
     if (std::string item; f.files.readFirstItem(kLastFileNumber, kLastFile, item)) s.LastRecNo = item;
