@@ -116,6 +116,20 @@ void keepPositions(MainState& s, const SearchKind& kind, const FieldSpec& field,
     }
 }
 
+// Star2Pos to Star6Pos back to 0, so a scan tests each record from zero.
+void clearStarPositions(MainState& s, const SearchKind& kind) {
+    if (kind.test == FieldTest::AnyStar)
+        for (std::size_t i = 1; i < starFields().size(); ++i) *starPositions(s, i) = 0;
+}
+
+// After a scan that found nothing: the record tested last held the text
+// nowhere.
+void clearPositions(MainState& s, const SearchKind& kind) {
+    if (kind.test == FieldTest::WholeValue) return;
+    s.LastMatchPos = 0;
+    clearStarPositions(s, kind);
+}
+
 void putHitCaption(MainForm& f, const SearchKind& kind) {
     const std::string stored = f.s.RecBuf.field(kind.field);
     std::string caption(kind.hitCaption);
@@ -156,8 +170,7 @@ bool ask(MainForm& f, const SearchKind& kind) {
     }
     s.*kind.term = platform::UCase(answer);
     s.HitCount = 0;
-    if (kind.test == FieldTest::AnyStar)
-        for (std::size_t i = 1; i < starFields().size(); ++i) *starPositions(s, i) = 0;
+    clearStarPositions(s, kind);
     return true;
 }
 
@@ -213,8 +226,7 @@ void RunFieldSearch(MainForm& f, const SearchKind& kind) {
     s.IndexRecNo = static_cast<decltype(s.IndexRecNo)>(number);
 
     if (number > last) {
-        // Every record tested found nothing; the positions say so.
-        if (first <= last) keepPositions(s, kind, field, std::string(records::kRecordLength, ' '));
+        if (first <= last) clearPositions(s, kind);
         endOfFile(f, kind);
         return;
     }
@@ -239,8 +251,7 @@ void cmdMatch_Click(MainForm& f) {
     for (const SearchKind& k : kKinds) s.*k.continueFlag = &k == kind ? 1 : 0;
     ++s.CurrentRecord;
     s.LastMatchPos = 0;
-    if (kind->test == FieldTest::AnyStar)
-        for (std::size_t i = 1; i < starFields().size(); ++i) *starPositions(s, i) = 0;
+    clearStarPositions(s, *kind);
     s.IndexPos = 0;
     RunFieldSearch(f, *kind);
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <optional>
 
 namespace browse {
 using app::MainForm;
@@ -56,8 +57,9 @@ void showRecordNumber(MainForm& f, std::int64_t n) {
     f.box("txtGenreList").setText("");
     f.ShowRecord();
 }
-} // namespace
 
+// The text of "Last" as a whole number: the whole text (blanks around it
+// aside) must be a number, rounded half to even; nullopt otherwise.
 std::optional<std::int64_t> WholeNumber(std::string_view text) {
     const std::string trimmed = platform::Trim(text);
     std::size_t i = trimmed.starts_with('-') || trimmed.starts_with('+') ? 1 : 0;
@@ -71,6 +73,7 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
     if (digits == 0) return std::nullopt;
     return platform::ValInt(trimmed);
 }
+} // namespace
 
 void mnuFile_Click(MainForm& f) {
     auto& s = f.s;

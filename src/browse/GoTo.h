@@ -11,15 +11,7 @@
 
 #include "app/MainForm.h"
 
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
 namespace browse {
-
-// The text of "Last" as a whole number: the whole text (blanks around it
-// aside) must be a number; it is rounded half to even. nullopt otherwise.
-std::optional<std::int64_t> WholeNumber(std::string_view text);
 
 void mnuFile_Click(app::MainForm& f);
 void mnuLast_Click(app::MainForm& f);
