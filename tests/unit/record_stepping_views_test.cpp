@@ -243,4 +243,14 @@ TEST_F(RecordViewsTest, AFailingIndexReadLeavesTheLineAndTheRecordShown) {
     EXPECT_EQ(form_->box("txtFormat").text(), "Laser");
 }
 
+TEST_F(RecordViewsTest, AGenreWalkWhoseIndexWasReplacedEndsThroughReset) {
+    enterView("DVD", 1, 1); // file 2 now holds another index than the titles
+    form_->s.ViewMode = "Genre";
+    form_->s.GenreFilter = "CR";
+    dialogs_.queueMsg(MsgResult::Ok);
+    click("cmdNext");
+    EXPECT_EQ(lastMessage().text, "End of file encountered!");
+    expectResetToRecord1();
+}
+
 } // namespace
