@@ -9,9 +9,7 @@
 #include "platform/forms/MenuItem.h"
 #include "platform/text/VbText.h"
 
-#include <algorithm>
 #include <cctype>
-#include <limits>
 #include <optional>
 
 namespace browse {
@@ -23,10 +21,6 @@ constexpr int kLastFileNumber = 3;
 constexpr const char* kEndTitle = "Reelkeep Vantor Edition ";
 
 bool namesRecord(const MainForm& f, std::int64_t n) { return n >= 1 && n <= f.s.RecordCount; }
-
-template <class T> T clampTo(std::int64_t n) {
-    return static_cast<T>(std::clamp<std::int64_t>(n, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-}
 
 void endOfFile(MainForm& f) {
     f.notice("End of file!", kEndTitle);
@@ -50,7 +44,7 @@ void showRecordNumber(MainForm& f, std::int64_t n) {
         endOfFile(f);
         return;
     }
-    records::CatalogRecord record = app::ReadAhead(f, static_cast<std::int32_t>(n));
+    records::CatalogRecord record = app::ReadAhead(f, n);
     f.s.CurrentRecord = static_cast<decltype(f.s.CurrentRecord)>(n);
     for (auto name : {"txtColor1", "txtLetter", "txtCLV1"}) f.box(name).setText("");
     f.s.RecBuf = std::move(record);
@@ -88,7 +82,7 @@ void mnuFile_Click(MainForm& f) {
     // The leading number of the answer, halves to the even neighbour; an
     // answer that does not begin with a number counts as 0.
     const std::int64_t n = platform::ValInt(s.FileNoText);
-    s.IndexRecNo = clampTo<decltype(s.IndexRecNo)>(n);
+    s.IndexRecNo = n;
     s.FileNumber = 1;
     showRecordNumber(f, n);
 }
@@ -113,7 +107,7 @@ void mnuLastEntry_Click(MainForm& f) {
         endOfFile(f);
         return;
     }
-    records::CatalogRecord record = app::ReadAhead(f, static_cast<std::int32_t>(n));
+    records::CatalogRecord record = app::ReadAhead(f, n);
     s.CurrentRecord = static_cast<decltype(s.CurrentRecord)>(n);
     s.RecBuf = std::move(record);
     f.box("txtGenreList").setText("");
