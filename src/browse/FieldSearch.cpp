@@ -26,6 +26,7 @@ using S = MainState;
 constexpr FieldTest kIn = FieldTest::Contains;
 constexpr HitField kStored = HitField::AsStored;
 
+// In the order of the Find menu, which is also the order Match compares in.
 const std::array<SearchKind, 13> kKinds{{
     {"mnuFindTitle", "Title", "Title", kIn, &S::TitleTerm, nullptr, &S::TitleContinue,
      "Enter Title. To Search: ", "Search For Title", "    Viewing Files by Title", "    Viewing Title  - ", kStored,
@@ -145,6 +146,12 @@ void putHitCaption(MainForm& f, const SearchKind& kind) {
     f.ctl("lblHead").setCaption(caption);
 }
 
+const SearchKind* kindNamed(std::string_view word) {
+    for (const SearchKind& kind : kKinds)
+        if (kind.word == word) return &kind;
+    return nullptr;
+}
+
 void enter(MainForm& f, const SearchKind& kind) {
     auto& s = f.s;
     s.BrowseMode = 1;
@@ -187,14 +194,6 @@ void endOfFile(MainForm& f, const SearchKind& kind) {
     f.cmdReset_Click();
 }
 } // namespace
-
-std::span<const SearchKind> SearchKinds() { return kKinds; }
-
-const SearchKind* FindSearchKind(std::string_view word) {
-    for (const SearchKind& kind : kKinds)
-        if (kind.word == word) return &kind;
-    return nullptr;
-}
 
 void RunFieldSearch(MainForm& f, const SearchKind& kind) {
     auto& s = f.s;
@@ -242,7 +241,7 @@ void cmdMatch_Click(MainForm& f) {
     auto& s = f.s;
     f.w.setHelpContextId(380);
     if (s.BrowseMode == 3) return;
-    const SearchKind* kind = FindSearchKind(s.LastSearchKind);
+    const SearchKind* kind = kindNamed(s.LastSearchKind);
     if (kind) SettleOpenWorkFirst(f);
     f.optNotesoff_Click();
     f.w.option("optNotesoff").setValue(true);

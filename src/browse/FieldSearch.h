@@ -8,7 +8,6 @@
 
 #include "app/MainForm.h"
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,10 +48,6 @@ struct SearchKind {
     // was up.
     bool titleRules;
 };
-
-// In the order of the Find menu (and of Match's comparison).
-std::span<const SearchKind> SearchKinds();
-const SearchKind* FindSearchKind(std::string_view word);
 
 // One run of the search of `kind`, as its menu item or Match calls it.
 void RunFieldSearch(app::MainForm& f, const SearchKind& kind);
