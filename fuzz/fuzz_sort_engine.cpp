@@ -1,5 +1,5 @@
 // The sort engine on arbitrary record bytes, through its files, with the
-// SortSpec texts of the sort runs: the first byte picks the pass, the rest
+// SortStatement texts of the sort runs: the first byte picks the pass, the rest
 // is "Movkem.Dat". Every pass must succeed and write exactly the records it
 // keeps, each as its title, its number and CR LF, in case-blind title order
 // with ties in record order.
@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t kRecord = 649;
 constexpr std::size_t kLine = 49;
 
-const char* const kSpecs[] = {
+const char* const kStatements[] = {
     "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(1,40,C,GT,\"000000\") Record(649)",
     "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(266,1,C,EQ,\"D\") Record(649) ",
     "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(266,1,C,EQ,\"L\") Record(649) ",
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     std::ofstream(input, std::ios::binary | std::ios::trunc) << catalogue;
 
     std::int32_t count = -1, rc = -1;
-    const auto outcome = sortengine::s_1mains(input, output, kSpecs[pass], count, rc);
+    const auto outcome = sortengine::s_1mains(input, output, kStatements[pass], count, rc);
     check(rc == 0 && outcome.rc == sortengine::ReturnCode::Ok, "a sound input failed");
 
     std::ifstream in(output, std::ios::binary);

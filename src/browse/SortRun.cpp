@@ -79,7 +79,7 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
             return hook(op, std::filesystem::path(path).filename().string());
         };
     const auto outcome = sortengine::s_1mains(f.files.pathOf(records::kRecordFile), f.files.pathOf(index),
-                                              SortSpecText(pass), engine.count, engine.rc, fault);
+                                              SortStatementText(pass), engine.count, engine.rc, fault);
     f.ctl("lblNumrec").setCaption(platform::Str(engine.count));
     f.ctl("lblRetcode").setCaption(platform::Str(engine.rc));
 
@@ -119,7 +119,7 @@ void clearStatus(MainForm& f) {
 
 } // namespace
 
-std::string SortSpecText(const SortPass& pass) {
+std::string SortStatementText(const SortPass& pass) {
     const std::string quote = "\"";
     return std::string(pass.byTitle ? kTitleHead : kFormatHead) + quote + std::string(pass.filterValue) + quote +
            std::string(pass.byTitle ? kTitleTail : kFormatTail);

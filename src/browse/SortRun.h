@@ -25,15 +25,15 @@ struct SortPass {
     std::string_view countFile;
     std::string app::MainState::*count;
     std::string_view caption;     // shown in lblSorting while the pass runs
-    std::string_view filterValue; // in the SortSpec text, between double quotes
+    std::string_view filterValue; // in the SortStatement text, between double quotes
     bool byTitle;                 // keeps titles above the value, else records of that format
 };
 
 // In the order the passes run.
 extern const std::array<SortPass, 4> kSortPasses;
 
-// The SortSpec text the pass hands the engine.
-std::string SortSpecText(const SortPass& pass);
+// The SortStatement text the pass hands the engine.
+std::string SortStatementText(const SortPass& pass);
 
 // The whole run. A pass that fails stops the run: its index is left empty
 // and counted "0" (not sorted) or, when it could not even be opened, as it

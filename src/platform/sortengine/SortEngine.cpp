@@ -3,7 +3,7 @@
 #include "platform/files/PosixIo.h"
 
 #include "platform/sortengine/RecordSorter.h"
-#include "platform/sortengine/SortSpec.h"
+#include "platform/sortengine/SortStatement.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -61,7 +61,7 @@ bool faulty(const FaultHook& fault, platform::FileOp op, const std::string& path
 
 // Offers every record of the input, in order; a short last record is read
 // with blanks after its end, as the record file reads it.
-void readRecords(const std::string& path, const SortSpec& spec, RecordSorter& sorter, const FaultHook& fault) {
+void readRecords(const std::string& path, const SortStatement& statement, RecordSorter& sorter, const FaultHook& fault) {
     if (faulty(fault, platform::FileOp::Read, path))
         throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, EIO);
     Descriptor in(platform::posix::openRetrying(path, O_RDONLY));
@@ -71,7 +71,7 @@ void readRecords(const std::string& path, const SortSpec& spec, RecordSorter& so
     if (S_ISDIR(st.st_mode)) throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, EISDIR);
     ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
-    const std::size_t length = spec.recordLength;
+    const std::size_t length = statement.recordLength;
     sorter.reserve(static_cast<std::uint64_t>(st.st_size) / length + 1);
     std::string block(std::max<std::size_t>(1, kReadBytes / length) * length, ' ');
     std::uint64_t number = 0;
@@ -113,10 +113,10 @@ void writeLines(int fd, const std::string& path, const RecordSorter& sorter) {
     if (::ftruncate(fd, offset) != 0) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", path, errno);
 }
 
-SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPath, std::string_view specText,
+SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPath, std::string_view statementText,
                       const FaultHook& fault) {
-    const ParsedSpec parsed = ParseSortSpec(specText);
-    if (!parsed.spec) throw Failure{parsed.rc, "The sort statement cannot be read: " + parsed.error};
+    const ParsedStatement parsed = ParseSortStatement(statementText);
+    if (!parsed.statement) throw Failure{parsed.rc, "The sort statement cannot be read: " + parsed.error};
 
     if (faulty(fault, platform::FileOp::Write, outputPath))
         throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, ENOSPC);
@@ -124,8 +124,8 @@ SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPat
     if (out.get() < 0) throw osFailure(ReturnCode::OutputUnwritable, "Cannot open", outputPath, errno);
 
     try {
-        RecordSorter sorter(*parsed.spec);
-        readRecords(inputPath, *parsed.spec, sorter, fault);
+        RecordSorter sorter(*parsed.statement);
+        readRecords(inputPath, *parsed.statement, sorter, fault);
         sorter.sort();
         writeLines(out.get(), outputPath, sorter);
         if (out.release() != 0) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, errno);
@@ -157,7 +157,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 } // namespace
 
-SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath, std::string_view spec,
+SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath, std::string_view statement,
                      std::int32_t& count, std::int32_t& rc, const FaultHook& fault) {
     SortOutcome outcome;
     // Writing the output would destroy the records still to be read, and
@@ -169,7 +169,7 @@ SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath
         return outcome;
     }
     try {
-        outcome = sortFiles(inputPath, outputPath, spec, fault);
+        outcome = sortFiles(inputPath, outputPath, statement, fault);
     } catch (const Failure& f) {
         emptyOutput(outputPath);
         outcome = {0, f.rc, f.message};

@@ -1,11 +1,11 @@
 #pragma once
 // Our sort engine, called as the sort runs call one: the input file, the
-// output file, the SortSpec text (SortSpec.h), and the record count and
+// output file, the SortStatement text (SortStatement.h), and the record count and
 // return code that it sets.
 //
 // The output file is rewritten in place (same file, cut to its new length),
 // so a caller may hold it open during the call. On success the return code
-// is 0 and the count is the number of lines written. On a SortSpec text it
+// is 0 and the count is the number of lines written. On a SortStatement text it
 // cannot read or a file it cannot read or write, the return code says which
 // (ReturnCode.h), the count is 0 and the output file is left empty, never
 // half written.
@@ -30,7 +30,7 @@ struct SortOutcome {
     std::string message; // why, when rc is not Ok
 };
 
-SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath, std::string_view spec,
+SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath, std::string_view statement,
                      std::int32_t& count, std::int32_t& rc, const FaultHook& fault = {});
 
 } // namespace sortengine
