@@ -3,6 +3,7 @@
 // is "Movkem.Dat". Every pass must succeed and write exactly the records it
 // keeps, each as its title, its number and CR LF, in case-blind title order
 // with ties in record order.
+#include "FuzzSupport.h"
 #include "platform/sortengine/CollatingTable.h"
 #include "platform/sortengine/SortEngine.h"
 
@@ -17,6 +18,8 @@
 
 #include <unistd.h>
 
+using fuzzing::check;
+
 namespace {
 
 constexpr std::size_t kRecord = 649;
@@ -29,22 +32,6 @@ const char* const kStatements[] = {
     "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(266,1,C,EQ,\"V\") Record(649) ",
 };
 
-void check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "fuzz_sort_engine: %s\n", what);
-    std::abort();
-}
-
-std::string folder() {
-    static const std::string path = [] {
-        std::string p = "/tmp/reelkeep-fuzz-" + std::to_string(::getpid());
-        std::string command = "mkdir -p " + p;
-        check(std::system(command.c_str()) == 0, "cannot make the work folder");
-        return p;
-    }();
-    return path;
-}
-
 bool kept(std::size_t pass, const std::string& record) {
     if (pass == 0) return std::memcmp(record.data(), "000000                                  ", 40) > 0;
     return record[265] == "DLV"[pass - 1];
@@ -56,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (size == 0) return 0;
     const std::size_t pass = data[0] % 4;
     const std::string catalogue(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::string input = folder() + "/Movkem.Dat", output = folder() + "/Index.Dat";
+    const std::string input = fuzzing::workFolder() + "/Movkem.Dat", output = fuzzing::workFolder() + "/Index.Dat";
     std::ofstream(input, std::ios::binary | std::ios::trunc) << catalogue;
 
     std::int32_t count = -1, rc = -1;

@@ -6,9 +6,11 @@
 //
 // An index file holds one 49-byte line per film: the Title as stored (40
 // bytes), the record number (7 digits), CR LF; its count file holds the
-// number of lines as " 12" and CR LF, and "0" reads as not sorted.
+// number of lines as " 12" and CR LF, and "0" reads as not sorted. Each is
+// renamed into place whole, the index before its count.
 
 #include "app/MainForm.h"
+#include "records/Settings.h"
 
 #include <array>
 #include <string>
@@ -16,7 +18,7 @@
 
 namespace browse {
 
-inline constexpr int kIndexLineLength = 49;
+inline constexpr int kIndexLineLength = records::kIndexLineLength;
 inline constexpr int kIndexFileNumber = 2;
 inline constexpr int kCountFileNumber = 3;
 

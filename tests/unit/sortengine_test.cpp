@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace sortengine;
@@ -49,7 +52,7 @@ protected:
     std::string path(const std::string& name) const { return folder_.path(name); }
     void write(const std::string& name, const std::string& bytes) const { folder_.write(name, bytes); }
     std::string read(const std::string& name) const { return folder_.read(name); }
-    SortOutcome sort(const std::string& statement, const FaultHook& fault = {}, const std::string& out = "Out.Dat") {
+    SortOutcome sort(const std::string& statement, const platform::FaultHook& fault = {}, const std::string& out = "Out.Dat") {
         count_ = -1;
         rc_ = -1;
         return s_1mains(path("Movkem.Dat"), path(out), statement, count_, rc_, fault);
@@ -116,22 +119,77 @@ TEST_F(SortEngineTest, FreeSlotsOnlyGiveEmptyOutputs) {
     }
 }
 
-TEST_F(SortEngineTest, RewritesTheOutputInPlaceWhileTheCallerHoldsItOpen) {
+// The new index replaces the old one whole: a reader that has the old one
+// open goes on reading all of it, and the name then holds all of the new one.
+TEST_F(SortEngineTest, ReplacesTheOutputWholeBesideAReaderOfTheOldOne) {
     write("Movkem.Dat", record("Beta", "V") + record("alpha", "V"));
-    write("Out.Dat", std::string(500, 'x'));
-    const int held = ::open(path("Out.Dat").c_str(), O_RDWR);
+    const std::string old = line("Stale", 1) + line("Stale", 2) + line("Stale", 3);
+    write("Out.Dat", old);
+    const int held = ::open(path("Out.Dat").c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
-    struct stat before {}, after {};
-    ::fstat(held, &before);
 
     sort(formatStatement("V"));
-    ::fstat(held, &after);
-    EXPECT_EQ(before.st_ino, after.st_ino);
-    EXPECT_EQ(after.st_size, 2 * 49);
-    char first[49];
-    ASSERT_EQ(::pread(held, first, sizeof first, 0), 49);
-    EXPECT_EQ(std::string(first, 49), line("alpha", 2));
+    std::string seen(old.size(), '\0');
+    EXPECT_EQ(::pread(held, seen.data(), seen.size(), 0), static_cast<ssize_t>(old.size()));
     ::close(held);
+    EXPECT_EQ(seen, old);
+    EXPECT_EQ(read("Out.Dat"), line("alpha", 2) + line("Beta", 1));
+    for (const auto& entry : fs::directory_iterator(folder_.path()))
+        EXPECT_TRUE(entry.path().filename() == "Movkem.Dat" || entry.path().filename() == "Out.Dat") << entry.path();
+}
+
+// A sort killed at any moment leaves the old index or the new one, never a
+// part of either.
+TEST_F(SortEngineTest, AKilledSortLeavesTheOldOutputOrTheNew) {
+    std::mt19937 random(11);
+    std::string catalogue;
+    for (int i = 0; i < 20000; ++i) catalogue += record("Film " + std::to_string(random() % 100000), "V");
+    write("Movkem.Dat", catalogue);
+    const auto began = std::chrono::steady_clock::now();
+    sort(kTitleStatement);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+    const std::string sorted = read("Out.Dat");
+    ASSERT_EQ(sorted.size(), 20000u * 49);
+    const std::string old = line("Stale", 1);
+
+    int killedPartWay = 0;
+    for (int kill = 0; kill < 30; ++kill) {
+        write("Out.Dat", old);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::int32_t count = 0, rc = 0;
+            s_1mains(path("Movkem.Dat"), path("Out.Dat"), kTitleStatement, count, rc);
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(random() % (took.count() * 3 / 2 + 1)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        killedPartWay += WIFSIGNALED(status);
+        const std::string after = read("Out.Dat");
+        ASSERT_TRUE(after == old || after == sorted) << "kill " << kill << ": " << after.size() << " bytes";
+    }
+    EXPECT_GT(killedPartWay, 0);
+}
+
+// Only regular files: a pipe in place of the input or the output fails at
+// once (nothing waits on its other end) and the pipe stays as it was.
+TEST_F(SortEngineTest, APipeOrADeviceIsNoFileOfTheSort) {
+    write("Movkem.Dat", record("Alien", "V"));
+    ASSERT_EQ(::mkfifo(path("Pipe.Dat").c_str(), 0666), 0);
+    auto outcome = sort(kTitleStatement, {}, "Pipe.Dat");
+    EXPECT_EQ(outcome.rc, ReturnCode::OutputUnwritable);
+    EXPECT_EQ(outcome.message, "Cannot write \"" + path("Pipe.Dat") + "\": Not a regular file");
+    EXPECT_TRUE(fs::is_fifo(path("Pipe.Dat")));
+
+    count_ = rc_ = -1;
+    outcome = s_1mains(path("Pipe.Dat"), path("Out.Dat"), kTitleStatement, count_, rc_);
+    EXPECT_EQ(outcome.rc, ReturnCode::InputUnreadable);
+    EXPECT_EQ(outcome.message, "Cannot open \"" + path("Pipe.Dat") + "\": Not a regular file");
+    outcome = s_1mains("/dev/zero", path("Out.Dat"), kTitleStatement, count_, rc_);
+    EXPECT_EQ(outcome.rc, ReturnCode::InputUnreadable);
+    EXPECT_EQ(count_, 0);
 }
 
 // Many equal and case-blind-equal titles: every neighbouring pair is in
@@ -194,7 +252,7 @@ TEST_F(SortEngineTest, FailuresLeaveNoLineAndNoCount) {
         const char* name;
         std::string statement;
         bool removeInput;
-        FaultHook fault;
+        platform::FaultHook fault;
         std::string output;
         ReturnCode rc;
     };
