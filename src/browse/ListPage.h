@@ -17,4 +17,16 @@ void FillListRow(app::MainForm& f, std::int64_t row);
 // The 60 boxes of the grid shown or hidden; their texts stay.
 void ShowListGrid(app::MainForm& f, bool visible);
 
+// Runs a page walk; one that fails to read ends the list the way its end
+// does, through Reset, and then the failure is told.
+template <class Walk> void EndingOnFailure(app::MainForm& f, Walk walk) {
+    try {
+        walk();
+    } catch (const app::FileError&) {
+        f.files.close(2);
+        f.cmdReset_Click();
+        throw;
+    }
+}
+
 } // namespace browse

@@ -30,6 +30,40 @@ void topOfIndex(MainForm& f) {
     f.cmdReset_Click();
 }
 
+// Walks backward over the films of the page shown (counted in BackCount)
+// and fills the rows from the bottom up with the films before them. Every
+// line read is shown on the record page.
+void walkBack(MainForm& f) {
+    auto& s = f.s;
+    IndexWalk walk(f);
+    for (;;) {
+        if (s.IndexPos <= 1) return topOfIndex(f);
+        walk.readLine(--s.IndexPos);
+        if (TitleBlank(s.IndexRec)) {
+            if (s.IndexPos > 1) --s.IndexPos;
+            walk.readLine(s.IndexPos);
+        }
+        // A damaged line names no record of the file: passed over.
+        if (!walk.recordUsable()) continue;
+        walk.loadRecord();
+        s.CurrentRecord = s.IndexRecNo;
+        f.ShowRecord();
+
+        const std::size_t at = GenreMatchPos(s.RecBuf.field("Genre"), s.GenreFilter);
+        if (at == 0) continue;
+        ++s.BackCount;
+        if (s.BackCount < kListRows) continue;
+        if (s.BackCount == kListRows && at == 1) ++s.BackCount;
+
+        FillListRow(f, s.HitCount);
+        if (s.HitCount == 0) {
+            s.HitCount = kListRows;
+            return;
+        }
+        --s.HitCount;
+    }
+}
+
 } // namespace
 
 void cmdNext20_Click(MainForm& f) {
@@ -58,37 +92,7 @@ void cmdPrev20_Click(MainForm& f) {
         s.HitCount = kListRows - 1;
     else
         --s.IndexPos;
-
-    // Walks backward over the films of the page shown (counted in BackCount)
-    // and fills the rows from the bottom up with the films before them. Every
-    // line read is shown on the record page.
-    IndexWalk walk(f);
-    for (;;) {
-        if (s.IndexPos <= 1) return topOfIndex(f);
-        walk.readLine(--s.IndexPos);
-        if (TitleBlank(s.IndexRec)) {
-            if (s.IndexPos > 1) --s.IndexPos;
-            walk.readLine(s.IndexPos);
-        }
-        // A damaged line names no record of the file: passed over.
-        if (!walk.recordUsable()) continue;
-        walk.loadRecord();
-        s.CurrentRecord = s.IndexRecNo;
-        f.ShowRecord();
-
-        const std::size_t at = GenreMatchPos(s.RecBuf.field("Genre"), s.GenreFilter);
-        if (at == 0) continue;
-        ++s.BackCount;
-        if (s.BackCount < kListRows) continue;
-        if (s.BackCount == kListRows && at == 1) ++s.BackCount;
-
-        FillListRow(f, s.HitCount);
-        if (s.HitCount == 0) {
-            s.HitCount = kListRows;
-            return;
-        }
-        --s.HitCount;
-    }
+    EndingOnFailure(f, [&f] { walkBack(f); });
 }
 
 } // namespace browse

@@ -70,18 +70,6 @@ void openAtFirstLine(MainForm& f, const IndexFileSpec& spec) {
     OpenIndex(f, spec);
 }
 
-// A walk that fails to read ends the list the way its end does, through
-// Reset, and then says what failed.
-template <class Body> void endingOnFailure(MainForm& f, Body body) {
-    try {
-        body();
-    } catch (const FileError&) {
-        f.files.close(kIndexFile);
-        f.cmdReset_Click();
-        throw;
-    }
-}
-
 const ListMember& memberFor(std::string_view view) {
     for (const auto& m : kListMembers)
         if (m.view == view) return m;
@@ -114,7 +102,7 @@ void startGenreList(MainForm& f) {
     }
     s.GenreFilter = platform::UCase(s.GenreFilter);
     openAtFirstLine(f, *IndexFileFor("Genre"));
-    endingOnFailure(f, [&f] { FillListPage(f, true); });
+    EndingOnFailure(f, [&f] { FillListPage(f, true); });
 }
 
 } // namespace
@@ -148,7 +136,7 @@ void ViewAllList(MainForm& f, std::string_view viewWord) {
     if (m.startHead) f.ctl("lblHead").setCaption(std::string(*m.startHead));
     s.ViewMode = m.view;
     openAtFirstLine(f, spec);
-    endingOnFailure(f, [&f, &m] { FillListPage(f, m.filterOnFirstPage); });
+    EndingOnFailure(f, [&f, &m] { FillListPage(f, m.filterOnFirstPage); });
 }
 
 void mnuFindAllGenre_Click(MainForm& f, GenreListCall call) {
@@ -166,7 +154,7 @@ void mnuFindAllGenre_Click(MainForm& f, GenreListCall call) {
     s.ListGuard = 2;
     if (call == GenreListCall::NextPage) {
         s.HitCount = 0;
-        endingOnFailure(f, [&f] { FillListPage(f, true); });
+        EndingOnFailure(f, [&f] { FillListPage(f, true); });
         return;
     }
     startGenreList(f);

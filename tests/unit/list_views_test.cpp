@@ -170,6 +170,35 @@ TEST_F(ListTest, BackThenNextShowsNineteenFilmsOfThatPageAgain) {
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(ListTest, BackFillsOnlyFilmsThatPassEvenWhenTheEntryStandsInsideTheCode) {
+    // "D" stands at the second letter of "AD": a film of another genre just
+    // before the page's first film is still left out going back.
+    std::vector<Film> films = dramas(45);
+    for (auto& film : films) film.genre = "AD";
+    films.insert(films.begin() + 19, {"Film 19b", "CO", "D", "1990"});
+    catalogue(films, "Titlekem.Dat");
+    dialogs.queueInput("d");
+    chooseMenu("mnuFindAllGenre");
+    click("cmdNext20");
+    click("cmdPrev20");
+    EXPECT_EQ(titles(), page(titlesOf(dramas(20), 0, 20)));
+    EXPECT_EQ(var("HitCount"), "20");
+}
+
+TEST_F(ListTest, ALongIndexIsWalkedToItsEnd) {
+    // Past the 32,767 lines a 16-bit line number could count.
+    constexpr int kFilms = 33000;
+    std::vector<Film> films(kFilms, Film{"Film", "", "D"});
+    films.back() = {"Last film", "WE", "D", "2001"};
+    catalogue(films, "Titlekem.Dat");
+    dialogs.queueInput("we");
+    dialogs.queueMsg(MsgResult::Ok);
+    chooseMenu("mnuFindAllGenre");
+    EXPECT_EQ(titles(), page({"Last film"}));
+    EXPECT_EQ(main().textBox("Text2", 0).text(), "2001              Western");
+    EXPECT_EQ(dialogs.shown().back().text, "End of file!");
+}
+
 TEST_F(ListTest, ViewAllGenreKeepsTheFilmsWhoseCodeContainsTheEntry) {
     const std::vector<Film> films = {
         {"Alien", "SF", "D"}, {"Brazil", "dr", "V"}, {"Casablanca", "DR", "L"}, {"Dune", "AD", "D"},
