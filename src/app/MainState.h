@@ -15,8 +15,8 @@ struct MainState {
     // The record on the window and the counting of the record file.
     records::CatalogRecord RecBuf;
     int FileNumber = 0;
-    std::int32_t CurrentRecord = 0;
-    std::int32_t RecordCount = 0;
+    std::int64_t CurrentRecord = 0;
+    std::int64_t RecordCount = 0;
     int CountAhead = 0;
     int CountDrop = 0;
     int NewPending = 0;
