@@ -47,7 +47,7 @@ const IndexFileSpec* IndexFileFor(std::string_view viewWord) {
 }
 
 bool ReadCount(MainForm& f, const IndexFileSpec& spec) {
-    f.s.*spec.count = records::ReadSetting(f.files, kCountFile, spec.countFile, records::kDefaultCount);
+    f.s.*spec.count = records::ReadIndexCount(f.files, kCountFile, spec.countFile, spec.indexFile);
     return f.s.*spec.count != "0";
 }
 

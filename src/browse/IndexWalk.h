@@ -59,7 +59,8 @@ struct IndexFileSpec {
 const IndexFileSpec* IndexFileFor(std::string_view viewWord);
 
 // Reads the count file through file 3 into its count variable (a missing or
-// unreadable one reads "0"); true when it does not say "0".
+// unreadable one, or one that disagrees with the lines of its index, reads
+// "0"); true when it does not say "0".
 bool ReadCount(app::MainForm& f, const IndexFileSpec& spec);
 
 // Opens the index as file 2 for 49-byte lines unless file 2 is open already

@@ -23,7 +23,8 @@ class ListTest : public MainWindowTest {
 protected:
     // Films stored as records 1..n in this order; `indexFile` lists them in
     // the same order (the tests give them in title order) and its count file
-    // says how many. Every other index is empty and counted "0".
+    // says how many. The titles index lists them too (a next page tests its
+    // count); the other indexes are empty and counted "0".
     void catalogue(const std::vector<Film>& films, const std::string& indexFile = "DVDkem.Dat") {
         std::string records, index;
         for (std::size_t i = 0; i < films.size(); ++i) {
@@ -32,9 +33,9 @@ protected:
         }
         writeFile("Movkem.Dat", records);
         for (std::string name : {"Titlekem", "DVDkem", "Laserkem", "VHSkem"}) {
-            const bool listed = name + ".Dat" == indexFile;
+            const bool listed = name + ".Dat" == indexFile || name == "Titlekem";
             writeFile(name + ".Dat", listed ? index : "");
-            writeFile(name, listed || name == "Titlekem" ? " " + std::to_string(films.size()) + "\r\n" : " 0\r\n");
+            writeFile(name, listed ? " " + std::to_string(films.size()) + "\r\n" : " 0\r\n");
         }
         start();
     }
@@ -263,12 +264,16 @@ TEST_F(ListTest, DamagedIndexLinesArePassedOverWithoutReadingOutsideTheFile) {
     writeFile("DVDkem.Dat", indexLine("Zero", 0) + indexLine("Alien", 1) + std::string(40, 'X') + "  abc  \r\n" +
                                 indexLine("Past the end", 3) + indexLine("Brazil", 2) + "Partial line");
     writeFile("DVDkem", " 5\r\n");
-    writeFile("Titlekem", " 2\r\n");
     start();
+    // The partial line makes the count disagree: the DVD list says it is not
+    // sorted and lists all the same.
+    dialogs.queueMsg(MsgResult::Ok);
     dialogs.queueMsg(MsgResult::Ok);
     chooseMenu("mnualldvd");
     EXPECT_EQ(titles(), page({"Alien", "Brazil"}));
-    EXPECT_EQ(messages(), std::vector<std::string>{"End of file!"});
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "Records have not been sorted.  Records must be sorted before records can viewed!",
+                              "End of file!"}));
     expectListEnded();
 }
 
