@@ -7,6 +7,7 @@
 #include "qtview/adapters/ControlAdapter.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -33,9 +34,11 @@ QtView::QtView(forms::Application& app)
         if (w->visible()) syncWindowProp(*w, forms::WindowProp::Visible);
     }
     app_.addObserver(this);
+    app_.setModalLoop(this);
 }
 
 QtView::~QtView() {
+    if (app_.modalLoop() == this) app_.setModalLoop(nullptr);
     app_.removeObserver(this);
     for (auto& [w, parts] : windows_) delete parts.top;
 }
@@ -264,7 +267,20 @@ void QtView::controlChanged(forms::Control& c, Prop p) {
     if (QWidget* shown = widget(c)) syncProp(c, *shown, p);
 }
 
-void QtView::windowChanged(forms::Window& w, forms::WindowProp p) { syncWindowProp(w, p); }
+void QtView::windowChanged(forms::Window& w, forms::WindowProp p) {
+    syncWindowProp(w, p);
+    if (!w.visible())
+        for (auto& [waitsOn, loop] : modalLoops_)
+            if (waitsOn == &w) loop->quit();
+}
+
+void QtView::run(forms::Window& w) {
+    if (!w.visible() || app_.ended()) return;
+    QEventLoop loop;
+    modalLoops_.emplace_back(&w, &loop);
+    loop.exec();
+    modalLoops_.pop_back();
+}
 
 void QtView::menuChanged(forms::MenuItem& m) {
     ensureWindow(m.window());
@@ -274,6 +290,7 @@ void QtView::menuChanged(forms::MenuItem& m) {
 void QtView::focusChanged(forms::Window& w, forms::Control*) { mirrorFocus(w); }
 
 void QtView::programEnded() {
+    for (auto& [waitsOn, loop] : modalLoops_) loop->quit();
     for (auto& [w, parts] : windows_) parts.top->hide();
     if (exitOnEnd_) QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
