@@ -1,6 +1,7 @@
 // Stand-ins for the alphabetical views and the genre search, as far as the
 // record commands rely on them: Next and Back step a view through these.
 // The real views replace them.
+#include "records/Codes.h"
 #include "records/RecordCommands.h"
 #include "records/Settings.h"
 
@@ -14,16 +15,15 @@ using namespace records;
 namespace {
 constexpr int kIndexFileNumber = 2;
 constexpr int kIndexLineLength = 49;
-constexpr const char* kTitleIndex = "Titlekem.Dat";
 
 struct AlphaView {
     std::string_view view;            // the ViewMode word
-    const char* countFile;            // nullptr: the title view tests TitleCount as it stands
+    std::string_view countFile;       // empty: the title view tests TitleCount as it stands
     std::string MainState::*count;
     std::string_view notSortedText, notSortedTitle;
     bool endsEditMode;
     std::string_view head;
-    const char* indexFile;
+    std::string_view indexFile;
     std::string_view emptyIndexText; // empty: the view has no message of its own for it
     std::string_view searchTitle;
 };
@@ -32,23 +32,23 @@ constexpr const char* kNotSorted = "Records have not been sorted.  Records must 
 constexpr const char* kNotSortedBe = "Records have not been sorted.  Records must be sorted before records can be viewed!";
 
 const std::array<AlphaView, 4> kAlphaViews{{
-    {"Title", nullptr, &MainState::TitleCount, kNotSorted, "Reelkeep Vantor Edition Print Program", true,
-     "    Viewing All Titles Alphabetically", "Titlekem.Dat", "", "ALPHA TITLE SEARCH"},
-    {"DVD", "DVDkem", &MainState::DVDCount, kNotSorted, "Reelkeep Vantor Edition", false,
-     "Viewing All DVD Titles Alphabetically", "DVDkem.Dat",
+    {"Title", "", &MainState::TitleCount, kNotSorted, "Reelkeep Vantor Edition Print Program", true,
+     "    Viewing All Titles Alphabetically", kTitleIndexFile, "", "ALPHA TITLE SEARCH"},
+    {kDvd.word, kDvd.countFile, &MainState::DVDCount, kNotSorted, kAppTitle, false,
+     "Viewing All DVD Titles Alphabetically", kDvd.indexFile,
      "There are No DVD Discs in Library or Files need to Be Sorted", "ALPHA DVD TITLE SEARCH"},
-    {"Laser", "Laserkem", &MainState::LaserCount, kNotSortedBe, "Reelkeep Vantor Edition", false,
-     "Viewing All Laser Disc Titles Alphabetically", "Laserkem.Dat",
+    {kLaser.word, kLaser.countFile, &MainState::LaserCount, kNotSortedBe, kAppTitle, false,
+     "Viewing All Laser Disc Titles Alphabetically", kLaser.indexFile,
      "There are No Laser Discs in Library or Files need to Be Sorted", "ALPHA LASER TITLE SEARCH"},
-    {"VHS", "VHSkem", &MainState::VHSCount, kNotSortedBe, "Reelkeep Vantor Edition", false,
-     "  Viewing All VHS Titles Alphabetically", "VHSkem.Dat",
+    {kVhs.word, kVhs.countFile, &MainState::VHSCount, kNotSortedBe, kAppTitle, false,
+     "  Viewing All VHS Titles Alphabetically", kVhs.indexFile,
      "There are No VHS Tapes in Library or Files need to Be Sorted", "ALPHA VHS TITLE SEARCH"},
 }};
 
-void openIndex(MainForm& f, const char* name) {
+void openIndex(MainForm& f, std::string_view name) {
     if (f.files.isOpen(kIndexFileNumber)) return;
-    if (auto st = f.files.openRandom(kIndexFileNumber, name, kIndexLineLength); !st)
-        throw FileError(std::string("The index file ") + name + " could not be opened.\r\n" + st.message);
+    if (auto st = f.files.openRandom(kIndexFileNumber, std::string(name), kIndexLineLength); !st)
+        throw FileError("The index file " + std::string(name) + " could not be opened.\r\n" + st.message);
 }
 
 std::int64_t indexLines(MainForm& f) { return f.files.lof(kIndexFileNumber) / kIndexLineLength; }
@@ -68,7 +68,7 @@ std::int32_t recordNumberOf(const std::string& indexLine) {
 
 void showAlphaView(MainForm& f, const AlphaView& v) {
     auto& s = f.s;
-    if (v.countFile) s.*v.count = ReadSetting(f.files, 3, v.countFile, kDefaultCount);
+    if (!v.countFile.empty()) s.*v.count = ReadSetting(f.files, 3, std::string(v.countFile), kDefaultCount);
     if (s.*v.count == "0") {
         f.notice(std::string(v.notSortedText), std::string(v.notSortedTitle));
         f.NoOp();
@@ -129,7 +129,7 @@ void findGenre(MainForm& f) {
     s.BrowseMode = 3;
     f.ctl("cmdPrevious").setEnabled(true);
     f.ctl("cmdNext").setEnabled(true);
-    openIndex(f, kTitleIndex);
+    openIndex(f, kTitleIndexFile);
     const std::int64_t lines = indexLines(f);
     for (;; s.IndexPos += s.ScanBackward == 1 ? -1 : 1) {
         if (s.IndexPos < 1) {

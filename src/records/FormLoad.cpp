@@ -1,6 +1,7 @@
 // The main window's load: from the window as designed to the state in which
 // the person first meets it. Also the three small procedures that hide the
 // "Your Work Has Been Saved!" label as the mouse moves on.
+#include "records/Codes.h"
 #include "records/ContextIDs.h"
 #include "app/MainForm.h"
 #include "records/Settings.h"
@@ -79,10 +80,10 @@ void MainForm::Form_Load() {
 
     if (s.ViewKind == 0) {
         ctl("lblHead").setCaption(NewRecordHint());
-        s.TitleCount = ReadSetting(files, 3, "Titlekem", kDefaultCount);
-        s.LaserCount = ReadSetting(files, 3, "Laserkem", kDefaultCount);
-        s.VHSCount = ReadSetting(files, 3, "VHSkem", kDefaultCount);
-        s.DVDCount = ReadSetting(files, 3, "DVDkem", kDefaultCount);
+        s.TitleCount = ReadSetting(files, 3, std::string(kTitleCountFile), kDefaultCount);
+        s.LaserCount = ReadSetting(files, 3, std::string(kLaser.countFile), kDefaultCount);
+        s.VHSCount = ReadSetting(files, 3, std::string(kVhs.countFile), kDefaultCount);
+        s.DVDCount = ReadSetting(files, 3, std::string(kDvd.countFile), kDefaultCount);
         ctl("lblsorted").setCaption(CountsLine(s, " "));
         s.ViewKind = 1;
         s.CopyDeclined = 0;
