@@ -3,6 +3,7 @@
 // focus goes, and a modal window taking all user input.
 #include "platform/forms/Application.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/ViewObserver.h"
 #include "platform/forms/Window.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,14 @@ struct ThreeWindows {
 
 TEST(FormsWindows, ActiveWindowAfterShowHideUnloadAndClose) {
     ThreeWindows t;
+    // The view hears each change of the active window, to bring it forward.
+    struct FrontLog : forms::ViewObserver {
+        std::string fronts;
+        void windowChanged(forms::Window& w, forms::WindowProp p) override {
+            if (p == forms::WindowProp::Front) fronts += w.name();
+        }
+    } view;
+    t.app.addObserver(&view);
     struct Step {
         const char* what;
         std::function<void(ThreeWindows&)> act;
@@ -81,6 +90,7 @@ TEST(FormsWindows, ActiveWindowAfterShowHideUnloadAndClose) {
         EXPECT_EQ(t.active(), s.active) << s.what;
     }
     EXPECT_FALSE(t.app.ended()) << "A is still loaded";
+    EXPECT_EQ(view.fronts, "ABCACBABA");
 }
 
 // A Load that shows other windows ends behind the window it loads; hiding a

@@ -165,6 +165,8 @@ private:
     void bringToFront(Window& w);
     // The window was hidden or unloaded: it leaves the front order.
     void leaveFront(Window& w);
+    // Tells the view when the active window is another than wasActive.
+    void tellFront(Window* wasActive);
     void flushFocus();
     void keyEffect(Control* target, int keyCode, int shift);
     // The visible, enabled controls of w whose access key is letter, in tab order.

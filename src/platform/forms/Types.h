@@ -89,7 +89,8 @@ enum class Prop {
     Selection,
 };
 
-// Which property of a window changed, for the view.
-enum class WindowProp { Caption, Visible, Loaded, BackColor, HelpId, Modal };
+// Which property of a window changed, for the view. Front: the window became
+// the active one, in front of the others.
+enum class WindowProp { Caption, Visible, Loaded, BackColor, HelpId, Modal, Front };
 
 } // namespace forms
