@@ -131,9 +131,13 @@ TEST(FormsWindows, EachWindowKeepsItsFocusAndActivationRaisesNoFocusEvents) {
     t["B"].show();
     EXPECT_EQ(t.focus(), "B.txt") << "a window shown again has its focus where it left it";
     EXPECT_TRUE(t.take().empty());
-    t.app.userClick(t["A"].control("txt"));
+    t.app.raise([&] { t["A"].control("txt").setFocus(); });
+    EXPECT_EQ(t.active(), "B") << "a code move does not bring its window forward";
+    EXPECT_EQ(t["A"].focused(), &t["A"].control("txt"));
+    EXPECT_EQ(t.take(), (V{"A.cmd.LostFocus", "A.txt.GotFocus"}));
+    t.app.userClick(t["A"].control("cmd"));
     EXPECT_EQ(t.active(), "A") << "a click brings its window to the front";
-    EXPECT_EQ(t.take(), (V{"A.cmd.LostFocus", "A.txt.GotFocus", "A.txt.Click"}));
+    EXPECT_EQ(t.take(), (V{"A.txt.LostFocus", "A.cmd.GotFocus", "A.cmd.Click"}));
 }
 
 // A window that hides or unloads itself from its own procedure settles the
