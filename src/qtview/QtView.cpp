@@ -7,6 +7,7 @@
 #include "qtview/adapters/ControlAdapter.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -32,10 +33,13 @@ QtView::QtView(forms::Application& app)
         ensureWindow(*w);
         if (w->visible()) syncWindowProp(*w, forms::WindowProp::Visible);
     }
+    if (forms::Window* front = app_.activeWindow()) syncWindowProp(*front, forms::WindowProp::Front);
     app_.addObserver(this);
+    app_.setModalLoop(this);
 }
 
 QtView::~QtView() {
+    if (app_.modalLoop() == this) app_.setModalLoop(nullptr);
     app_.removeObserver(this);
     for (auto& [w, parts] : windows_) delete parts.top;
 }
@@ -169,8 +173,6 @@ void QtView::syncWindowProp(forms::Window& w, forms::WindowProp p) {
     case forms::WindowProp::Visible:
         if (w.visible()) {
             parts.top->show();
-            parts.top->raise();
-            parts.top->activateWindow();
             mirrorFocus(w);
         } else {
             parts.top->hide();
@@ -179,6 +181,11 @@ void QtView::syncWindowProp(forms::Window& w, forms::WindowProp p) {
     case forms::WindowProp::Loaded:
         // Loading again resets the controls to their design quietly: show it all.
         syncWindow(w);
+        break;
+    case forms::WindowProp::Front:
+        parts.top->raise();
+        parts.top->activateWindow();
+        mirrorFocus(w);
         break;
     case forms::WindowProp::HelpId: break;
     }
@@ -264,7 +271,20 @@ void QtView::controlChanged(forms::Control& c, Prop p) {
     if (QWidget* shown = widget(c)) syncProp(c, *shown, p);
 }
 
-void QtView::windowChanged(forms::Window& w, forms::WindowProp p) { syncWindowProp(w, p); }
+void QtView::windowChanged(forms::Window& w, forms::WindowProp p) {
+    syncWindowProp(w, p);
+    if (!w.visible())
+        for (auto& [waitsOn, loop] : modalLoops_)
+            if (waitsOn == &w) loop->quit();
+}
+
+void QtView::run(forms::Window& w) {
+    if (!w.visible() || app_.ended()) return;
+    QEventLoop loop;
+    modalLoops_.emplace_back(&w, &loop);
+    loop.exec();
+    modalLoops_.pop_back();
+}
 
 void QtView::menuChanged(forms::MenuItem& m) {
     ensureWindow(m.window());
@@ -274,6 +294,7 @@ void QtView::menuChanged(forms::MenuItem& m) {
 void QtView::focusChanged(forms::Window& w, forms::Control*) { mirrorFocus(w); }
 
 void QtView::programEnded() {
+    for (auto& [waitsOn, loop] : modalLoops_) loop->quit();
     for (auto& [w, parts] : windows_) parts.top->hide();
     if (exitOnEnd_) QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
