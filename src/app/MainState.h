@@ -49,8 +49,20 @@ struct MainState {
     // The record number last stored in the file "Last".
     std::string LastRecNo;
 
-    // Printing.
+    // Printing and the printed reports.
     int PageNo = 0;
+    std::string PageEstimate, EstimateUnitText, ThereIsText, PagesText;
+    int HeadingsFlag = 0;
+    std::int32_t EstimateCount = 0;
+    int MatchCount = 0;
+    std::string DirectorName, GenreListName;
+    int NameLen = 0;
+    int HeadingColumn = 0;
+
+    // Terms and match positions shared by the field searches and the search reports.
+    std::string DirectorTerm, StarTerm, StarFound;
+    int LastMatchPos = 0;
+    int Star2Pos = 0, Star3Pos = 0, Star4Pos = 0, Star5Pos = 0, Star6Pos = 0;
 
     // The question being asked.
     std::string MessageText;

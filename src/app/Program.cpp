@@ -4,6 +4,7 @@
 #include "platform/help/HelpSystem.h"
 #include "browse/AutoSaveSort.h"
 #include "browse/SortRun.h"
+#include "reports/Reports.h"
 #include "app/MainForm.h"
 
 namespace app {
@@ -13,6 +14,7 @@ public:
     MainWindow(Program& p) : form(p.app(), p.files(), p.help(), p.programFolder()) {
         browse::wireSortCommands(form);
         browse::installAutoSaveAndSort(form);
+        reports::wireReports(form, p.printer());
     }
     app::MainForm form;
 };
@@ -22,6 +24,7 @@ Program::Program(const ProgramSetup& setup)
       programFolder_(setup.programFolder) {
     app_.setDialogs(setup.dialogs);
     help_->setViewer(setup.helpViewer);
+    printer_.setSpooler(setup.spooler);
     app_.addEndHook([this] { files_.closeAll(); });
     app_.onHelpKey() = [this](int topic) { help_->topic(topic); };
     main_ = std::make_unique<MainWindow>(*this);

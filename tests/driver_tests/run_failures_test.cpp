@@ -101,7 +101,7 @@ TEST(ScenarioRunFailures, WhatAPersonCannotDoFails) {
          "no item \"drama\" in lstPick; its items: \"Comedy\" \"Drama\"; \"Drama\" is near: (they differ only in case)"},
         {"pick txtA \"x\"", "txtA is a text box, not a list box"},
         {"start", "the program has already started"},
-        {"expect page 1 line 1 \"x\"", "expect page is not supported yet"},
+        {"expect page 1 line 1 \"x\"", "no print job has ended yet"},
     };
     for (const auto& [command, message] : cases)
         EXPECT_EQ(runText(std::string("scenario \"s\"\nstart main\n") + command + "\n").failures,

@@ -1,0 +1,133 @@
+#include "reports/ReportFrame.h"
+
+#include "platform/text/VbText.h"
+
+#include <cstdio>
+
+namespace reports {
+
+namespace {
+constexpr int kIndexFileNumber = 2;
+constexpr int kIndexLineLength = 49;
+constexpr int kTitleWidth = 40;
+} // namespace
+
+std::string NumberText(double q) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", q);
+    return (q < 0 ? "" : " ") + std::string(buf);
+}
+
+std::string Trimmed(app::MainForm& f, std::string_view box) { return platform::Trim(f.recordBox(box).text()); }
+
+void ReportRun::setFont() {
+    printer.FontName = "Courier New";
+    printer.FontSize = 12;
+}
+
+void ReportRun::BlankLines(std::int64_t n) {
+    for (std::int64_t i = 0; i < n; ++i) printer.PrintNoLineEnd({"\r"});
+}
+
+void ReportRun::titleLine(int column, std::string_view text) {
+    const platform::DateTime now = printer.clock().now();
+    printer.Print({platform::Tab{column},
+                   std::string(text) + platform::ShortDate(now) + "  " + platform::LongTime(now)});
+}
+
+void ReportRun::rule() { printer.Print({platform::Tab{3}, std::string(76, '_')}); }
+
+void ReportRun::footer() { printer.Print({platform::Tab{values.footerColumn}, "Page ", platform::Num{s.PageNo}}); }
+
+void ReportRun::pageBreakTest() {
+    if (LineCount < values.pageLength) return;
+    printer.FontBold = true;
+    steps_->beforeFooter(*this);
+    if (values.padsToFooter) BlankLines(kFooterLine - LineCount);
+    footer();
+    printer.FontBold = false;
+    printer.NewPage();
+    ++s.PageNo;
+    LineCount = 0;
+    steps_->pageStart(*this);
+}
+
+void ReportRun::estimate(double q) {
+    s.PageEstimate = NumberText(q);
+    s.EstimateUnitText = q > 1 ? " pages to print." : " page to print.";
+    // Less than a page is still one page.
+    if (q < 1) s.PageEstimate = "1";
+}
+
+bool ReportRun::confirm(std::string_view question) {
+    s.MessageText = std::string(question) + platform::Left(s.PageEstimate, 5) + s.EstimateUnitText;
+    if (f.msg(s.MessageText, platform::MsgButtons::YesNo, platform::MsgIcon::Question, kPrintTitle) ==
+        platform::MsgResult::Yes)
+        return true;
+    s.ViewMode.clear();
+    return false;
+}
+
+void ReportRun::complete(std::string_view prefix, std::string_view onePageWords, std::string_view title) {
+    s.ThereIsText = s.PageNo > 1 ? "There are " : "There is ";
+    s.PagesText = s.PageNo > 1 ? " pages to print." : std::string(onePageWords);
+    f.notice(std::string(prefix) + s.ThereIsText + std::to_string(s.PageNo) + s.PagesText, std::string(title));
+    f.cmdReset_Click();
+}
+
+bool ReportRun::nextLine() {
+    if (s.IndexPos == 0) {
+        const std::string name(values.indexFile);
+        if (auto st = f.files.openRandom(kIndexFileNumber, name, kIndexLineLength); !st)
+            throw app::FileError("The index file " + name + " could not be opened.\r\n" + st.message);
+        indexLines_ = f.files.lof(kIndexFileNumber) / kIndexLineLength;
+        s.IndexPos = 1;
+    }
+    auto read = [&] {
+        std::string bytes;
+        if (auto st = f.files.get(kIndexFileNumber, s.IndexPos, bytes); !st)
+            throw app::FileError("The index file could not be read.\r\n" + st.message);
+        s.IndexRec = std::move(bytes);
+    };
+    if (s.IndexPos > indexLines_) return false;
+    read();
+    // One blank line is passed over; a second in a row is taken as it is.
+    if (s.IndexRec.compare(0, kTitleWidth, std::string(kTitleWidth, ' ')) == 0) {
+        if (++s.IndexPos > indexLines_) return false;
+        read();
+    }
+    s.IndexRecNo = static_cast<std::int32_t>(platform::ValInt(platform::Mid(s.IndexRec, 41, 7)));
+    ++s.IndexPos;
+    return true;
+}
+
+void Run(app::MainForm& f, platform::Printer& printer, const ReportValues& values, ReportSteps& steps) {
+    f.SettleOpenWork();
+    ReportRun r(f, printer, values);
+    r.steps_ = &steps;
+    try {
+        f.files.close(kIndexFileNumber);
+        f.s.IndexPos = 0;
+        printer.setDocumentName(std::string(values.name));
+        if (!steps.start(r)) return;
+        steps.pageStart(r);
+        while (r.nextLine()) {
+            // A line that names no record has no film to print.
+            if (f.s.IndexRecNo < 1) continue;
+            f.readRecord(f.s.IndexRecNo);
+            f.s.CurrentRecord = f.s.IndexRecNo;
+            steps.film(r);
+        }
+        steps.end(r);
+    } catch (const std::exception& e) {
+        const bool printing = dynamic_cast<const platform::PrintError*>(&e) != nullptr;
+        if (!printing && !dynamic_cast<const app::FileError*>(&e)) throw;
+        printer.KillDoc();
+        f.notice(std::string(values.name) + " was not printed" + (printing ? ": the printer failed." : ".") +
+                     "\r\n" + e.what(),
+                 kPrintTitle);
+        f.cmdReset_Click();
+    }
+}
+
+} // namespace reports
