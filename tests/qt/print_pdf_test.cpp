@@ -11,6 +11,7 @@
 #include "qtview/QtPrintSpooler.h"
 #include "records/CatalogRecord.h"
 #include "../unit/temp_folder.h"
+#include "qt_app.h"
 
 #include <QApplication>
 #include <QImage>
@@ -26,13 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::MsgResult;
 
-QApplication& ensureQtApp() {
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
-}
+using qttest::ensureQtApp;
 
 // Nine films with a format line: eight fill page 1, the ninth opens page 2.
 void writeNineFilms(unittest::TempFolder& folder) {
