@@ -15,8 +15,8 @@ struct MainState {
     // The record on the window and the counting of the record file.
     records::CatalogRecord RecBuf;
     int FileNumber = 0;
-    std::int32_t CurrentRecord = 0;
-    std::int32_t RecordCount = 0;
+    std::int64_t CurrentRecord = 0;
+    std::int64_t RecordCount = 0;
     int CountAhead = 0;
     int CountDrop = 0;
     int NewPending = 0;
@@ -30,9 +30,9 @@ struct MainState {
     // Views, lists and searches.
     std::string ViewMode;
     int ViewKind = 0;
-    std::int32_t IndexPos = 0;
+    std::int64_t IndexPos = 0;
     std::string IndexRec;
-    std::int32_t IndexRecNo = 0;
+    std::int64_t IndexRecNo = 0;
     int RowMatched = 0;
     int ListGuard = 0;
     int BrowseMode = 0;

@@ -54,7 +54,7 @@ void openIndex(MainForm& f, const char* name) {
 std::int64_t indexLines(MainForm& f) { return f.files.lof(kIndexFileNumber) / kIndexLineLength; }
 
 // Line `line` of the open index into IndexRec; past the end it reads blank.
-void readIndexLine(MainForm& f, std::int32_t line) {
+void readIndexLine(MainForm& f, std::int64_t line) {
     std::string bytes;
     if (auto st = f.files.get(kIndexFileNumber, line, bytes); !st)
         throw FileError("The index file could not be read.\r\n" + st.message);
@@ -62,13 +62,13 @@ void readIndexLine(MainForm& f, std::int32_t line) {
 }
 
 bool titleBlank(const std::string& indexLine) { return indexLine.substr(0, 40) == std::string(40, ' '); }
-std::int32_t recordNumberOf(const std::string& indexLine) {
-    return static_cast<std::int32_t>(platform::ValInt(indexLine.substr(40, 7)));
+std::int64_t recordNumberOf(const std::string& indexLine) {
+    return platform::ValInt(indexLine.substr(40, 7));
 }
 
 void showAlphaView(MainForm& f, const AlphaView& v) {
     auto& s = f.s;
-    if (v.countFile) s.*v.count = ReadSetting(f.files, 3, v.countFile, kDefaultCount);
+    if (v.countFile) s.*v.count = ReadIndexCount(f.files, 3, v.countFile, v.indexFile);
     if (s.*v.count == "0") {
         f.notice(std::string(v.notSortedText), std::string(v.notSortedTitle));
         f.NoOp();
@@ -110,7 +110,7 @@ void showAlphaView(MainForm& f, const AlphaView& v) {
         f.cmdReset_Click();
         return;
     }
-    const std::int32_t number = recordNumberOf(s.IndexRec);
+    const std::int64_t number = recordNumberOf(s.IndexRec);
     if (number == 0) {
         f.ctl("txtTitle").setFocus();
         return;
@@ -146,7 +146,7 @@ void findGenre(MainForm& f) {
             return;
         }
         readIndexLine(f, s.IndexPos);
-        const std::int32_t number = recordNumberOf(s.IndexRec);
+        const std::int64_t number = recordNumberOf(s.IndexRec);
         if (number < 1) continue;
         CatalogRecord record = ReadAhead(f, number);
         if (platform::Trim(record.field("Genre")) != s.GenreFilter) continue;
