@@ -96,7 +96,7 @@ bool ReportRun::nextLine() {
         if (++s.IndexPos > indexLines_) return false;
         read();
     }
-    s.IndexRecNo = static_cast<std::int32_t>(platform::ValInt(platform::Mid(s.IndexRec, 41, 7)));
+    s.IndexRecNo = platform::ValInt(platform::Mid(s.IndexRec, 41, 7));
     ++s.IndexPos;
     return true;
 }
