@@ -25,38 +25,83 @@ struct AbridgedList {
     bool blankBeforeFont;   // the page start's first blank line comes before the font is set
     int titleColumn;
     bool ruleBeforeTotals;
-    std::string_view head, notSorted, question, titleText;
+    std::string_view head;
+    std::string_view notSorted;
+    std::string_view question; // then the estimate's first five characters and its unit
+    std::string_view titleText;
     std::string_view totalsText; // then the number item
     int totalsColumn;            // 0: no column item
 };
 
-#define REELKEEP_ONLY_PRINTS "This list only prints Title, Date, Genre and Format. It will take "
 const std::array<AbridgedList, 4> kLists{{
-    {{"Print All Titles (Abridged)", "Titlekem.Dat", 56, 35, true}, "mnuShort", "Title", "Titlekem",
-     &app::MainState::TitleCount, false, true, 5, false, "All Titles Abridged Print Program",
-     "Records have not been sorted.  Records must be sorted before a report can be written!",
-     "Are you sure you want to Print Abridged List?,  This List only prints Title, Date, Genre and Format. It will "
-     "take ",
-     "Reelkeep Vantor Edition Short Print List    ", "TOTAL FILM(S)  ", 0},
-    {{"Print All Laser Titles (Abridged)", "Laserkem.Dat", 56, 38, true}, "mnuLaser", "Laser", "Laserkem",
-     &app::MainState::LaserCount, false, false, 9, true, "All Laser Titles Abridged Print Program",
-     "Laser Records have not been sorted, or there are no records to sort.  Records must be sorted before a report "
-     "can be written!",
-     "Do you want to print laser disc library?  " REELKEEP_ONLY_PRINTS, "Reelkeep Vantor Edition Laser List    ",
-     "TOTAL LASER FILM(S)  ", 0},
-    {{"Print All VHS Titles (Abridged)", "VHSkem.Dat", 56, 38, true}, "mnuVHS", "VHS", "VHSkem",
-     &app::MainState::VHSCount, true, false, 9, false, "All VHS Titles Abridged Print Program",
-     "VHS Records have not been sorted, or there are no records to sort.  Records must be sorted before a report "
-     "can be written!",
-     "Do you want to print VHS library?  " REELKEEP_ONLY_PRINTS, "Reelkeep Vantor Edition VHS List   ", "TOTAL VHS FILM(S) ", 0},
-    {{"Print All DVD Titles (Abridged)", "DVDkem.Dat", 56, 38, true}, "mnuDVD", "DVD", "DVDkem",
-     &app::MainState::DVDCount, false, false, 9, true, "All DVD Titles Abridged Print Program",
-     "DVD Records have not been sorted, or there are no records to sort.  Records must be sorted before a report "
-     "can be written!",
-     "Do you want to print DVD disc library?  " REELKEEP_ONLY_PRINTS, "Reelkeep Vantor Edition DVD List     ", "TOTAL DVD FILM(S)  ",
-     3},
+    {.values = {"Print All Titles (Abridged)", "Titlekem.Dat", 56, 35, true},
+     .menu = "mnuShort",
+     .viewMode = "Title",
+     .countFile = "Titlekem",
+     .count = &app::MainState::TitleCount,
+     .countsAfterYes = false,
+     .blankBeforeFont = true,
+     .titleColumn = 5,
+     .ruleBeforeTotals = false,
+     .head = "All Titles Abridged Print Program",
+     .notSorted = "Records have not been sorted.  Records must be sorted before a report can be written!",
+     .question = "Are you sure you want to Print Abridged List?,  This List only prints Title, Date, Genre and "
+                 "Format. It will take ",
+     .titleText = "Reelkeep Vantor Edition Short Print List    ",
+     .totalsText = "TOTAL FILM(S)  ",
+     .totalsColumn = 0},
+    {.values = {"Print All Laser Titles (Abridged)", "Laserkem.Dat", 56, 38, true},
+     .menu = "mnuLaser",
+     .viewMode = "Laser",
+     .countFile = "Laserkem",
+     .count = &app::MainState::LaserCount,
+     .countsAfterYes = false,
+     .blankBeforeFont = false,
+     .titleColumn = 9,
+     .ruleBeforeTotals = true,
+     .head = "All Laser Titles Abridged Print Program",
+     .notSorted = "Laser Records have not been sorted, or there are no records to sort.  Records must be sorted "
+                  "before a report can be written!",
+     .question = "Do you want to print laser disc library?  This list only prints Title, Date, Genre and Format. "
+                 "It will take ",
+     .titleText = "Reelkeep Vantor Edition Laser List    ",
+     .totalsText = "TOTAL LASER FILM(S)  ",
+     .totalsColumn = 0},
+    {.values = {"Print All VHS Titles (Abridged)", "VHSkem.Dat", 56, 38, true},
+     .menu = "mnuVHS",
+     .viewMode = "VHS",
+     .countFile = "VHSkem",
+     .count = &app::MainState::VHSCount,
+     .countsAfterYes = true,
+     .blankBeforeFont = false,
+     .titleColumn = 9,
+     .ruleBeforeTotals = false,
+     .head = "All VHS Titles Abridged Print Program",
+     .notSorted = "VHS Records have not been sorted, or there are no records to sort.  Records must be sorted "
+                  "before a report can be written!",
+     .question = "Do you want to print VHS library?  This list only prints Title, Date, Genre and Format. It will "
+                 "take ",
+     .titleText = "Reelkeep Vantor Edition VHS List   ",
+     .totalsText = "TOTAL VHS FILM(S) ",
+     .totalsColumn = 0},
+    {.values = {"Print All DVD Titles (Abridged)", "DVDkem.Dat", 56, 38, true},
+     .menu = "mnuDVD",
+     .viewMode = "DVD",
+     .countFile = "DVDkem",
+     .count = &app::MainState::DVDCount,
+     .countsAfterYes = false,
+     .blankBeforeFont = false,
+     .titleColumn = 9,
+     .ruleBeforeTotals = true,
+     .head = "All DVD Titles Abridged Print Program",
+     .notSorted = "DVD Records have not been sorted, or there are no records to sort.  Records must be sorted "
+                  "before a report can be written!",
+     .question = "Do you want to print DVD disc library?  This list only prints Title, Date, Genre and Format. It "
+                 "will take ",
+     .titleText = "Reelkeep Vantor Edition DVD List     ",
+     .totalsText = "TOTAL DVD FILM(S)  ",
+     .totalsColumn = 3},
 }};
-#undef REELKEEP_ONLY_PRINTS
 
 constexpr int kFilmsToAPage = 53;
 

@@ -31,10 +31,16 @@ struct SearchReport {
     bool setsTitleView;           // ViewMode "Title"; else it keeps its value
     std::string_view prompt;
     std::string app::MainState::*term;
+    std::string app::MainState::*name; // the matched film's name, for heading and totals
+    std::string_view nameBox;     // where the name is read; the star report names its box per film
     int titleColumn;
     std::string_view titleText;
+    std::string_view headingBefore, headingAfter;
+    int headingOffset;            // the heading stands this far right of HeadingColumn
     int headingConstant;          // c of the heading column
     bool ruleAtPageBreak;
+    std::string_view totalsBefore; // director and stars: then the name in capitals and the count
+    std::string_view noMatchBefore, noMatchAfter;
     std::string_view completionPrefix, completionTitle;
 };
 
@@ -44,16 +50,69 @@ constexpr const char* kGenrePrompt =
 constexpr const char* kSpoolerNotice = "Please Wait Print Spooler is loading Files";
 
 const std::array<SearchReport, 3> kReports{{
-    {{"Print By Director", "Titlekem.Dat", 56, 38, false}, Kind::Director, "mnuDirector",
-     "Director Search Print Program", true, "Enter Director's Last Name. To Print List: ",
-     &app::MainState::DirectorTerm, 9, "Reelkeep Vantor Edition Directors List   ", 61, true,
-     "End of file!   Please wait. ", kPrintTitle},
-    {{"Print By Stars", "Titlekem.Dat", 56, 38, false}, Kind::Stars, "mnuStars", "Star Search Print Program", false,
-     "Enter Star's Last Name. To Print List: ", &app::MainState::StarTerm, 9,
-     "Reelkeep Vantor Edition Stars List   ", 61, false, "End of file!   Please wait. ", kPrintTitle},
-    {{"Print By Genre", "Titlekem.Dat", 56, 38, false}, Kind::Genre, "mnuGenre", "Genre Search Print Program", true,
-     kGenrePrompt, &app::MainState::GenreFilter, 8, "Reelkeep Vantor Edition Genre List   ", 62, true,
-     "End of file! Please wait.  ", "Reelkeep Print Program"},
+    {.values = {"Print By Director", "Titlekem.Dat", 56, 38, false},
+     .kind = Kind::Director,
+     .menu = "mnuDirector",
+     .head = "Director Search Print Program",
+     .setsTitleView = true,
+     .prompt = "Enter Director's Last Name. To Print List: ",
+     .term = &app::MainState::DirectorTerm,
+     .name = &app::MainState::DirectorName,
+     .nameBox = "txtDirector",
+     .titleColumn = 9,
+     .titleText = "Reelkeep Vantor Edition Directors List   ",
+     .headingBefore = "Films Directed by ",
+     .headingAfter = "",
+     .headingOffset = 3,
+     .headingConstant = 61,
+     .ruleAtPageBreak = true,
+     .totalsBefore = "TOTAL FILM(S) DIRECTED BY ",
+     .noMatchBefore = "No films directed by \"",
+     .noMatchAfter = "\" found!",
+     .completionPrefix = "End of file!   Please wait. ",
+     .completionTitle = kPrintTitle},
+    {.values = {"Print By Stars", "Titlekem.Dat", 56, 38, false},
+     .kind = Kind::Stars,
+     .menu = "mnuStars",
+     .head = "Star Search Print Program",
+     .setsTitleView = false,
+     .prompt = "Enter Star's Last Name. To Print List: ",
+     .term = &app::MainState::StarTerm,
+     .name = &app::MainState::StarFound,
+     .nameBox = "", // the star box named for each film
+     .titleColumn = 9,
+     .titleText = "Reelkeep Vantor Edition Stars List   ",
+     .headingBefore = "Films starring ",
+     .headingAfter = "",
+     .headingOffset = 3,
+     .headingConstant = 61,
+     .ruleAtPageBreak = false,
+     .totalsBefore = "TOTAL FILM(S) STARRING ",
+     .noMatchBefore = "No films Staring \"",
+     .noMatchAfter = "\" found!",
+     .completionPrefix = "End of file!   Please wait. ",
+     .completionTitle = kPrintTitle},
+    {.values = {"Print By Genre", "Titlekem.Dat", 56, 38, false},
+     .kind = Kind::Genre,
+     .menu = "mnuGenre",
+     .head = "Genre Search Print Program",
+     .setsTitleView = true,
+     .prompt = kGenrePrompt,
+     .term = &app::MainState::GenreFilter,
+     .name = &app::MainState::GenreListName,
+     .nameBox = "txtGenreList",
+     .titleColumn = 8,
+     .titleText = "Reelkeep Vantor Edition Genre List   ",
+     .headingBefore = "A list of ",
+     .headingAfter = " Films",
+     .headingOffset = 0,
+     .headingConstant = 62,
+     .ruleAtPageBreak = true,
+     .totalsBefore = "", // its totals line has a form of its own
+     .noMatchBefore = "No  \"",
+     .noMatchAfter = "\" genre found!",
+     .completionPrefix = "End of file! Please wait.  ",
+     .completionTitle = "Reelkeep Print Program"},
 }};
 
 // The report's own name of a genre code: the genre list's names, but
@@ -137,17 +196,12 @@ public:
         auto contains = [&](std::string_view field) {
             return static_cast<int>(InStr(UCase(Trim(s.RecBuf.field(field))), term));
         };
-        std::string nameBox;
+        std::string nameBox(rep_.nameBox);
         switch (rep_.kind) {
         case Kind::Director:
-            s.LastMatchPos = contains("Director");
-            if (s.LastMatchPos == 0) return;
-            nameBox = "txtDirector";
-            break;
         case Kind::Genre:
-            s.LastMatchPos = contains("Genre");
+            s.LastMatchPos = contains(rep_.kind == Kind::Director ? "Director" : "Genre");
             if (s.LastMatchPos == 0) return;
-            nameBox = "txtGenreList";
             break;
         case Kind::Stars: {
             int* positions[] = {&s.LastMatchPos, &s.Star2Pos, &s.Star3Pos, &s.Star4Pos, &s.Star5Pos, &s.Star6Pos};
@@ -167,8 +221,7 @@ public:
         ++s.MatchCount;
         f.ShowRecord();
         const std::string name = Trimmed(f, nameBox);
-        (rep_.kind == Kind::Director ? s.DirectorName : rep_.kind == Kind::Stars ? s.StarFound : s.GenreListName) =
-            name;
+        s.*rep_.name = name;
         s.NameLen = static_cast<int>(name.size());
         s.HeadingColumn = static_cast<int>(platform::RoundHalfEven((rep_.headingConstant - s.NameLen) / 2.0));
         if (rep_.kind == Kind::Stars) f.ctl("lblHead").setCaption(kSpoolerNotice);
@@ -201,19 +254,13 @@ public:
         p.Print({});
         ++r.LineCount;
         p.FontBold = true;
-        switch (rep_.kind) {
-        case Kind::Director:
-            p.Print({Tab{3}, "TOTAL FILM(S) DIRECTED BY " + UCase(s.DirectorName) + " IN YOUR COLLECTION IS " +
-                                 std::to_string(s.HitCount) + "."});
-            break;
-        case Kind::Stars:
-            p.Print({Tab{3}, "TOTAL FILM(S) STARRING " + UCase(s.StarFound) + " IN YOUR COLLECTION IS " +
-                                 std::to_string(s.HitCount) + "."});
-            ++r.LineCount;
-            break;
-        case Kind::Genre:
+        if (rep_.kind == Kind::Genre) {
             p.Print({Tab{3}, "TOTAL ", s.GenreListName, " Films ", Num{s.HitCount}});
-            break;
+        } else {
+            p.Print({Tab{3}, std::string(rep_.totalsBefore) + UCase(s.*rep_.name) + " IN YOUR COLLECTION IS " +
+                                 std::to_string(s.HitCount) + "."});
+            // Only the star report counts its totals line.
+            if (rep_.kind == Kind::Stars) ++r.LineCount;
         }
         r.BlankLines(kFooterLine - r.LineCount);
         r.footer();
@@ -225,7 +272,9 @@ public:
 private:
     void firstMatch(ReportRun& r, const std::string& name) {
         auto& p = r.printer;
-        const int headingAt = r.s.HeadingColumn + (rep_.kind == Kind::Genre ? 0 : 3);
+        auto heading = [&] {
+            p.Print({Tab{r.s.HeadingColumn + rep_.headingOffset}, rep_.headingBefore, name, rep_.headingAfter});
+        };
         switch (rep_.kind) {
         case Kind::Director:
             p.FontBold = true;
@@ -235,16 +284,16 @@ private:
             r.LineCount += 6;
             r.LineCount += 1;
             r.BlankLines(1);
-            p.Print({Tab{headingAt}, "Films Directed by ", name});
+            heading();
             r.LineCount += 2;
             break;
         case Kind::Stars:
-            p.Print({Tab{headingAt}, "Films starring ", name});
+            heading();
             r.LineCount += 1;
             break;
         case Kind::Genre:
             p.FontBold = true;
-            p.Print({Tab{headingAt}, "A list of ", name, " Films"});
+            heading();
             r.LineCount += 5;
             p.Print({});
             r.LineCount += 1;
@@ -264,16 +313,10 @@ private:
     void noMatch(ReportRun& r) {
         auto& s = r.s;
         r.printer.KillDoc();
-        std::string named;
-        switch (rep_.kind) {
-        case Kind::Director: named = "No films directed by \"" + s.DirectorTerm + "\" found!"; break;
-        case Kind::Stars: named = "No films Staring \"" + s.StarTerm + "\" found!"; break;
-        case Kind::Genre:
-            // A typed text that is no code is named as it was typed.
-            named = "No  \"" + (genreKnown_ ? s.GenreName : typed_) + "\" genre found!";
-            break;
-        }
-        r.f.notice(named, kPrintTitle);
+        // The genre report names the genre; a typed text that is no code is
+        // named as it was typed.
+        const std::string named = rep_.kind != Kind::Genre ? s.*rep_.term : genreKnown_ ? s.GenreName : typed_;
+        r.f.notice(std::string(rep_.noMatchBefore) + named + std::string(rep_.noMatchAfter), kPrintTitle);
         r.f.files.close(2);
         s.IndexPos = 0;
         r.f.cmdReset_Click();
