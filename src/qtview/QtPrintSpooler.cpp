@@ -2,7 +2,8 @@
 
 #include "qtview/Convert.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWidget>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -11,6 +12,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <chrono>
 
 namespace qtview {
 
@@ -72,8 +74,15 @@ void QtPrintSpooler::page(const platform::PrintPage& page) {
     if (!firstPage_ && !printer_->newPage()) throw platform::PrintError(failure("written"));
     firstPage_ = false;
     draw(page);
-    // Let the window repaint, so the films shown pass by while the job prints.
-    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Paint the windows now and then, so the films shown pass by while the
+    // job prints. Only painting: no event may reach the program until the
+    // report has ended.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastPaint_ < std::chrono::milliseconds(100)) return;
+    lastPaint_ = now;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible()) window->repaint();
 }
 
 void QtPrintSpooler::draw(const platform::PrintPage& page) {

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,7 @@ private:
     bool firstPage_ = true;
     QString pdfPath_; // set while the job writes a PDF of its own
     QString destination_;
+    std::chrono::steady_clock::time_point lastPaint_{};
 };
 
 } // namespace qtview
