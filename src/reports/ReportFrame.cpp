@@ -1,6 +1,7 @@
 #include "reports/ReportFrame.h"
 
 #include "platform/text/VbText.h"
+#include "records/CatalogRecord.h"
 
 #include <cstdio>
 
@@ -112,8 +113,10 @@ void Run(app::MainForm& f, platform::Printer& printer, const ReportValues& value
         if (!steps.start(r)) return;
         steps.pageStart(r);
         while (r.nextLine()) {
-            // A line that names no record has no film to print.
-            if (f.s.IndexRecNo < 1) continue;
+            // A line that names no record of the file has no film to print.
+            if (f.s.IndexRecNo < 1 || (f.s.IndexRecNo - 1) * static_cast<std::int64_t>(records::kRecordLength) >=
+                                           f.files.lof(f.s.FileNumber))
+                continue;
             f.readRecord(f.s.IndexRecNo);
             f.s.CurrentRecord = f.s.IndexRecNo;
             steps.film(r);
