@@ -59,7 +59,6 @@ void Printer::finishPage() {
     auto& lines = job_->pages.back().lines;
     if (!lines.empty() && lines.back().runs.empty()) lines.pop_back();
     if (spooler_) spooler_->page(job_->pages.back());
-    if (!keep_) job_->pages.back().lines.clear();
 }
 
 void Printer::NewPage() {

@@ -62,8 +62,6 @@ public:
     bool jobOpen() const { return job_.has_value(); }
     // The last job that ended with EndDoc; nullptr while none has.
     const PrintJob* lastJob() const { return last_ ? &*last_ : nullptr; }
-    // Records jobs without keeping them (the benchmark's long jobs).
-    void setKeepJobs(bool keep) { keep_ = keep; }
 
 private:
     void startJob();
@@ -76,7 +74,6 @@ private:
     const Clock& clock_;
     PrintSpooler* spooler_ = nullptr;
     bool fault_ = false;
-    bool keep_ = true;
     std::string documentName_;
     std::optional<PrintJob> job_;
     std::optional<PrintJob> last_;
