@@ -17,14 +17,14 @@ std::string LineText(const PrintLine& line) {
 
 namespace {
 FlagCover cover(const PrintLine& line, bool PrintRun::*flag) {
-    bool any = false, all = true;
+    bool printed = false, any = false, all = true;
     for (const auto& run : line.runs) {
         if (run.text.empty()) continue;
+        printed = true;
         any = any || run.*flag;
         all = all && run.*flag;
     }
-    if (std::none_of(line.runs.begin(), line.runs.end(), [](const PrintRun& r) { return !r.text.empty(); }))
-        return FlagCover::Empty;
+    if (!printed) return FlagCover::Empty;
     return all ? FlagCover::All : any ? FlagCover::Some : FlagCover::None;
 }
 } // namespace
