@@ -124,7 +124,8 @@ void wirePages(MainForm& f);
 void wireHelpTopics(MainForm& f);
 void wireRecordCommands(MainForm& f);
 void wireFields(MainForm& f);
-// Stand-ins for the views and the genre search until they land.
+// The alphabetical views into f.browse, with a stand-in of the genre search
+// until the real one is wired in.
 void installBrowseStandIns(MainForm& f);
 
 } // namespace app

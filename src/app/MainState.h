@@ -30,6 +30,7 @@ struct MainState {
     // Views, lists and searches.
     std::string ViewMode;
     int ViewKind = 0;
+    // Wide enough for any index: a line number never wraps.
     std::int64_t IndexPos = 0;
     std::string IndexRec;
     std::int64_t IndexRecNo = 0;
@@ -37,14 +38,16 @@ struct MainState {
     int ListGuard = 0;
     int BrowseMode = 0;
     int NextBlocked = 0;
-    int HitCount = 0;
+    std::int64_t HitCount = 0;
     int ScanBackward = 0;
     std::string LastSearchKind;
     std::string GenreFilter;
     std::string GenreName;
     int PageRequest = 0;
-    int BackCount = 0;
+    std::int64_t BackCount = 0;
     int ShowNext20 = 0;
+    // Where the last genre or field test found its text (1-based), 0 for not.
+    int LastMatchPos = 0;
 
     // The record number last stored in the file "Last".
     std::string LastRecNo;
@@ -61,7 +64,6 @@ struct MainState {
 
     // Terms and match positions shared by the field searches and the search reports.
     std::string DirectorTerm, StarTerm, StarFound;
-    int LastMatchPos = 0;
     int Star2Pos = 0, Star3Pos = 0, Star4Pos = 0, Star5Pos = 0, Star6Pos = 0;
 
     // The question being asked.

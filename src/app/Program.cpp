@@ -3,6 +3,7 @@
 #include "platform/forms/Window.h"
 #include "platform/help/HelpSystem.h"
 #include "browse/AutoSaveSort.h"
+#include "browse/ListViews.h"
 #include "browse/SortRun.h"
 #include "reports/Reports.h"
 #include "app/MainForm.h"
@@ -14,6 +15,7 @@ public:
     MainWindow(Program& p) : form(p.app(), p.files(), p.help(), p.programFolder()) {
         browse::wireSortCommands(form);
         browse::installAutoSaveAndSort(form);
+        browse::wireListViews(form);
         reports::wireReports(form, p.printer());
     }
     app::MainForm form;
