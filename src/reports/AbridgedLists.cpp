@@ -5,6 +5,7 @@
 #include "reports/ReportFrame.h"
 
 #include "platform/text/VbText.h"
+#include "browse/IndexWalk.h"
 #include "records/Settings.h"
 
 #include <array>
@@ -19,8 +20,6 @@ struct AbridgedList {
     ReportValues values;
     std::string_view menu;
     std::string_view viewMode;
-    std::string_view countFile;
-    std::string app::MainState::*count;
     bool countsAfterYes;    // HitCount and HeadingsFlag set only once the question is answered Yes
     bool blankBeforeFont;   // the page start's first blank line comes before the font is set
     int titleColumn;
@@ -34,11 +33,9 @@ struct AbridgedList {
 };
 
 const std::array<AbridgedList, 4> kLists{{
-    {.values = {"Print All Titles (Abridged)", "Titlekem.Dat", 56, 35, true},
+    {.values = {"Print All Titles (Abridged)", "Title", 56, 35, true},
      .menu = "mnuShort",
      .viewMode = "Title",
-     .countFile = "Titlekem",
-     .count = &app::MainState::TitleCount,
      .countsAfterYes = false,
      .blankBeforeFont = true,
      .titleColumn = 5,
@@ -50,11 +47,9 @@ const std::array<AbridgedList, 4> kLists{{
      .titleText = "Reelkeep Vantor Edition Short Print List    ",
      .totalsText = "TOTAL FILM(S)  ",
      .totalsColumn = 0},
-    {.values = {"Print All Laser Titles (Abridged)", "Laserkem.Dat", 56, 38, true},
+    {.values = {"Print All Laser Titles (Abridged)", "Laser", 56, 38, true},
      .menu = "mnuLaser",
      .viewMode = "Laser",
-     .countFile = "Laserkem",
-     .count = &app::MainState::LaserCount,
      .countsAfterYes = false,
      .blankBeforeFont = false,
      .titleColumn = 9,
@@ -67,11 +62,9 @@ const std::array<AbridgedList, 4> kLists{{
      .titleText = "Reelkeep Vantor Edition Laser List    ",
      .totalsText = "TOTAL LASER FILM(S)  ",
      .totalsColumn = 0},
-    {.values = {"Print All VHS Titles (Abridged)", "VHSkem.Dat", 56, 38, true},
+    {.values = {"Print All VHS Titles (Abridged)", "VHS", 56, 38, true},
      .menu = "mnuVHS",
      .viewMode = "VHS",
-     .countFile = "VHSkem",
-     .count = &app::MainState::VHSCount,
      .countsAfterYes = true,
      .blankBeforeFont = false,
      .titleColumn = 9,
@@ -84,11 +77,9 @@ const std::array<AbridgedList, 4> kLists{{
      .titleText = "Reelkeep Vantor Edition VHS List   ",
      .totalsText = "TOTAL VHS FILM(S) ",
      .totalsColumn = 0},
-    {.values = {"Print All DVD Titles (Abridged)", "DVDkem.Dat", 56, 38, true},
+    {.values = {"Print All DVD Titles (Abridged)", "DVD", 56, 38, true},
      .menu = "mnuDVD",
      .viewMode = "DVD",
-     .countFile = "DVDkem",
-     .count = &app::MainState::DVDCount,
      .countsAfterYes = false,
      .blankBeforeFont = false,
      .titleColumn = 9,
@@ -113,8 +104,10 @@ public:
         auto& s = r.s;
         s.ViewMode = list_.viewMode;
         r.f.ctl("lblHead").setCaption(std::string(list_.head));
-        std::string& count = s.*list_.count;
-        count = records::ReadSetting(r.f.files, 3, std::string(list_.countFile), records::kDefaultCount);
+        // The count file as it stands is the list's test of a sort.
+        const browse::IndexFileSpec& index = *browse::IndexFileFor(list_.values.index);
+        std::string& count = s.*index.count;
+        count = records::ReadSetting(r.f.files, browse::kCountFile, index.countFile, records::kDefaultCount);
         if (count == "0") {
             r.f.notice(std::string(list_.notSorted), kPrintTitle);
             r.f.NoOp();

@@ -14,7 +14,7 @@ namespace {
 using platform::Num;
 using platform::Tab;
 
-const ReportValues kFullList{"Print All Titles (Full List)", "Titlekem.Dat", 55, 38, true};
+const ReportValues kFullList{"Print All Titles (Full List)", "Title", 55, 38, true};
 
 constexpr const char* kQuestion =
     "If you have added any new records be sure to sort files before printing!\n\n"

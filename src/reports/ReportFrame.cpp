@@ -1,17 +1,11 @@
 #include "reports/ReportFrame.h"
 
 #include "platform/text/VbText.h"
-#include "records/CatalogRecord.h"
+#include "browse/IndexWalk.h"
 
 #include <cstdio>
 
 namespace reports {
-
-namespace {
-constexpr int kIndexFileNumber = 2;
-constexpr int kIndexLineLength = 49;
-constexpr int kTitleWidth = 40;
-} // namespace
 
 std::string NumberText(double q) {
     char buf[40];
@@ -76,48 +70,25 @@ void ReportRun::complete(std::string_view prefix, std::string_view onePageWords,
     f.cmdReset_Click();
 }
 
-bool ReportRun::nextLine() {
-    if (s.IndexPos == 0) {
-        const std::string name(values.indexFile);
-        if (auto st = f.files.openRandom(kIndexFileNumber, name, kIndexLineLength); !st)
-            throw app::FileError("The index file " + name + " could not be opened.\r\n" + st.message);
-        indexLines_ = f.files.lof(kIndexFileNumber) / kIndexLineLength;
-        s.IndexPos = 1;
-    }
-    auto read = [&] {
-        std::string bytes;
-        if (auto st = f.files.get(kIndexFileNumber, s.IndexPos, bytes); !st)
-            throw app::FileError("The index file could not be read.\r\n" + st.message);
-        s.IndexRec = std::move(bytes);
-    };
-    if (s.IndexPos > indexLines_) return false;
-    read();
-    // One blank line is passed over; a second in a row is taken as it is.
-    if (s.IndexRec.compare(0, kTitleWidth, std::string(kTitleWidth, ' ')) == 0) {
-        if (++s.IndexPos > indexLines_) return false;
-        read();
-    }
-    s.IndexRecNo = platform::ValInt(platform::Mid(s.IndexRec, 41, 7));
-    ++s.IndexPos;
-    return true;
-}
-
 void Run(app::MainForm& f, platform::Printer& printer, const ReportValues& values, ReportSteps& steps) {
     f.SettleOpenWork();
     ReportRun r(f, printer, values);
     r.steps_ = &steps;
     try {
-        f.files.close(kIndexFileNumber);
+        f.files.close(browse::kIndexFile);
         f.s.IndexPos = 0;
         printer.setDocumentName(std::string(values.name));
         if (!steps.start(r)) return;
         steps.pageStart(r);
-        while (r.nextLine()) {
+
+        browse::OpenIndex(f, *browse::IndexFileFor(values.index));
+        browse::IndexWalk walk(f);
+        f.s.IndexPos = 1;
+        while (walk.readLinePassingBlank()) {
+            ++f.s.IndexPos; // names the next line
             // A line that names no record of the file has no film to print.
-            if (f.s.IndexRecNo < 1 || (f.s.IndexRecNo - 1) * static_cast<std::int64_t>(records::kRecordLength) >=
-                                           f.files.lof(f.s.FileNumber))
-                continue;
-            f.readRecord(f.s.IndexRecNo);
+            if (!walk.recordUsable()) continue;
+            walk.loadRecord();
             f.s.CurrentRecord = f.s.IndexRecNo;
             steps.film(r);
         }

@@ -21,7 +21,7 @@ inline constexpr int kFooterLine = 56; // blank lines fill a page up to here bef
 // The values every report gives the frame.
 struct ReportValues {
     std::string_view name;      // the menu caption; the job is spooled under it
-    std::string_view indexFile; // walked from its first line
+    std::string_view index;     // the view word of the index it walks from its first line
     int pageLength;             // the page breaks once LineCount reaches it
     int footerColumn;
     bool padsToFooter;          // blank lines before the footer at a page break
@@ -82,11 +82,7 @@ public:
 
 private:
     ReportSteps* steps_ = nullptr;
-    std::int64_t indexLines_ = 0;
     friend void Run(app::MainForm&, platform::Printer&, const ReportValues&, ReportSteps&);
-    // The next line of the index walk: IndexRec, IndexRecNo and IndexPos
-    // set; false at the end of the index.
-    bool nextLine();
 };
 
 // Runs a report from its first step to its end. Open work is settled

@@ -50,7 +50,7 @@ constexpr const char* kGenrePrompt =
 constexpr const char* kSpoolerNotice = "Please Wait Print Spooler is loading Files";
 
 const std::array<SearchReport, 3> kReports{{
-    {.values = {"Print By Director", "Titlekem.Dat", 56, 38, false},
+    {.values = {"Print By Director", "Title", 56, 38, false},
      .kind = Kind::Director,
      .menu = "mnuDirector",
      .head = "Director Search Print Program",
@@ -71,7 +71,7 @@ const std::array<SearchReport, 3> kReports{{
      .noMatchAfter = "\" found!",
      .completionPrefix = "End of file!   Please wait. ",
      .completionTitle = kPrintTitle},
-    {.values = {"Print By Stars", "Titlekem.Dat", 56, 38, false},
+    {.values = {"Print By Stars", "Title", 56, 38, false},
      .kind = Kind::Stars,
      .menu = "mnuStars",
      .head = "Star Search Print Program",
@@ -92,7 +92,7 @@ const std::array<SearchReport, 3> kReports{{
      .noMatchAfter = "\" found!",
      .completionPrefix = "End of file!   Please wait. ",
      .completionTitle = kPrintTitle},
-    {.values = {"Print By Genre", "Titlekem.Dat", 56, 38, false},
+    {.values = {"Print By Genre", "Title", 56, 38, false},
      .kind = Kind::Genre,
      .menu = "mnuGenre",
      .head = "Genre Search Print Program",
