@@ -3,6 +3,8 @@
 #include "platform/forms/Window.h"
 #include "platform/help/HelpSystem.h"
 #include "browse/AutoSaveSort.h"
+#include "browse/FieldSearch.h"
+#include "browse/GoTo.h"
 #include "browse/ListViews.h"
 #include "browse/SortRun.h"
 #include "reports/Reports.h"
@@ -15,6 +17,8 @@ public:
     MainWindow(Program& p) : form(p.app(), p.files(), p.help(), p.programFolder()) {
         browse::wireSortCommands(form);
         browse::installAutoSaveAndSort(form);
+        browse::wireFieldSearches(form);
+        browse::wireGoToCommands(form);
         browse::wireListViews(form);
         reports::wireReports(form, p.printer());
     }
