@@ -6,11 +6,10 @@
 #include "reports/ReportFrame.h"
 
 #include "platform/text/VbText.h"
+#include "browse/FindByGenre.h"
 #include "platform/dialogs/MsgBox.h"
-#include "records/Codes.h"
 
 #include <array>
-#include <optional>
 
 namespace reports {
 
@@ -115,14 +114,6 @@ const std::array<SearchReport, 3> kReports{{
      .completionTitle = "Reelkeep Print Program"},
 }};
 
-// The report's own name of a genre code: the genre list's names, but
-// "Musical" where the list says "Musicals".
-std::optional<std::string> GenreNameOf(std::string_view code) {
-    for (const auto& g : records::GenreCodes)
-        if (g.code == code) return g.code == "MU" ? std::string("Musical") : std::string(g.name);
-    return std::nullopt;
-}
-
 class SearchSteps : public ReportSteps {
 public:
     explicit SearchSteps(const SearchReport& report) : rep_(report) {}
@@ -144,8 +135,10 @@ public:
         s.*rep_.term = UCase(typed_);
         if (rep_.kind == Kind::Genre) {
             genreKnown_ = false;
-            if (auto name = GenreNameOf(s.GenreFilter)) {
-                s.GenreName = *name;
+            // The genre list's own name of the code: "Musical" where the
+            // name box says "Musicals".
+            if (const std::string name = browse::GenreNameOf(s.GenreFilter); !name.empty()) {
+                s.GenreName = name;
                 genreKnown_ = true;
             }
         }
