@@ -2,6 +2,7 @@
 
 #include "platform/text/VbText.h"
 #include "browse/IndexWalk.h"
+#include "browse/OpenWork.h"
 
 #include <cstdio>
 
@@ -71,7 +72,7 @@ void ReportRun::complete(std::string_view prefix, std::string_view onePageWords,
 }
 
 void Run(app::MainForm& f, platform::Printer& printer, const ReportValues& values, ReportSteps& steps) {
-    f.SettleOpenWork();
+    browse::SettleOpenWorkFirst(f);
     ReportRun r(f, printer, values);
     r.steps_ = &steps;
     try {

@@ -6,6 +6,7 @@
 #include "reports/ReportFrame.h"
 
 #include "platform/text/VbText.h"
+#include "browse/FieldMatch.h"
 #include "browse/FindByGenre.h"
 #include "platform/dialogs/MsgBox.h"
 
@@ -14,10 +15,8 @@
 namespace reports {
 
 namespace {
-using platform::InStr;
 using platform::Num;
 using platform::Tab;
-using platform::Trim;
 using platform::UCase;
 
 enum class Kind { Director, Stars, Genre };
@@ -186,9 +185,7 @@ public:
         auto& f = r.f;
         auto& p = r.printer;
         const std::string& term = s.*rep_.term;
-        auto contains = [&](std::string_view field) {
-            return static_cast<int>(InStr(UCase(Trim(s.RecBuf.field(field))), term));
-        };
+        auto contains = [&](std::string_view field) { return browse::FieldPosition(s.RecBuf.field(field), term); };
         std::string nameBox(rep_.nameBox);
         switch (rep_.kind) {
         case Kind::Director:
