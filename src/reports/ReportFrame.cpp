@@ -75,6 +75,13 @@ void Run(app::MainForm& f, platform::Printer& printer, const ReportValues& value
     browse::SettleOpenWorkFirst(f);
     ReportRun r(f, printer, values);
     r.steps_ = &steps;
+    // Nothing of a report that fails counts as printed: its job is given up
+    // and the report ends through Reset.
+    auto stop = [&](const char* failed, const char* why) {
+        printer.KillDoc();
+        f.notice(std::string(values.name) + " was not printed" + failed + "\r\n" + why, kPrintTitle);
+        f.cmdReset_Click();
+    };
     try {
         f.files.close(browse::kIndexFile);
         f.s.IndexPos = 0;
@@ -94,14 +101,10 @@ void Run(app::MainForm& f, platform::Printer& printer, const ReportValues& value
             steps.film(r);
         }
         steps.end(r);
-    } catch (const std::exception& e) {
-        const bool printing = dynamic_cast<const platform::PrintError*>(&e) != nullptr;
-        if (!printing && !dynamic_cast<const app::FileError*>(&e)) throw;
-        printer.KillDoc();
-        f.notice(std::string(values.name) + " was not printed" + (printing ? ": the printer failed." : ".") +
-                     "\r\n" + e.what(),
-                 kPrintTitle);
-        f.cmdReset_Click();
+    } catch (const platform::PrintError& e) {
+        stop(": the printer failed.", e.what());
+    } catch (const app::FileError& e) {
+        stop(".", e.what());
     }
 }
 
