@@ -13,7 +13,6 @@
 
 namespace browse {
 
-using app::FileError;
 using app::MainForm;
 
 namespace {
