@@ -8,6 +8,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/Window.h"
+#include "qtview/QtDialogs.h"
 #include "qtview/QtPrintSpooler.h"
 #include "records/CatalogRecord.h"
 #include "../unit/temp_folder.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -142,4 +144,22 @@ TEST(PrintToPdf, APdfThatCannotBeWrittenStopsTheReportWithAMessage) {
                                       "The PDF file \"" + pdf.string() + "\" could not be written.");
     EXPECT_EQ(printing.program.printer().lastJob(), nullptr);
     EXPECT_EQ(printing.program.variable("PageNo"), "0");
+}
+
+TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
+    ensureQtApp();
+    qtview::QtDialogs dialogs;
+    qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.reject(); });
+    EXPECT_FALSE(dialogs.choosePrinter());
+    EXPECT_FALSE(dialogs.printerChosen());
+
+    qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
+    EXPECT_TRUE(dialogs.choosePrinter());
+    EXPECT_TRUE(dialogs.printerChosen());
+    const QString chosen = dialogs.printer().printerName() + "|" + dialogs.printer().outputFileName();
+
+    qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.reject(); });
+    EXPECT_FALSE(dialogs.choosePrinter());
+    EXPECT_TRUE(dialogs.printerChosen());
+    EXPECT_EQ(dialogs.printer().printerName() + "|" + dialogs.printer().outputFileName(), chosen);
 }
