@@ -68,8 +68,15 @@ struct MainState {
     // The record number last stored in the file "Last".
     std::string LastRecNo;
 
-    // Printing.
+    // Printing and the printed reports.
     int PageNo = 0;
+    std::string PageEstimate, EstimateUnitText, ThereIsText, PagesText;
+    int HeadingsFlag = 0;
+    std::int32_t EstimateCount = 0;
+    int MatchCount = 0;
+    std::string DirectorName, GenreListName;
+    int NameLen = 0;
+    int HeadingColumn = 0;
 
     // The question being asked.
     std::string MessageText;

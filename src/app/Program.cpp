@@ -7,6 +7,7 @@
 #include "browse/GoTo.h"
 #include "browse/ListViews.h"
 #include "browse/SortRun.h"
+#include "reports/Reports.h"
 #include "app/MainForm.h"
 
 namespace app {
@@ -19,6 +20,7 @@ public:
         browse::wireFieldSearches(form);
         browse::wireGoToCommands(form);
         browse::wireListViews(form);
+        reports::wireReports(form, p.printer());
     }
     app::MainForm form;
 };
@@ -28,6 +30,7 @@ Program::Program(const ProgramSetup& setup)
       programFolder_(setup.programFolder) {
     app_.setDialogs(setup.dialogs);
     help_->setViewer(setup.helpViewer);
+    printer_.setSpooler(setup.spooler);
     app_.addEndHook([this] { files_.closeAll(); });
     app_.onHelpKey() = [this](int topic) { help_->topic(topic); };
     main_ = std::make_unique<MainWindow>(*this);

@@ -65,6 +65,8 @@ void ScenarioDriver::launch() {
                            [&](const auto& f) { return f.first == op && sameFileName(f.second, name); });
     });
     program_->app().setModalLoop(modalLoop_);
+    program_->printer().setFault(printFault_);
+    if (clock_) program_->clock().set(*clock_);
     if (onLaunch_) onLaunch_(*program_);
     watchHelpKey();
 }
@@ -223,6 +225,20 @@ void ScenarioDriver::answerPrinter(bool ok) {
 
 void ScenarioDriver::fault(platform::FileOp op, const std::string& name) { faults_.emplace_back(op, name); }
 
-void ScenarioDriver::clearFaults() { faults_.clear(); }
+void ScenarioDriver::clearFaults() {
+    faults_.clear();
+    printFault_ = false;
+    if (program_) program_->printer().setFault(false);
+}
+
+void ScenarioDriver::faultPrint() {
+    printFault_ = true;
+    if (program_) program_->printer().setFault(true);
+}
+
+void ScenarioDriver::setClock(const platform::DateTime& t) {
+    clock_ = t;
+    if (program_) program_->clock().set(t);
+}
 
 } // namespace scenario

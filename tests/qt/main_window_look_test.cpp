@@ -10,6 +10,7 @@
 #include "qtview/Grab.h"
 #include "qtview/QtView.h"
 #include "../unit/temp_folder.h"
+#include "qt_app.h"
 
 #include <QApplication>
 #include <QImage>
@@ -19,13 +20,7 @@
 
 namespace {
 
-QApplication& ensureQtApp() {
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
-}
+using qttest::ensureQtApp;
 
 std::string record(const std::string& title, const std::string& rest) {
     std::string r = title;
