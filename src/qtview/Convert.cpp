@@ -88,15 +88,29 @@ QFont toQFont(const forms::Font& font) {
     return f;
 }
 
+QString normalizedLineBreaks(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch != u'\r' && ch != u'\n') {
+            out += ch;
+            continue;
+        }
+        // The other character of a pair belongs to the same break.
+        const QChar pair = ch == u'\r' ? u'\n' : u'\r';
+        if (i + 1 < text.size() && text[i + 1] == pair) ++i;
+        out += u'\n';
+    }
+    return out;
+}
+
 QString labelRichText(const std::string& caption) {
-    const QString text = toQt(caption);
+    const QString text = normalizedLineBreaks(toQt(caption));
     QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
-        if (ch == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            html += QStringLiteral("<br>");
-        } else if (ch == u'\n') {
+        if (ch == u'\n') {
             html += QStringLiteral("<br>");
         } else if (ch == u'&' && i + 1 < text.size()) {
             ++i;
@@ -109,12 +123,7 @@ QString labelRichText(const std::string& caption) {
     return html + QStringLiteral("</span>");
 }
 
-QString captionText(const std::string& caption) {
-    QString text = toQt(caption);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}
+QString captionText(const std::string& caption) { return normalizedLineBreaks(toQt(caption)); }
 
 int TwipScale::px(int twips) const { return static_cast<int>(std::lround(twips / 15.0 * scale_)); }
 

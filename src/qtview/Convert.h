@@ -29,6 +29,10 @@ std::optional<QColor> resolveColor(forms::Color value);
 QString fontFamily(const std::string& windowsName);
 QFont toQFont(const forms::Font& font);
 
+// CR LF, LF CR, a lone CR and a lone LF each become one "\n": the run time
+// broke a line at each of them, and Qt would show a stray CR as a blank.
+QString normalizedLineBreaks(const QString& text);
+
 // A label caption as rich text: "&X" underlines X, "&&" shows "&", CR/LF
 // break the line, blanks are kept.
 QString labelRichText(const std::string& caption);

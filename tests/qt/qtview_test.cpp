@@ -509,6 +509,40 @@ TEST(QtDialogs, InputAndColourDialogsAnswerInTheModelsTerms) {
     EXPECT_EQ(dialogs.chooseColor(forms::kWhite), std::nullopt);
 }
 
+// The genre and sound prompts break their lines with LF CR; every form of
+// break reads as one, in prompts, messages and labels alike.
+TEST(QtDialogs, EveryFormOfLineBreakReadsAsOneBreak) {
+    qtApp();
+    qtview::QtDialogs dialogs;
+    const struct {
+        const char* text;
+        const char* shown;
+    } kCases[] = {
+        {"Sound:\r\nTHX", "Sound:\nTHX"},
+        {"Sound:\n\rTHX", "Sound:\nTHX"},
+        {"Sound:\rTHX", "Sound:\nTHX"},
+        {"Sound:\nTHX", "Sound:\nTHX"},
+        {"AA\n\rCO\n\r\n\rDR", "AA\nCO\n\nDR"},
+        {"Sort\r\n\r\nNow", "Sort\n\nNow"},
+    };
+    for (const auto& c : kCases) {
+        QString prompt, message;
+        answerNextModal<QInputDialog>([&](QInputDialog& d) {
+            prompt = d.labelText();
+            d.reject();
+        });
+        dialogs.inputBox(c.text, "Search For Sound", "");
+        answerNextModal<QMessageBox>([&](QMessageBox& b) {
+            message = b.text();
+            b.accept();
+        });
+        dialogs.msgBox(c.text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "SOUND");
+        EXPECT_EQ(prompt, c.shown) << c.text;
+        EXPECT_EQ(message, c.shown) << c.text;
+        EXPECT_EQ(qtview::labelRichText(c.text).count("<br>"), QString(c.shown).count(u'\n')) << c.text;
+    }
+}
+
 TEST(QtHelpViewer, ShowsTheTopicAskedForAndTheOthersFromItsList) {
     qtApp();
     qtview::QtHelpViewer viewer("Reelkeep Test");

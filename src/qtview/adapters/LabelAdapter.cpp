@@ -19,7 +19,7 @@ void placeLabel(const QtView& view, forms::Control& c, QLabel& label) {
     const TwipScale& scale = view.scale();
     QRect r(scale.px(c.left()), scale.px(c.top()), scale.px(c.width()), scale.px(c.height()));
     const QFontMetrics metrics(label.font());
-    const QString text = toQt(c.caption()).remove(QLatin1Char('&'));
+    const QString text = captionText(c.caption()).remove(QLatin1Char('&'));
     const bool oneLine = r.height() < 2 * metrics.lineSpacing() && !text.contains(QLatin1Char('\n'));
     const int needed = metrics.horizontalAdvance(text) + 2;
     if (oneLine && needed > r.width() && needed < r.width() * 3 / 2) r.setWidth(needed);
