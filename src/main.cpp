@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
                           .spooler = &spooler});
 
     qtview::QtView view(program.app());
+    dialogs.setOwnerWindow([&view] { return view.frontWindow(); });
     program.start();
     if (program.app().ended()) return 0;
     return QApplication::exec();

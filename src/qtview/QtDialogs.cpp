@@ -67,9 +67,13 @@ protected:
     }
 };
 
-QWidget* dialogParent() { return QApplication::activeWindow(); }
-
 } // namespace
+
+QWidget* QtDialogs::dialogParent() const {
+    if (owner_)
+        if (QWidget* owner = owner_(); owner && owner->isVisible()) return owner;
+    return QApplication::activeWindow();
+}
 
 QtDialogs::QtDialogs() = default;
 QtDialogs::~QtDialogs() = default;

@@ -4,9 +4,11 @@
 
 #include "platform/dialogs/Dialogs.h"
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
+class QWidget;
 
 namespace qtview {
 
@@ -23,12 +25,21 @@ public:
     bool choosePrinter() override;
     void beep() override;
 
+    // The window that owns the dialogs: the program's window in front. Qt's
+    // active window is not enough: right after a menu or another box closed
+    // it is often none yet, and a box without an owner opens in the middle
+    // of the screen, apart from the program, and may fall behind it.
+    void setOwnerWindow(std::function<QWidget*()> owner) { owner_ = std::move(owner); }
+
     // The printer the printer dialog sets up; the printed reports use it
     // once it has been chosen there.
     QPrinter& printer();
     bool printerChosen() const { return printerChosen_; }
 
 private:
+    QWidget* dialogParent() const;
+
+    std::function<QWidget*()> owner_;
     std::unique_ptr<QPrinter> printer_;
     bool printerChosen_ = false;
 };

@@ -64,6 +64,11 @@ QMenuBar* QtView::menuBar(const forms::Window& w) const {
     return it == windows_.end() ? nullptr : it->second.menuBar;
 }
 
+QWidget* QtView::frontWindow() const {
+    const forms::Window* front = app_.activeWindow();
+    return front ? windowWidget(*front) : nullptr;
+}
+
 QtView::WindowParts& QtView::ensureWindow(forms::Window& w) {
     if (auto it = windows_.find(&w); it != windows_.end()) return it->second;
     WindowParts& parts = windows_[&w];

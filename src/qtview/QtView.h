@@ -47,6 +47,8 @@ public:
     QWidget* widget(const forms::Control& c) const;
     QAction* action(const forms::MenuItem& m) const;
     QMenuBar* menuBar(const forms::Window& w) const;
+    // The widget of the model's window in front (nullptr while none is).
+    QWidget* frontWindow() const;
 
     const TwipScale& scale() const { return scale_; }
 

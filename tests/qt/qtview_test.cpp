@@ -509,6 +509,38 @@ TEST(QtDialogs, InputAndColourDialogsAnswerInTheModelsTerms) {
     EXPECT_EQ(dialogs.chooseColor(forms::kWhite), std::nullopt);
 }
 
+// Right after a menu or another box closed Qt often has no active window;
+// the boxes still open over the program's window in front, not apart from it.
+TEST(QtDialogs, BoxesOpenOverTheWindowInFrontWhenQtHasNoActiveWindow) {
+    ViewHarness h;
+    h.dialogs.setOwnerWindow([&h] { return h.view->frontWindow(); });
+    {
+        QWidget gone;
+        gone.show();
+        gone.activateWindow();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+    QWidget* messageOwner = nullptr;
+    QWidget* inputOwner = nullptr;
+    h.w.control("cmdGo").events().click = [&](int) {
+        platform::MsgBox(h.app, "End of file!", platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "");
+        platform::InputBox(h.app, "Enter Genre To Search:", "Search For Genre");
+    };
+    answerNextModal<QMessageBox>([&](QMessageBox& b) {
+        messageOwner = b.parentWidget();
+        answerNextModal<QInputDialog>([&](QInputDialog& d) {
+            inputOwner = d.parentWidget();
+            d.reject();
+        });
+        b.accept();
+    });
+    h.app.userClick(h.w.control("cmdGo"));
+    EXPECT_EQ(messageOwner, &h.top());
+    EXPECT_EQ(inputOwner, &h.top());
+}
+
 // The genre and sound prompts break their lines with LF CR; every form of
 // break reads as one, in prompts, messages and labels alike.
 TEST(QtDialogs, EveryFormOfLineBreakReadsAsOneBreak) {
