@@ -263,7 +263,10 @@ void QtView::syncMenu(forms::MenuItem& m) {
 void QtView::mirrorFocus(forms::Window& w) {
     WindowParts& parts = ensureWindow(w);
     if (forms::Control* c = w.focused()) {
-        if (QWidget* shown = widget(*c)) shown->setFocus(Qt::OtherFocusReason);
+        if (QWidget* shown = widget(*c)) {
+            shown->setFocus(Qt::OtherFocusReason);
+            syncProp(*c, *shown, Prop::Selection); // a text box's insertion point
+        }
     } else if (QWidget* current = parts.top->focusWidget()) {
         current->clearFocus();
     }

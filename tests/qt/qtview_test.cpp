@@ -397,6 +397,28 @@ TEST(QtView, ModelWritesShowWithoutEchoingBackAsInput) {
     EXPECT_EQ(h.take(), (V{"lstFormat.Click"}));
 }
 
+// A text longer than its box: a box without the focus shows its first
+// characters (a long title in a grid cell reads from its start); the box
+// that gets the focus shows the model's insertion point, where typing goes.
+TEST(QtView, ABoxWithoutTheFocusShowsItsTextFromTheStart) {
+    ViewHarness h;
+    auto& name = h.w.textBox("txtName");
+    auto& line = h.widget<QLineEdit>("txtName");
+    const std::string longTitle = "DR. STRANGELOVE OR: HOW I LEARNED TO STO";
+    h.app.userFocus(h.w.control("cmdGo"), forms::FocusSource::Mouse);
+    QApplication::processEvents();
+
+    name.setText(longTitle);
+    EXPECT_EQ(line.text().toStdString(), longTitle);
+    EXPECT_EQ(line.cursorPosition(), 0);
+
+    h.app.userFocus(name, forms::FocusSource::Mouse);
+    QApplication::processEvents();
+    EXPECT_EQ(line.cursorPosition(), static_cast<int>(longTitle.size()));
+    type(h.top(), "P");
+    EXPECT_EQ(name.text(), longTitle + "P");
+}
+
 TEST(QtView, FocusFollowsTheModelsCodeMovesAndIgnoresQtsOwn) {
     ViewHarness h;
     h.w.control("cmdGo").events().click = [&](int) { h.w.control("lstFormat").setFocus(); };

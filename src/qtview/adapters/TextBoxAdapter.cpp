@@ -20,8 +20,16 @@ QString plainText(const std::string& cp1252) {
     return text;
 }
 
-// The model's insertion point and selection, shown in the line edit.
+// The model's insertion point and selection, shown in the line edit that
+// holds the focus. Any other box shows its text from the start, as the
+// platform's boxes do after their text is set: a title longer than its grid
+// cell shows its first words, not its last. The insertion point comes back
+// with the focus.
 void showSelection(forms::TextBox& box, QLineEdit& line) {
+    if (line.window()->focusWidget() != &line) {
+        line.setCursorPosition(0);
+        return;
+    }
     const int start = static_cast<int>(box.selStart());
     const int length = static_cast<int>(box.selLength());
     if (length > 0) line.setSelection(start, length);
