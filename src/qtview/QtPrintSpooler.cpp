@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -42,7 +43,17 @@ std::string QtPrintSpooler::failure(const char* what) const {
 void QtPrintSpooler::begin(const std::string& documentName, const platform::DateTime& started) {
     abort();
     pdfPath_.clear();
+    const QDir catalogue(QFile::decodeName(folder_.c_str()));
+    auto reportPdfIn = [&](const QDir& dir) { return dir.absoluteFilePath(pdfName(documentName, started)); };
     printer_ = chosen_ ? chosen_() : nullptr;
+    if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat) {
+        // A PDF chosen in Setup Printer names a folder, not every report's
+        // file: each report gets a file of its own there, so the next report
+        // does not write over the last one.
+        const QString chosenFile = printer_->outputFileName();
+        pdfPath_ = reportPdfIn(chosenFile.isEmpty() ? catalogue : QFileInfo(chosenFile).absoluteDir());
+        printer_->setOutputFileName(pdfPath_);
+    }
     if (!printer_) {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
@@ -52,13 +63,11 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
         } else {
             own_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
             own_->setOutputFormat(QPrinter::PdfFormat);
-            pdfPath_ = QDir(QFile::decodeName(folder_.c_str())).absoluteFilePath(pdfName(documentName, started));
+            pdfPath_ = reportPdfIn(catalogue);
             own_->setOutputFileName(pdfPath_);
         }
         printer_ = own_.get();
     }
-    if (pdfPath_.isEmpty() && printer_->outputFormat() == QPrinter::PdfFormat)
-        pdfPath_ = printer_->outputFileName();
     destination_ = pdfPath_.isEmpty() ? printer_->printerName() : pdfPath_;
     printer_->setDocName(toQt(documentName));
     painter_ = std::make_unique<QPainter>();

@@ -2,7 +2,8 @@
 // Print jobs drawn by Qt. A job goes to the printer chosen in Setup Printer
 // for this run, else to the system's default printer, else (no printer at
 // all) to a PDF in the catalogue folder named after the report and the time
-// it started. Courier New prints as Liberation Mono at 12 points; each page
+// it started. A PDF chosen in Setup Printer gets the same name, in the
+// folder chosen there. Courier New prints as Liberation Mono at 12 points; each page
 // is scaled down, where it must be, so that its widest line and all its
 // lines fit the paper.
 

@@ -100,14 +100,14 @@ TEST(PrintToPdf, ATwoPageFullListRendersTwoInkedPages) {
     ensureQtApp();
     unittest::TempFolder folder("reelkeep-print-");
     writeNineFilms(folder);
-    const fs::path pdf = folder.path() / "chosen.pdf";
     QPrinter chosen(QPrinter::HighResolution);
     chosen.setOutputFormat(QPrinter::PdfFormat);
-    chosen.setOutputFileName(QString::fromStdString(pdf.string()));
+    chosen.setOutputFileName(QString::fromStdString((folder.path() / "chosen.pdf").string()));
     Printing printing(folder, &chosen);
 
     printing.printFullList();
     EXPECT_EQ(printing.lastMessage(), "End of file!   please wait. There are 2 pages to print.");
+    const fs::path pdf = folder.path() / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf";
     ASSERT_TRUE(fs::exists(pdf));
     const fs::path pngs = fs::current_path() / "report_page";
     for (int page : {1, 2}) fs::remove(pngs.string() + "-" + std::to_string(page) + ".png");
@@ -136,14 +136,38 @@ TEST(PrintToPdf, APdfThatCannotBeWrittenStopsTheReportWithAMessage) {
     writeNineFilms(folder);
     QPrinter chosen(QPrinter::HighResolution);
     chosen.setOutputFormat(QPrinter::PdfFormat);
-    const fs::path pdf = folder.path() / "no such folder" / "report.pdf";
-    chosen.setOutputFileName(QString::fromStdString(pdf.string()));
+    chosen.setOutputFileName(QString::fromStdString((folder.path() / "no such folder" / "report.pdf").string()));
+    const fs::path pdf = folder.path() / "no such folder" / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf";
     Printing printing(folder, &chosen);
     printing.printFullList();
     EXPECT_EQ(printing.lastMessage(), "Print All Titles (Full List) was not printed: the printer failed.\r\n"
                                       "The PDF file \"" + pdf.string() + "\" could not be written.");
     EXPECT_EQ(printing.program.printer().lastJob(), nullptr);
     EXPECT_EQ(printing.program.variable("PageNo"), "0");
+}
+
+// The PDF chosen in Setup Printer names the folder: every report gets a file
+// of its own there, none writes over the one before.
+TEST(PrintToPdf, EachReportToAChosenPdfKeepsAFileOfItsOwn) {
+    ensureQtApp();
+    unittest::TempFolder folder("reelkeep-print-");
+    writeNineFilms(folder);
+    fs::create_directory(folder.path() / "reports");
+    QPrinter chosen(QPrinter::HighResolution);
+    chosen.setOutputFormat(QPrinter::PdfFormat);
+    chosen.setOutputFileName(QString::fromStdString((folder.path() / "reports" / "print.pdf").string()));
+    Printing printing(folder, &chosen);
+
+    printing.printFullList();
+    printing.program.clock().set({2026, 12, 12, 15, 31, 40});
+    printing.dialogs.queueMsg(MsgResult::Yes);
+    printing.dialogs.queueMsg(MsgResult::Ok);
+    printing.menu("mnuShort");
+    EXPECT_EQ(printing.lastMessage(), "End of file!   Please wait. There is 1 page to print.");
+
+    EXPECT_TRUE(fs::exists(folder.path() / "reports" / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf"));
+    EXPECT_TRUE(fs::exists(folder.path() / "reports" / "Print All Titles (Abridged) 2026-12-12 15.31.40.pdf"));
+    EXPECT_FALSE(fs::exists(folder.path() / "reports" / "print.pdf"));
 }
 
 TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
