@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace qtview {
 
@@ -111,6 +113,9 @@ std::optional<forms::Color> QtDialogs::chooseColor(forms::Color initial) {
 
 bool QtDialogs::choosePrinter() {
     QPrintDialog dialog(&printer(), dialogParent());
+    // Setting up prints nothing yet, so its accept button does not say Print.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QObject::tr("OK"));
     if (dialog.exec() != QDialog::Accepted) return false;
     printerChosen_ = true;
     return true;

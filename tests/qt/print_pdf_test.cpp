@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -177,8 +178,16 @@ TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
     EXPECT_FALSE(dialogs.choosePrinter());
     EXPECT_FALSE(dialogs.printerChosen());
 
-    qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
+    // A set-up prints nothing: the button that takes it says OK, not Print.
+    QStringList buttonTexts;
+    qttest::answerNextModal<QPrintDialog>([&](QPrintDialog& d) {
+        for (auto* button : d.findChildren<QPushButton*>())
+            if (button->isVisible()) buttonTexts << button->text();
+        d.accept();
+    });
     EXPECT_TRUE(dialogs.choosePrinter());
+    EXPECT_TRUE(buttonTexts.contains("OK")) << buttonTexts.join(",").toStdString();
+    EXPECT_FALSE(buttonTexts.contains("&Print")) << buttonTexts.join(",").toStdString();
     EXPECT_TRUE(dialogs.printerChosen());
     const QString chosen = dialogs.printer().printerName() + "|" + dialogs.printer().outputFileName();
 
