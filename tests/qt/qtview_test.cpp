@@ -157,14 +157,17 @@ void type(QWidget& window, const QString& text) {
 }
 
 // Runs `answer` on the next modal dialog once it is up (dialogs run their own
-// event loop, so the answer comes from a timer).
-template <class Dialog> void answerNextModal(std::function<void(Dialog&)> answer) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, poll] {
+// event loop, so the answer comes from a timer). Each timer owns its own
+// copy of the poll, so nothing is left holding itself once it has answered.
+template <class Dialog> struct ModalAnswer {
+    std::function<void(Dialog&)> answer;
+    void operator()() const {
         if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) answer(*d);
-        else QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+        else QTimer::singleShot(10, *this);
+    }
+};
+template <class Dialog> void answerNextModal(std::function<void(Dialog&)> answer) {
+    QTimer::singleShot(0, ModalAnswer<Dialog>{std::move(answer)});
 }
 
 TEST(QtView, DrawsTheModelWindowAtItsTwipsGeometryWithItsFontsColoursAndMenus) {
