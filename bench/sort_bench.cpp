@@ -42,10 +42,12 @@ std::string readAll(const fs::path& path) {
     return out.str();
 }
 
-// One sort run's engine work: the four passes and their count files.
+// One sort run's engine work: the four passes and their count files, each
+// file flushed to the disk and renamed into place as the program does.
 double runEngine(const fs::path& folder) {
     const auto start = Clock::now();
     const std::string input = (folder / "Movkem.Dat").string();
+    platform::FileTable counts(folder.string());
     for (const auto& pass : browse::kSortPasses) {
         std::int32_t count = 0, rc = 0;
         const auto outcome = sortengine::s_1mains(input, (folder / pass.indexFile).string(),
@@ -54,7 +56,11 @@ double runEngine(const fs::path& folder) {
             std::fprintf(stderr, "engine failed (%d): %s\n", rc, outcome.message.c_str());
             std::exit(1);
         }
-        std::ofstream(folder / pass.countFile, std::ios::binary) << " " << count << "\r\n";
+        // As the sort run writes it: whole and on the disk.
+        if (!counts.replaceLine(std::string(pass.countFile), " " + std::to_string(count))) {
+            std::fprintf(stderr, "cannot write %s\n", std::string(pass.countFile).c_str());
+            std::exit(1);
+        }
     }
     return millisecondsSince(start);
 }
