@@ -5,7 +5,7 @@
 // reports success, for an edit (a record in the middle) and for a new film
 // (one past the end), beside the same write left in the page cache. Prints
 // the median, the 95th percentile and the slowest of SAVES saves (50).
-#include "CatalogueGenerator.h"
+#include "BenchSupport.h"
 
 #include "platform/files/FileTable.h"
 #include "platform/files/PosixIo.h"
@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 namespace {
 
@@ -56,11 +56,9 @@ void fail(const std::string& why) {
 int main(int argc, char** argv) {
     const std::int64_t records = argc > 1 ? std::atoll(argv[1]) : 100000;
     const int saves = argc > 2 ? std::atoi(argv[2]) : 50;
-    const fs::path folder = fs::temp_directory_path() / ("reelkeep-save-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const bench::CatalogueFolder catalogue("reelkeep-save-bench", records);
+    const fs::path& folder = catalogue.path();
     const std::string file = (folder / records::kRecordFile).string();
-    if (!bench::WriteCatalogue(file, {records, 1})) fail("cannot write the catalogue in " + folder.string());
-    ::sync();
 
     records::CatalogRecord film;
     film.setField("Title", "Gamma, The");
@@ -82,7 +80,5 @@ int main(int argc, char** argv) {
               if (platform::posix::writeAll(fd, film.bytes(), at) != 0) fail("write failed");
           }));
     ::close(fd);
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "platform/forms/Application.h"
 #include "platform/help/HelpSystem.h"
 #include "app/MainForm.h"
+#include "browse/IndexWalk.h"
+#include "catalogue_files.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +22,9 @@ using platform::ShownDialog;
 
 namespace {
 
-struct Film {
-    std::string title, genre, format;
-};
-
-std::string recordBytes(const Film& film) {
-    records::CatalogRecord r;
-    r.setField("Title", film.title);
-    r.setField("Genre", film.genre);
-    r.setField("Format", film.format);
-    return r.bytes();
-}
-
-std::string indexLine(const std::string& title, int number) {
-    std::string line = title;
-    line.resize(40, ' ');
-    std::string n = std::to_string(number);
-    return line + std::string(7 - n.size(), ' ') + n + "\r\n";
-}
+using unittest::Film;
+using unittest::indexLine;
+using unittest::recordBytes;
 
 class RecordViewsTest : public ::testing::Test {
 protected:
@@ -61,9 +48,10 @@ protected:
         files_.reset();
     }
     void write(const std::string& name, const std::string& bytes) { folder_.write(name, bytes); }
-    // The state a view leaves once it shows line `line`.
+    // The state a view leaves once it shows line `line`, its index open.
     void enterView(const std::string& view, int line, int record) {
         auto& s = form_->s;
+        if (const auto* index = browse::IndexFileFor(view); index && line > 0) browse::OpenIndex(*form_, *index);
         s.ViewMode = view;
         s.ViewKind = 2;
         s.IndexPos = line;
@@ -145,7 +133,7 @@ TEST_F(RecordViewsTest, BackBeforeTheFirstLineClosesTheIndexWithTheViewsOwnMessa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);
         enterView(c.view, 1, 2);
-        ASSERT_TRUE(files_->openRandom(2, "Titlekem.Dat", 49));
+        ASSERT_TRUE(files_->isOpen(2));
         dialogs_.resetBeeps();
         dialogs_.queueMsg(MsgResult::Ok);
         click("cmdPrevious");
@@ -166,14 +154,15 @@ TEST_F(RecordViewsTest, TheGenreViewStepsForwardAndBackwardThroughItsGenre) {
     click("cmdNext");
     EXPECT_EQ(title(), "Ran");
     EXPECT_EQ(form_->s.IndexPos, 3);
-    EXPECT_EQ(form_->s.HitCount, 2);
+    // Next counts the step and the search counts the film it shows.
+    EXPECT_EQ(form_->s.HitCount, 3);
     EXPECT_EQ(form_->ctl("lblHead").caption(), "Viewing Files For Crime  Alphabetically");
 
     click("cmdPrevious");
     EXPECT_EQ(title(), "Heat");
     EXPECT_EQ(form_->s.IndexPos, 2);
     EXPECT_EQ(form_->s.ScanBackward, 1);
-    EXPECT_EQ(form_->s.HitCount, 2);
+    EXPECT_EQ(form_->s.HitCount, 4);
 
     click("cmdNext");
     EXPECT_EQ(form_->s.ScanBackward, 0);
@@ -252,6 +241,16 @@ TEST_F(RecordViewsTest, AFailingIndexReadLeavesTheLineAndTheRecordShown) {
     EXPECT_EQ(form_->s.CurrentRecord, 3);
     EXPECT_EQ(title(), "Alien");
     EXPECT_EQ(form_->box("txtFormat").text(), "Laser");
+}
+
+TEST_F(RecordViewsTest, AGenreWalkWhoseIndexWasReplacedEndsThroughReset) {
+    enterView("DVD", 1, 1); // file 2 now holds another index than the titles
+    form_->s.ViewMode = "Genre";
+    form_->s.GenreFilter = "CR";
+    dialogs_.queueMsg(MsgResult::Ok);
+    click("cmdNext");
+    EXPECT_EQ(lastMessage().text, "End of file encountered!");
+    expectResetToRecord1();
 }
 
 } // namespace

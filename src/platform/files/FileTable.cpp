@@ -182,6 +182,22 @@ FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
     return FileStatus::success();
 }
 
+FileStatus FileTable::getRecords(int number, std::int64_t first, std::int64_t count, std::string& buf) {
+    Slot* s = slot(number);
+    if (!s) return notOpen(number);
+    if (s->mode != Mode::Random) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
+    const std::int64_t length = s->recordLength;
+    if (first < 1 || count < 0 || first > INT64_MAX / length || count > (INT64_MAX / length) - first)
+        return ownFailure("Cannot read", s->name, "Bad record number", EINVAL);
+    if (faulty(FileOp::Read, s->name)) return osFailure("Cannot read", s->name, EIO);
+    std::string data(static_cast<std::size_t>(count * length), ' ');
+    ssize_t got = readAt(s->fd, data.data(), data.size(), (first - 1) * length);
+    if (got < 0) return osFailure("Cannot read", s->name, errno);
+    data.resize(static_cast<std::size_t>(got));
+    buf = std::move(data);
+    return FileStatus::success();
+}
+
 FileStatus FileTable::put(int number, std::int64_t record, const std::string& buf) {
     Slot* s = slot(number);
     if (!s) return notOpen(number);

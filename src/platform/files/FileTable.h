@@ -54,6 +54,10 @@ public:
     // end of the file, and for the part of a short last record, the bytes
     // read are blanks.
     FileStatus get(int number, std::int64_t record, std::string& buf);
+    // Reads `count` records from `first` on in one transfer, for readers that
+    // walk many records: buf holds the bytes the file has there (shorter
+    // than count records at the end of the file, empty past it).
+    FileStatus getRecords(int number, std::int64_t first, std::int64_t count, std::string& buf);
     // Writes buf (cut or blank-padded to the record length) as record
     // `record`; past the end the file grows (a gap is filled with blanks).
     // It returns once the record is on the disk.
