@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -184,6 +186,10 @@ bool InputRouter::onKey(QKeyEvent& e) {
             app_.userKey(row.modelKey, shift);
             return true;
         }
+    if (key == Qt::Key_V && (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+        app_.userPaste(fromQt(QGuiApplication::clipboard()->text()));
+        return true;
+    }
     if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
     if (key == Qt::Key_Space) {
         forms::Control* target = app_.focusedControl();

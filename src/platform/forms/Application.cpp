@@ -151,6 +151,20 @@ void Application::userType(const std::string& text) {
     }
 }
 
+void Application::userPaste(const std::string& text) {
+    Control* target = focusedControl();
+    if (ended_ || !target) return;
+    constexpr int kCtrlV = 22;
+    int code = 'V';
+    target->raiseKeyDown(code, shift::Ctrl);
+    int ascii = kCtrlV;
+    target->raiseKeyPress(ascii);
+    if (ascii == kCtrlV && target->kind() == ControlKind::TextBox && target->effectivelyEnabled())
+        static_cast<TextBox&>(*target).paste(text);
+    code = 'V';
+    target->raiseKeyUp(code, shift::Ctrl);
+}
+
 void Application::userKey(int keyCode, int shift) {
     if (ended_) return;
     if ((shift & shift::Alt) && std::isalnum(keyCode)) {

@@ -82,6 +82,9 @@ public:
     void userFocus(Control& c, FocusSource source);
     void userType(const std::string& text);   // into the focused control
     void userKey(int keyCode, int shift = 0); // KeyDown, KeyPress, KeyUp, then the key's effect
+    // Ctrl+V: KeyDown V, KeyPress 22 (a procedure may cancel it), then the
+    // text pasted into a focused text box (TextBox::paste), KeyUp V.
+    void userPaste(const std::string& text);
     bool userAccessKey(char letter);          // Alt+letter; false when nothing answers it
     void userMenu(MenuItem& m);
     void userClose(Window& w);

@@ -106,7 +106,8 @@ public:
     // "BackColor", "ForeColor", "FontName", "FontSize", "FontBold",
     // "FontUnderline", "Alignment", "Left", "Top", "Width", "Height",
     // "TabIndex", "TabStop", "HelpContextID", and per kind "ListIndex",
-    // "ListCount", "Value"), values as text ("True"/"False" for flags).
+    // "ListCount", "Value", "MaxLength", "SelStart", "SelLength"), values
+    // as text ("True"/"False" for flags).
     virtual std::optional<std::string> property(std::string_view name) const;
 
     // Back to the designed state (a window loaded again).

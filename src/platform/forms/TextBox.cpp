@@ -1,5 +1,7 @@
 #include "platform/forms/TextBox.h"
 
+#include "platform/dialogs/Dialogs.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/WindowDef.h"
 
 #include <algorithm>
@@ -25,15 +27,39 @@ void TextBox::setSelection(std::size_t start, std::size_t length) {
     changed(Prop::Selection);
 }
 
+std::size_t TextBox::room() const {
+    if (maxLength_ == 0) return std::string::npos;
+    const std::size_t at = std::min(selStart_, text().size());
+    const std::size_t kept = text().size() - std::min(selLength_, text().size() - at);
+    return kept >= maxLength_ ? 0 : maxLength_ - kept;
+}
+
 // Each edit computes the new text and insertion point, then writes the
 // text (raising Change once) and puts the insertion point after the edit,
 // unless the Change procedure rewrote the text.
-void TextBox::insertTyped(char ch) {
+void TextBox::replaceSelection(const std::string& with) {
     std::string t = text();
     std::size_t at = std::min(selStart_, t.size());
-    t.replace(at, std::min(selLength_, t.size() - at), 1, ch);
+    t.replace(at, std::min(selLength_, t.size() - at), with);
     setText(t);
-    if (text() == t) setSelection(at + 1, 0);
+    if (text() == t) setSelection(at + with.size(), 0);
+}
+
+void TextBox::insertTyped(char ch) {
+    if (room() == 0) {
+        app().dialogs().beep();
+        return;
+    }
+    replaceSelection(std::string(1, ch));
+}
+
+void TextBox::paste(const std::string& text) {
+    std::string line = multiLine_ ? text : text.substr(0, text.find_first_of("\r\n"));
+    if (line.size() > room()) {
+        line.resize(room());
+        app().dialogs().beep();
+    }
+    if (!line.empty()) replaceSelection(line);
 }
 
 void TextBox::deleteBackward() {
@@ -60,6 +86,15 @@ void TextBox::deleteForward() {
     if (text() == t) setSelection(at, 0);
 }
 
+std::optional<std::string> TextBox::property(std::string_view name) const {
+    if (name == "MaxLength") return std::to_string(maxLength_);
+    if (name == "SelStart") return std::to_string(selStart_);
+    if (name == "SelLength") return std::to_string(selLength_);
+    return Control::property(name);
+}
+
+// MaxLength is not part of the design table: the record wiring sets it from
+// the record layout once, and it stands like the event procedures do.
 void TextBox::reset(const ControlDef& def) {
     Control::reset(def);
     selStart_ = text().size();

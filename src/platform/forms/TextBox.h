@@ -22,10 +22,24 @@ public:
     void insertTyped(char ch);
     void deleteBackward();
     void deleteForward();
+    // Pasting: the text goes in at the insertion point, in place of the
+    // selection, up to the first line end in a single-line box, and cut to what MaxLength leaves room for.
+    void paste(const std::string& text);
+
+    // The most characters a person can put in by typing or pasting; 0 for no
+    // limit. Text written from code is never cut. Typing past it beeps and
+    // adds nothing; a paste that had to be cut beeps too.
+    std::size_t maxLength() const { return maxLength_; }
+    void setMaxLength(std::size_t n) { maxLength_ = n; }
+    std::optional<std::string> property(std::string_view name) const override;
 
 private:
     bool multiLine_ = false;
     std::size_t selStart_ = 0, selLength_ = 0;
+    std::size_t maxLength_ = 0;
+    // How many characters fit in place of the selection.
+    std::size_t room() const;
+    void replaceSelection(const std::string& with);
 };
 
 } // namespace forms
