@@ -14,15 +14,20 @@ void OptionButton::reset(const ControlDef& def) {
 
 void OptionButton::setValue(bool v) {
     if (v == value_) return;
+    showValue(v);
+    if (v) raiseClick();
+}
+
+void OptionButton::showValue(bool v) {
+    if (v == value_) return;
     value_ = v;
     changed(Prop::Value);
     if (!v) return;
     // One option of a group (same container) is selected at a time.
     for (auto& c : window().controls()) {
         if (c.get() == this || c->kind() != ControlKind::OptionButton || c->container() != container()) continue;
-        static_cast<OptionButton&>(*c).setValue(false);
+        static_cast<OptionButton&>(*c).showValue(false);
     }
-    raiseClick();
 }
 
 std::optional<std::string> OptionButton::property(std::string_view name) const {

@@ -11,6 +11,9 @@ public:
     OptionButton(Window& w, const ControlDef& def);
     bool value() const { return value_; }
     void setValue(bool v);
+    // Selects or clears it as setValue does, but runs no Click: for a
+    // procedure that has already done what the Click would do.
+    void showValue(bool v);
     std::optional<std::string> property(std::string_view name) const override;
     void reset(const ControlDef& def) override;
 
