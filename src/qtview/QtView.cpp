@@ -8,7 +8,10 @@
 #include "qtview/InputRouter.h"
 #include "qtview/WindowTag.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QEvent>
 #include <QCheckBox>
 #include <QFrame>
 #include <QFontMetrics>
@@ -178,6 +181,7 @@ QtView::WindowParts& QtView::ensureWindow(forms::Window& w) {
     parts.surface->setMinimumSize(scale_.px(w.width()), scale_.px(w.height()));
     layout->addWidget(parts.surface);
     router_->watchWindow(*parts.top, *parts.surface, w);
+    parts.surface->installEventFilter(this);
 
     for (auto& c : w.controls()) ensureControl(*c, parts.surface);
     // Controls are listed topmost first: raising them last to first leaves
@@ -299,7 +303,7 @@ void QtView::syncProp(forms::Control& c, QWidget& shown, Prop p) {
     case Prop::BackColor:
     case Prop::ForeColor: syncColors(c, shown); break;
     case Prop::Font:
-        shown.setFont(toQFont(c.font()));
+        shown.setFont(toQFont(c.font(), scale_));
         if (c.kind() == ControlKind::Label) syncGeometry(c, shown);
         break;
     case Prop::Alignment: {
@@ -362,7 +366,22 @@ void QtView::syncGeometry(forms::Control& c, QWidget& shown) {
         const int needed = metrics.horizontalAdvance(text) + 2;
         if (oneLine && needed > r.width() && needed < r.width() * 3 / 2) r.setWidth(needed);
     }
+    // A toolbar on the window docks to its top edge and spans the client
+    // area, however wide the window is made; it never gets narrower than
+    // designed, so no button it holds is cut.
+    if (c.kind() == ControlKind::Toolbar && !c.container())
+        if (QWidget* surface = shown.parentWidget()) r.setWidth(std::max(r.width(), surface->width()));
     shown.setGeometry(r);
+}
+
+bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        for (auto& [w, parts] : windows_)
+            if (parts.surface == watched)
+                for (auto& c : w->controls())
+                    if (c->kind() == ControlKind::Toolbar && !c->container())
+                        if (QWidget* shown = widget(*c)) syncGeometry(*c, *shown);
+    return QObject::eventFilter(watched, event);
 }
 
 // The model's insertion point and selection, shown in the line edit.

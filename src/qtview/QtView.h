@@ -60,6 +60,10 @@ public:
     void focusChanged(forms::Window& w, forms::Control* now) override;
     void programEnded() override;
 
+protected:
+    // Resizes of a window's client area: the docked toolbar follows them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void syncSelection(forms::Control& c, QLineEdit& line);
     void syncGeometry(forms::Control& c, QWidget& shown);

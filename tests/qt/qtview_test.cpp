@@ -183,8 +183,8 @@ TEST(QtView, DrawsTheModelWindowAtItsTwipsGeometryWithItsFontsColoursAndMenus) {
     // Fonts: Windows names to the faces installed here.
     EXPECT_EQ(go.font().family(), "Liberation Sans");
     EXPECT_TRUE(go.font().bold());
-    EXPECT_DOUBLE_EQ(go.font().pointSizeF(), 9.75);
-    EXPECT_EQ(h.widget("lblName").font().family(), "DejaVu Sans");
+    EXPECT_EQ(go.font().pixelSize(), s.px(195)) << "9.75 points are 195 twips";
+    EXPECT_EQ(h.widget("lblName").font().family(), "Liberation Sans") << "the window font, MS Sans Serif";
 
     // Colours: plain values, system colours from the palette, default left alone.
     auto& sw = h.widget<QLineEdit>("txtSwitch");
@@ -231,6 +231,20 @@ TEST(QtView, DrawsTheModelWindowAtItsTwipsGeometryWithItsFontsColoursAndMenus) {
     const QImage shot = qtview::grabWindow(h.w);
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(QCoreApplication::applicationDirPath() + "/qtview_window.png"));
+}
+
+TEST(QtView, TheToolbarDocksToTheTopAndSpansTheClientAreaAsTheWindowGrows) {
+    ViewHarness h;
+    const qtview::TwipScale& s = h.view->scale();
+    auto& bar = h.widget("tbrTools");
+    QWidget& client = *bar.parentWidget();
+    EXPECT_EQ(bar.geometry(), QRect(0, 0, client.width(), s.px(495)));
+    h.top().resize(h.top().width() + 240, h.top().height() + 60);
+    QApplication::processEvents();
+    EXPECT_GE(client.width(), s.px(4920) + 240);
+    EXPECT_EQ(bar.geometry(), QRect(0, 0, client.width(), s.px(495)));
+    // What it holds keeps its designed place.
+    EXPECT_EQ(h.widget("cmdGo").geometry(), QRect(0, 0, s.px(900), s.px(495)));
 }
 
 TEST(QtView, ClicksTypingAndPicksReachTheModelAsAPersonGivesThem) {
