@@ -445,7 +445,8 @@ void QtView::syncColors(forms::Control& c, QWidget& shown) {
     if (!back && c.kind() == ControlKind::Toolbar)
         if (auto face = resolveColor(forms::kButtonFaceColor)) pal.setColor(QPalette::Window, *face);
     shown.setPalette(pal);
-    if (c.kind() != ControlKind::Toolbar) shown.setAutoFillBackground(back && roles.back == QPalette::Window);
+    if (c.kind() != ControlKind::Toolbar)
+        shown.setAutoFillBackground(back && roles.back == QPalette::Window && !c.transparent());
 }
 
 void QtView::syncMenu(forms::MenuItem& m) {

@@ -3,16 +3,10 @@
 // with: wrapped at the box's width, the text may need no more lines than the
 // box's height holds, and a button's caption must fit on its one line.
 #include "app/MainForm.h"
-#include "app/Program.h"
-#include "platform/dialogs/ScriptedDialogs.h"
-#include "platform/forms/Application.h"
-#include "platform/forms/Window.h"
 #include "qtview/Convert.h"
-#include "qtview/QtView.h"
 #include "records/Codes.h"
 #include "ui/frmPage1.h"
-#include "../unit/temp_folder.h"
-#include "qt_app.h"
+#include "shown_main_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -113,32 +107,17 @@ QString withoutAccessMark(const std::string& caption) {
 
 class MainWindowTextFit : public ::testing::Test {
 protected:
-    void SetUp() override {
-        qttest::qtApp();
-        folder_.write("Fo1", "NO\r\n");
-        program_.emplace(app::ProgramSetup{.folder = folder_.path().string(), .programFolder = ".",
-                                           .dialogs = &dialogs_});
-        view_.emplace(program_->app());
-        view_->setExitOnEnd(false);
-        program_->startMain();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        view_.reset();
-        program_.reset();
-    }
-
     // Writes the caption into the model and checks what the view shows of it.
     void expectFits(const Caption& c) {
-        auto& control = program_->mainWindow().control(c.control);
+        auto& control = shown_.w().control(c.control);
         const forms::Font designed = control.font();
         if (c.fontSize > 0) control.setFontSize(c.fontSize);
         control.setCaption(c.text);
         QApplication::processEvents();
-        QWidget* shown = view_->widget(control);
+        QWidget* shown = shown_.view->widget(control);
         ASSERT_NE(shown, nullptr) << c.control;
-        const int width = view_->scale().px(control.width());
-        const int height = view_->scale().px(control.height());
+        const int width = shown_.view->scale().px(control.width());
+        const int height = shown_.view->scale().px(control.height());
         const QFont font = shown->font();
         const std::string what = c.control + " \"" + c.text + "\"";
         switch (control.kind()) {
@@ -162,10 +141,7 @@ protected:
         control.setFont(designed);
     }
 
-    unittest::TempFolder folder_{"reelkeep-fit-"};
-    platform::ScriptedDialogs dialogs_;
-    std::optional<app::Program> program_;
-    std::optional<qtview::QtView> view_;
+    qttest::ShownMainWindow shown_;
 };
 
 TEST_F(MainWindowTextFit, EveryDesignedCaptionFitsItsBox) {

@@ -45,6 +45,7 @@ void Control::reset(const ControlDef& def) {
     tabStop_ = def.tabStop;
     helpId_ = def.helpId;
     cancel_ = def.cancelButton;
+    transparent_ = def.transparent;
 }
 
 Application& Control::app() const { return window_.app(); }

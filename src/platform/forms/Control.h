@@ -77,6 +77,8 @@ public:
     int helpContextId() const { return helpId_; }
     void setHelpContextId(int);
     bool cancelButton() const { return cancel_; }
+    // A label that draws no background: what lies beneath shows through.
+    bool transparent() const { return transparent_; }
 
     // The access key: the letter after a single "&" of the caption, upper-cased; 0 for none.
     char accessKey() const;
@@ -134,6 +136,7 @@ private:
     bool tabStop_ = true;
     int helpId_ = 0;
     bool cancel_ = false;
+    bool transparent_ = false;
     ControlEvents events_;
 };
 
