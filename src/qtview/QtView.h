@@ -9,6 +9,7 @@
 // own (every widget has Qt::NoFocus); it sets the focus where the model's
 // focusChanged says. The view must not outlive the Application.
 
+#include "platform/forms/Application.h"
 #include "platform/forms/ViewObserver.h"
 #include "qtview/Convert.h"
 
@@ -16,27 +17,30 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QAction;
-class QLineEdit;
+class QEventLoop;
 class QMenuBar;
 class QWidget;
-
-namespace forms {
-class Application;
-}
 
 namespace qtview {
 
 class InputRouter;
 
-class QtView : public QObject, public forms::ViewObserver {
+// It is the application's nested input loop for a modal window shown by a
+// caller that waits for it (forms::ModalLoop): Qt's events run until the
+// window goes.
+class QtView : public QObject, public forms::ViewObserver, public forms::ModalLoop {
     Q_OBJECT
 public:
     explicit QtView(forms::Application& app);
     ~QtView() override;
     QtView(const QtView&) = delete;
     QtView& operator=(const QtView&) = delete;
+
+    forms::Application& app() const { return app_; }
 
     // The widgets that show the model (nullptr for what has none).
     QWidget* windowWidget(const forms::Window& w) const;
@@ -60,13 +64,14 @@ public:
     void focusChanged(forms::Window& w, forms::Control* now) override;
     void programEnded() override;
 
+    // ModalLoop
+    void run(forms::Window& w) override;
+
 protected:
     // Resizes of a window's client area: the docked toolbar follows them.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void syncSelection(forms::Control& c, QLineEdit& line);
-    void syncGeometry(forms::Control& c, QWidget& shown);
     struct WindowParts {
         QWidget* top = nullptr;
         QWidget* surface = nullptr; // the client area the controls sit on
@@ -80,7 +85,6 @@ private:
     void syncWindowProp(forms::Window& w, forms::WindowProp p);
     void syncControl(forms::Control& c);
     void syncProp(forms::Control& c, QWidget& widget, forms::Prop p);
-    void syncText(forms::Control& c, QWidget& widget);
     void syncColors(forms::Control& c, QWidget& widget);
     void syncMenu(forms::MenuItem& m);
     void mirrorFocus(forms::Window& w);
@@ -92,6 +96,8 @@ private:
     std::unordered_map<const forms::Window*, WindowParts> windows_;
     std::unordered_map<const forms::Control*, QWidget*> controls_;
     std::unordered_map<const forms::MenuItem*, QAction*> actions_;
+    // The nested loops running, innermost last, with the window each waits on.
+    std::vector<std::pair<const forms::Window*, QEventLoop*>> modalLoops_;
 };
 
 } // namespace qtview

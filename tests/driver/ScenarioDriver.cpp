@@ -6,6 +6,7 @@
 #include "ScenarioKeys.h"
 #include "ScenarioText.h"
 #include "app/Program.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/Window.h"
@@ -63,6 +64,7 @@ void ScenarioDriver::launch() {
         return std::any_of(faults_.begin(), faults_.end(),
                            [&](const auto& f) { return f.first == op && sameFileName(f.second, name); });
     });
+    program_->app().setModalLoop(modalLoop_);
     if (onLaunch_) onLaunch_(*program_);
     watchHelpKey();
 }
@@ -84,11 +86,11 @@ void ScenarioDriver::running() {
     if (program_->app().ended()) throw ScenarioFailure("the program has ended");
 }
 
+// The model refuses input a person cannot give; the driver says why instead.
 void ScenarioDriver::reachable(forms::Window& w) {
     if (!w.loaded() || !w.visible()) throw ScenarioFailure(w.name() + " is not shown");
-    for (auto& other : program_->app().windows())
-        if (other.get() != &w && other->visible() && other->modal())
-            throw ScenarioFailure(other->name() + " is shown modal: a person cannot reach " + w.name());
+    if (forms::Window* modal = program_->app().modalWindow(); modal && modal != &w)
+        throw ScenarioFailure(modal->name() + " is shown modal: a person cannot reach " + w.name());
 }
 
 void ScenarioDriver::watchHelpKey() {
@@ -133,10 +135,7 @@ void ScenarioDriver::click(const std::string& name) {
 
 void ScenarioDriver::pick(const std::string& name, const std::string& item) {
     running();
-    forms::Control& c = findControl(*program_, name);
-    if (c.kind() != forms::ControlKind::ListBox)
-        throw ScenarioFailure(name + " is a " + forms::kindName(c.kind()) + ", not a list box");
-    auto& list = static_cast<forms::ListBox&>(c);
+    forms::ListBox& list = findList(*program_, name);
     reachable(list.window());
     if (!list.effectivelyVisible()) throw ScenarioFailure(hiddenWhy(list) + ": a person cannot pick from it");
     const auto& items = list.items();

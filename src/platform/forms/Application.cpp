@@ -2,8 +2,6 @@
 
 #include "platform/dialogs/Dialogs.h"
 #include "platform/forms/ListBox.h"
-#include "platform/forms/OptionButton.h"
-#include "platform/forms/TextBox.h"
 #include "platform/forms/ViewObserver.h"
 #include "platform/forms/Window.h"
 
@@ -32,7 +30,27 @@ Window& Application::window(std::string_view name) const {
     throw std::out_of_range("no window " + std::string(name));
 }
 
-void Application::activate(Window& w) { active_ = &w; }
+Window* Application::modalWindow() const {
+    for (auto it = front_.rbegin(); it != front_.rend(); ++it)
+        if ((*it)->modal()) return *it;
+    return nullptr;
+}
+
+bool Application::takesInput(const Window& w) const {
+    if (ended_ || !w.loaded() || !w.visible()) return false;
+    Window* modal = modalWindow();
+    return !modal || modal == &w;
+}
+
+void Application::bringToFront(Window& w) {
+    std::erase(front_, &w);
+    // A window shown under a modal one goes behind it: the modal one keeps the input.
+    Window* modal = w.modal() ? nullptr : modalWindow();
+    auto at = modal ? std::find(front_.begin(), front_.end(), modal) : front_.end();
+    front_.insert(at, &w);
+}
+
+void Application::leaveFront(Window& w) { std::erase(front_, &w); }
 
 platform::Dialogs& Application::dialogs() const {
     if (!dialogs_) throw std::logic_error("no dialogs are set up");
@@ -57,12 +75,14 @@ void Application::raise(const std::function<void()>& body) {
     if (depth_ == 0) flushFocus();
 }
 
-Control* Application::focusedControl() const { return focusWindow_ ? focusWindow_->focused() : nullptr; }
+Control* Application::focusedControl() const {
+    Window* w = activeWindow();
+    return w ? w->focused() : nullptr;
+}
 
 void Application::moveFocus(Window& w, Control* to, FocusSource source) {
     if (ended_) return;
     if (to && (&to->window() != &w || !to->focusable())) return;
-    focusWindow_ = &w;
     if (w.focused() != to) {
         w.setFocusedRaw(to);
         notify([&](ViewObserver& o) { o.focusChanged(w, to); });
@@ -70,57 +90,56 @@ void Application::moveFocus(Window& w, Control* to, FocusSource source) {
     if (source != FocusSource::Code || depth_ == 0) flushFocus();
 }
 
-// Brings the focus events up to date: LostFocus of the control that last got
-// a GotFocus, then GotFocus of the focused one. Procedures that move the focus
-// again are followed until it settles; a bound stops two procedures that keep
-// sending the focus to each other.
+// Brings the focus events of every window up to date: LostFocus of the
+// control that last got a GotFocus there, then GotFocus of the focused one.
+// Procedures that move the focus again are followed until it settles; a
+// bound stops two procedures that keep sending the focus to each other.
 void Application::flushFocus() {
     if (flushing_ || ended_) return;
     flushing_ = true;
-    for (int guard = 0; guard < 1000 && !ended_ && notifiedFocus_ != focusedControl(); ++guard) {
-        if (notifiedFocus_) {
-            Control* leaving = notifiedFocus_;
-            notifiedFocus_ = nullptr;
+    auto unsettled = [this]() -> Window* {
+        for (auto& w : windows_)
+            if (w->notifiedFocus_ != w->focused()) return w.get();
+        return nullptr;
+    };
+    for (int guard = 0; guard < 1000 && !ended_; ++guard) {
+        Window* w = unsettled();
+        if (!w) break;
+        if (Control* leaving = w->notifiedFocus_) {
+            w->notifiedFocus_ = nullptr;
             leaving->raiseLostFocus();
             continue;
         }
-        notifiedFocus_ = focusedControl();
-        if (notifiedFocus_) notifiedFocus_->raiseGotFocus();
+        w->notifiedFocus_ = w->focused();
+        w->notifiedFocus_->raiseGotFocus();
     }
     flushing_ = false;
 }
 
 void Application::userFocus(Control& c, FocusSource source) {
-    if (ended_ || !c.focusable()) return;
-    activate(c.window());
+    if (!takesInput(c.window()) || !c.focusable()) return;
+    if (activeWindow() != &c.window()) bringToFront(c.window());
     moveFocus(c.window(), &c, source);
 }
 
+void Application::userActivate(Window& w) {
+    if (takesInput(w) && activeWindow() != &w) bringToFront(w);
+}
+
 void Application::userMouseDown(Control& c, int button, int shift, int x, int y) {
-    if (ended_ || !c.effectivelyVisible()) return;
+    if (!takesInput(c.window()) || !c.effectivelyVisible()) return;
     c.raiseMouseDown(button, shift, x, y);
 }
 
 void Application::userClick(Control& c) {
-    if (ended_ || !c.effectivelyVisible() || !c.effectivelyEnabled()) return;
+    if (!takesInput(c.window()) || !c.effectivelyVisible() || !c.effectivelyEnabled()) return;
     if (c.canTakeFocus()) userFocus(c, FocusSource::Mouse);
     c.raiseMouseDown(mouse::Left, 0, 0, 0);
-    switch (c.kind()) {
-    case ControlKind::OptionButton: static_cast<OptionButton&>(c).setValue(true); break;
-    case ControlKind::CheckBox: {
-        auto& box = static_cast<CheckBox&>(c);
-        box.setValue(box.value() ? 0 : 1);
-        break;
-    }
-    case ControlKind::ListBox: break; // a click on a list lands on an item: userPickItem
-    default:
-        c.raiseMouseUp(mouse::Left, 0, 0, 0);
-        c.raiseClick();
-    }
+    c.clickEffect();
 }
 
 void Application::userPickItem(ListBox& list, int item) {
-    if (ended_ || !list.effectivelyVisible() || !list.effectivelyEnabled()) return;
+    if (!takesInput(list.window()) || !list.effectivelyVisible() || !list.effectivelyEnabled()) return;
     userFocus(list, FocusSource::Mouse);
     list.setListIndex(item);
     list.raiseMouseDown(mouse::Left, 0, 0, 0);
@@ -141,11 +160,7 @@ void Application::userType(const std::string& text) {
         target->raiseKeyDown(code, 0);
         int ascii = ch;
         target->raiseKeyPress(ascii);
-        if (ascii != 0 && target->kind() == ControlKind::TextBox && target->effectivelyEnabled()) {
-            auto& box = static_cast<TextBox&>(*target);
-            if (ascii == key::Back) box.deleteBackward();
-            else box.insertTyped(static_cast<char>(ascii));
-        }
+        if (ascii != 0 && target->effectivelyEnabled()) target->editEffect(keyCodeOf(ch), ascii);
         code = keyCodeOf(ch);
         target->raiseKeyUp(code, 0);
     }
@@ -159,15 +174,20 @@ void Application::userPaste(const std::string& text) {
     target->raiseKeyDown(code, shift::Ctrl);
     int ascii = kCtrlV;
     target->raiseKeyPress(ascii);
-    if (ascii == kCtrlV && target->kind() == ControlKind::TextBox && target->effectivelyEnabled())
-        static_cast<TextBox&>(*target).paste(text);
+    if (ascii == kCtrlV && target->effectivelyEnabled()) target->pasteEffect(text);
     code = 'V';
     target->raiseKeyUp(code, shift::Ctrl);
 }
 
+// An access key is Alt with a letter or a digit; key codes of letters are
+// the capitals. F1 to F12 (112 to 123) share their codes with "p" to "{".
+static bool isAccessKeyCode(int keyCode) {
+    return (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9');
+}
+
 void Application::userKey(int keyCode, int shift) {
     if (ended_) return;
-    if ((shift & shift::Alt) && std::isalnum(keyCode)) {
+    if ((shift & shift::Alt) && isAccessKeyCode(keyCode)) {
         userAccessKey(static_cast<char>(keyCode));
         return;
     }
@@ -175,62 +195,37 @@ void Application::userKey(int keyCode, int shift) {
     if (keyCode == key::Space && (shift & (shift::Ctrl | shift::Alt)) == 0) {
         // A blank is a character: KeyPress 32, and typed into a text box.
         userType(" ");
-        if (target && target->kind() != ControlKind::TextBox) keyEffect(target, keyCode, shift);
+        keyEffect(target, keyCode, shift);
         return;
     }
     int code = keyCode;
     if (target) {
         target->raiseKeyDown(code, shift);
+        int ascii = 0;
         if (keyCode == key::Enter || keyCode == key::Escape || keyCode == key::Back) {
-            int ascii = keyCode;
+            ascii = keyCode;
             target->raiseKeyPress(ascii);
-            if (ascii == key::Back && target->kind() == ControlKind::TextBox && target->effectivelyEnabled())
-                static_cast<TextBox&>(*target).deleteBackward();
         }
-        if (keyCode == key::Delete && target->kind() == ControlKind::TextBox && target->effectivelyEnabled())
-            static_cast<TextBox&>(*target).deleteForward();
+        // Of the keys with a character only Backspace edits; Delete has none.
+        if (target->effectivelyEnabled() && ((keyCode == key::Back && ascii == key::Back) || keyCode == key::Delete))
+            target->editEffect(keyCode, ascii);
         code = keyCode;
         target->raiseKeyUp(code, shift);
     }
-    keyEffect(target, keyCode, shift);
+    // Other keys with Alt belong to the system: they have no effect here.
+    if (!(shift & shift::Alt)) keyEffect(target, keyCode, shift);
 }
 
+// The key's own effect: the focused control's first, else the window's.
 void Application::keyEffect(Control* target, int keyCode, int shift) {
     if (ended_) return;
-    Window* w = target ? &target->window() : active_;
+    if (target && target->keyEffect(keyCode, shift)) return;
+    Window* w = target ? &target->window() : activeWindow();
     switch (keyCode) {
     case key::Tab:
         if (w) {
             if (Control* next = w->nextInTabOrder(target, (shift & shift::Shift) != 0))
                 userFocus(*next, FocusSource::Keyboard);
-        }
-        break;
-    case key::Left:
-    case key::Right:
-    case key::Home:
-    case key::End:
-        if (target && target->kind() == ControlKind::TextBox) {
-            auto& box = static_cast<TextBox&>(*target);
-            std::size_t at = box.selStart();
-            if (keyCode == key::Left) at = at > 0 ? at - 1 : 0;
-            else if (keyCode == key::Right) at = at + 1;
-            else if (keyCode == key::Home) at = 0;
-            else at = box.text().size();
-            box.setSelection(at, 0);
-            break;
-        }
-        [[fallthrough]];
-    case key::Up:
-    case key::Down:
-        if (target && target->kind() == ControlKind::ListBox && keyCode != key::Left && keyCode != key::Right) {
-            auto& list = static_cast<ListBox&>(*target);
-            int last = list.listCount() - 1;
-            int i = list.listIndex();
-            if (keyCode == key::Up) i = std::max(0, i - 1);
-            else if (keyCode == key::Down) i = std::min(last, i + 1);
-            else if (keyCode == key::Home) i = 0;
-            else i = last;
-            if (last >= 0) list.setListIndex(i);
         }
         break;
     case key::Escape:
@@ -241,14 +236,6 @@ void Application::keyEffect(Control* target, int keyCode, int shift) {
                     break;
                 }
         break;
-    case key::Enter:
-    case key::Space:
-        if (target && target->kind() == ControlKind::CommandButton) target->raiseClick();
-        else if (keyCode == key::Space && target && target->kind() == ControlKind::CheckBox) {
-            auto& box = static_cast<CheckBox&>(*target);
-            box.setValue(box.value() ? 0 : 1);
-        }
-        break;
     case key::F1:
         if (helpKey_) helpKey_(helpTopicForF1());
         break;
@@ -256,18 +243,20 @@ void Application::keyEffect(Control* target, int keyCode, int shift) {
     }
 }
 
-bool Application::userAccessKey(char letter) {
-    if (ended_ || !active_) return false;
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    Window& w = *active_;
-    std::vector<Control*> order;
-    for (auto& c : w.controls()) order.push_back(c.get());
-    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+std::vector<Control*> Application::accessKeyControls(Window& w, char letter) const {
     std::vector<Control*> hits;
-    for (Control* c : order)
-        if (c->kind() != ControlKind::TextBox && c->kind() != ControlKind::ListBox && c->accessKey() == letter &&
-            c->effectivelyVisible() && c->effectivelyEnabled())
-            hits.push_back(c);
+    for (auto& c : w.controls())
+        if (c->takesAccessKey() && c->accessKey() == letter && c->effectivelyVisible() && c->effectivelyEnabled())
+            hits.push_back(c.get());
+    std::stable_sort(hits.begin(), hits.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    return hits;
+}
+
+AccessKeyAnswer Application::userAccessKey(char letter) {
+    if (ended_ || !activeWindow()) return {};
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    Window& w = *activeWindow();
+    std::vector<Control*> hits = accessKeyControls(w, letter);
     if (!hits.empty()) {
         // Several controls with one key: each press moves on to the next.
         Control* hit = hits.front();
@@ -275,51 +264,37 @@ bool Application::userAccessKey(char letter) {
             auto it = std::find(hits.begin(), hits.end(), w.focused());
             if (it != hits.end() && ++it != hits.end()) hit = *it;
         }
-        if (hit->kind() == ControlKind::Label) {
-            if (Control* next = w.nextInTabOrder(hit)) userFocus(*next, FocusSource::Keyboard);
-            return true;
-        }
-        userFocus(*hit, FocusSource::Keyboard);
-        if (hit->kind() == ControlKind::OptionButton) static_cast<OptionButton&>(*hit).setValue(true);
-        else if (hits.size() == 1 && hit->kind() == ControlKind::CommandButton) hit->raiseClick();
-        else if (hits.size() == 1 && hit->kind() == ControlKind::CheckBox) {
-            auto& box = static_cast<CheckBox&>(*hit);
-            box.setValue(box.value() ? 0 : 1);
-        }
-        return true;
+        hit->accessKeyEffect(hits.size() == 1);
+        return {AccessKeyAnswer::Control};
     }
     for (auto& m : w.menuBar())
         if (m->accessKey() == letter && m->available()) {
-            if (m->children().empty()) userMenu(*m);
-            return true;
+            if (!m->children().empty()) return {AccessKeyAnswer::MenuTitle, m.get()};
+            userMenu(*m);
+            return {AccessKeyAnswer::Menu, m.get()};
         }
-    return false;
+    return {};
 }
 
 void Application::userMenu(MenuItem& m) {
-    if (ended_) return;
+    if (!takesInput(m.window())) return;
     m.raiseClick();
 }
 
 void Application::userClose(Window& w) {
-    if (ended_) return;
+    if (!takesInput(w)) return;
     if (!w.unload()) return;
-    if (active_ == &w) active_ = nullptr;
-    if (focusWindow_ == &w) {
-        focusWindow_ = nullptr;
-        notifiedFocus_ = nullptr;
-    }
     bool anyLoaded = std::any_of(windows_.begin(), windows_.end(), [](auto& x) { return x->loaded(); });
     if (!anyLoaded) end();
 }
 
 void Application::userMouseMove(Control& c, int x, int y) {
-    if (ended_ || !c.effectivelyVisible()) return;
+    if (!takesInput(c.window()) || !c.effectivelyVisible()) return;
     c.raiseMouseMove(0, 0, x, y);
 }
 
 void Application::userMouseMoveWindow(Window& w, int x, int y) {
-    if (ended_) return;
+    if (!takesInput(w)) return;
     w.raiseMouseMove(0, 0, x, y);
 }
 
@@ -327,7 +302,7 @@ int Application::helpTopicForF1() const {
     Control* c = focusedControl();
     if (c && c->helpContextId() != 0) return c->helpContextId();
     if (c) return c->window().helpContextId();
-    return active_ ? active_->helpContextId() : 0;
+    return activeWindow() ? activeWindow()->helpContextId() : 0;
 }
 
 void Application::end() {

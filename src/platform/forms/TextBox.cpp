@@ -86,6 +86,25 @@ void TextBox::deleteForward() {
     if (text() == t) setSelection(at, 0);
 }
 
+void TextBox::editEffect(int keyCode, int ascii) {
+    if (ascii == key::Back) deleteBackward();
+    else if (ascii != 0) insertTyped(static_cast<char>(ascii));
+    else if (keyCode == key::Delete) deleteForward();
+}
+
+bool TextBox::keyEffect(int keyCode, int) {
+    std::size_t at = selStart_;
+    switch (keyCode) {
+    case key::Left: at = at > 0 ? at - 1 : 0; break;
+    case key::Right: at = at + 1; break;
+    case key::Home: at = 0; break;
+    case key::End: at = text().size(); break;
+    default: return false;
+    }
+    setSelection(at, 0);
+    return true;
+}
+
 std::optional<std::string> TextBox::property(std::string_view name) const {
     if (name == "MaxLength") return std::to_string(maxLength_);
     if (name == "SelStart") return std::to_string(selStart_);

@@ -5,7 +5,8 @@
 namespace forms {
 
 // A text box. Writing a text that differs raises Change at once, inside
-// the write; the same text raises nothing.
+// the write; the same text raises nothing. Typing edits at the insertion
+// point; Left, Right, Home and End move it.
 class TextBox : public Control {
 public:
     TextBox(Window& w, const ControlDef& def);
@@ -23,7 +24,8 @@ public:
     void deleteBackward();
     void deleteForward();
     // Pasting: the text goes in at the insertion point, in place of the
-    // selection, up to the first line end in a single-line box, and cut to what MaxLength leaves room for.
+    // selection, up to the first line end in a single-line box, and cut to
+    // what MaxLength leaves room for.
     void paste(const std::string& text);
 
     // The most characters a person can put in by typing or pasting; 0 for no
@@ -32,6 +34,13 @@ public:
     std::size_t maxLength() const { return maxLength_; }
     void setMaxLength(std::size_t n) { maxLength_ = n; }
     std::optional<std::string> property(std::string_view name) const override;
+
+    bool canTakeFocus() const override { return true; }
+    bool takesAccessKey() const override { return false; }
+    bool textHolder() const override { return true; }
+    void editEffect(int keyCode, int ascii) override;
+    bool keyEffect(int keyCode, int shift) override;
+    void pasteEffect(const std::string& text) override { paste(text); }
 
 private:
     bool multiLine_ = false;

@@ -1,6 +1,8 @@
 #include "platform/forms/Window.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ControlKinds.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
@@ -13,16 +15,6 @@ namespace forms {
 
 Window::Window(Application& app, const WindowDef& def) : app_(app), def_(def), name_(def.name) {
     build();
-}
-
-static std::unique_ptr<Control> makeControl(Window& w, const ControlDef& d) {
-    switch (d.kind) {
-    case ControlKind::TextBox: return std::make_unique<TextBox>(w, d);
-    case ControlKind::ListBox: return std::make_unique<ListBox>(w, d);
-    case ControlKind::OptionButton: return std::make_unique<OptionButton>(w, d);
-    case ControlKind::CheckBox: return std::make_unique<CheckBox>(w, d);
-    default: return std::make_unique<Control>(w, d);
-    }
 }
 
 void Window::build() {
@@ -55,7 +47,9 @@ void Window::resetToDesign() {
     backColor_ = def_.backColor;
     helpId_ = def_.helpId;
     for (std::size_t i = 0; i < controls_.size(); ++i) controls_[i]->reset(def_.controls[i]);
+    // Gone with no LostFocus: nothing of an unloaded window runs.
     focused_ = nullptr;
+    notifiedFocus_ = nullptr;
 }
 
 void Window::setCaption(const std::string& c) {
@@ -94,15 +88,21 @@ void Window::show(bool modal) {
         visible_ = true;
         app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Visible); });
     }
-    app_.activate(*this);
+    app_.bringToFront(*this);
     // A window shown with no focus gives it to its first tab stop.
     if (!focused_) app_.moveFocus(*this, nextInTabOrder(nullptr), FocusSource::Code);
+}
+
+void Window::showModalAndWait() {
+    show(true);
+    if (ModalLoop* loop = app_.modalLoop(); loop && visible_ && !app_.ended()) loop->run(*this);
 }
 
 void Window::hide() {
     load();
     if (!visible_) return;
     visible_ = false;
+    app_.leaveFront(*this);
     app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Visible); });
 }
 
@@ -113,6 +113,7 @@ bool Window::unload() {
     if (cancel != 0 || app_.ended()) return cancel == 0;
     loaded_ = false;
     visible_ = false;
+    app_.leaveFront(*this);
     resetToDesign();
     app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Visible); });
     app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Loaded); });
@@ -133,8 +134,9 @@ Control& Window::control(std::string_view name, int index) const {
 }
 
 template <class T> static T& as(Control& c, ControlKind k) {
-    if (c.kind() != k) throw std::logic_error(c.displayName() + " is a " + kindName(c.kind()));
-    return static_cast<T&>(c);
+    auto* typed = dynamic_cast<T*>(&c);
+    if (!typed) throw std::logic_error(c.displayName() + " is a " + kindName(c.kind()) + ", not a " + kindName(k));
+    return *typed;
 }
 
 TextBox& Window::textBox(std::string_view n, int i) const { return as<TextBox>(control(n, i), ControlKind::TextBox); }
@@ -178,6 +180,10 @@ MenuItem& Window::menu(std::string_view name) const {
 }
 
 void Window::setFocusedRaw(Control* c) { focused_ = c; }
+
+void Window::settleFocus() {
+    if (focused_ && !focused_->focusable()) app_.moveFocus(*this, nextInTabOrder(focused_), FocusSource::Code);
+}
 
 std::vector<Control*> Window::tabOrder() const {
     std::vector<Control*> out;

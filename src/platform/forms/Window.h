@@ -44,15 +44,23 @@ public:
     bool visible() const { return visible_; }
     bool modal() const { return modal_; }
 
-    // Load runs the Load procedure once; Show and setting Visible load first.
+    // Load, show, hide and unload keep the window rules written in
+    // Application.h: Load runs the Load procedure once per load; show and
+    // setting Visible load first; show brings the window to the front.
     void load();
+    // Shows the window (modal: it takes all user input until it goes) and
+    // returns at once.
     void show(bool modal = false);
+    // Shows the window modal and returns once it is hidden or unloaded, by
+    // the application's nested input loop; with none set, at once.
+    void showModalAndWait();
     void hide();
     void setVisible(bool v) { v ? show(modal_) : hide(); }
     // Runs Unload (which may cancel); returns whether the window unloaded.
     bool unload();
 
-    // Controls, by name (and element index for control arrays).
+    // Controls, by name (and element index for control arrays). The typed
+    // finders throw when the control is not of (or derived from) that kind.
     Control* find(std::string_view name, int index = -1) const;
     Control& control(std::string_view name, int index = -1) const; // throws when missing
     TextBox& textBox(std::string_view name, int index = -1) const;
@@ -78,6 +86,10 @@ public:
     std::vector<Control*> tabOrder() const;
     // The next (or previous) tab stop after `from`, wrapping; nullptr if none.
     Control* nextInTabOrder(const Control* from, bool backward = false) const;
+    // After a control or a container was hidden or disabled: a focused
+    // control that can no longer take the focus passes it on, from code, to
+    // the next tab stop (nowhere when there is none).
+    void settleFocus();
 
     void raiseMouseMove(int button, int shift, int x, int y);
 
@@ -98,6 +110,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<MenuItem>> menuBar_;
     Control* focused_ = nullptr;
+    Control* notifiedFocus_ = nullptr; // the control that last got GotFocus here
     WindowEvents events_;
 };
 
