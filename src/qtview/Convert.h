@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -42,6 +43,8 @@ public:
     explicit TwipScale(double logicalDpi = 96.0) : scale_(logicalDpi / 96.0) {}
     int px(int twips) const;
     int twips(int px) const;
+    // A rectangle given in twips (left, top, width, height), in pixels.
+    QRect rect(int left, int top, int width, int height) const { return {px(left), px(top), px(width), px(height)}; }
     double scale() const { return scale_; }
 
 private:

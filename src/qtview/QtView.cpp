@@ -210,7 +210,7 @@ void QtView::syncProp(forms::Control& c, QWidget& shown, Prop p) {
     case Prop::ForeColor: syncColors(c, shown); break;
     case Prop::Font: shown.setFont(toQFont(c.font(), scale_)); break;
     case Prop::Geometry:
-        shown.setGeometry(scale_.px(c.left()), scale_.px(c.top()), scale_.px(c.width()), scale_.px(c.height()));
+        shown.setGeometry(scale_.rect(c.left(), c.top(), c.width(), c.height()));
         break;
     default: break; // the model keeps tab order and help topics
     }

@@ -17,7 +17,7 @@ namespace {
 // beneath every other control, so the extra width covers nothing.
 void placeLabel(const QtView& view, forms::Control& c, QLabel& label) {
     const TwipScale& scale = view.scale();
-    QRect r(scale.px(c.left()), scale.px(c.top()), scale.px(c.width()), scale.px(c.height()));
+    QRect r = scale.rect(c.left(), c.top(), c.width(), c.height());
     const QFontMetrics metrics(label.font());
     const QString text = toQt(c.caption()).remove(QLatin1Char('&'));
     const bool oneLine = r.height() < 2 * metrics.lineSpacing() && !text.contains(QLatin1Char('\n'));

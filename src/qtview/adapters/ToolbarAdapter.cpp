@@ -17,7 +17,7 @@ namespace {
 // it never gets narrower than designed, so no button it holds is cut.
 void dock(const QtView& view, forms::Control& c, QWidget& shown) {
     const TwipScale& scale = view.scale();
-    QRect r(scale.px(c.left()), scale.px(c.top()), scale.px(c.width()), scale.px(c.height()));
+    QRect r = scale.rect(c.left(), c.top(), c.width(), c.height());
     if (!c.container())
         if (QWidget* client = shown.parentWidget()) r.setWidth(std::max(r.width(), client->width()));
     shown.setGeometry(r);
