@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -246,6 +247,31 @@ TEST(QtView, TheToolbarDocksToTheTopAndSpansTheClientAreaAsTheWindowGrows) {
     EXPECT_EQ(bar.geometry(), QRect(0, 0, client.width(), s.px(495)));
     // What it holds keeps its designed place.
     EXPECT_EQ(h.widget("cmdGo").geometry(), QRect(0, 0, s.px(900), s.px(495)));
+}
+
+// What is on the screen, not a fresh rendering: a row the view forgot to
+// repaint still shows there as it was.
+TEST(QtView, AListRowLeftByTheSelectionIsPaintedPlainAgain) {
+    ViewHarness h;
+    auto& list = h.widget<QListWidget>("lstFormat");
+    h.app.userFocus(h.w.control("lstFormat"), forms::FocusSource::Mouse);
+    for (int i = 0; i < 3; ++i) {
+        h.app.userKey(forms::key::Down);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(h.w.listBox("lstFormat").listIndex(), 2);
+    const QImage screen = h.top().screen()->grabWindow(h.top().winId()).toImage();
+    const QColor highlight = list.palette().color(QPalette::Active, QPalette::Highlight);
+    auto highlighted = [&](int row) {
+        const QRect r = list.visualItemRect(list.item(row));
+        const QPoint p = list.viewport()->mapTo(&h.top(), QPoint(r.right() - 4, r.center().y()));
+        const QColor c = screen.pixelColor(p * screen.devicePixelRatio());
+        return std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green()) +
+                   std::abs(c.blue() - highlight.blue()) < 24;
+    };
+    EXPECT_FALSE(highlighted(0));
+    EXPECT_FALSE(highlighted(1));
+    EXPECT_TRUE(highlighted(2));
 }
 
 TEST(QtView, ClicksTypingAndPicksReachTheModelAsAPersonGivesThem) {
