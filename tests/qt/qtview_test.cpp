@@ -138,6 +138,19 @@ void click(QWidget& target, QPoint at, Qt::MouseButton button = Qt::LeftButton) 
     QCoreApplication::sendEvent(&target, &release);
 }
 
+// A point of a line edit where a press puts the cursor before character
+// `index`: the middle of the stretch that Qt maps to that position.
+QPoint pointAt(QLineEdit& line, int index) {
+    const int y = line.height() / 2;
+    int first = -1, last = -1;
+    for (int x = 0; x < line.width(); ++x)
+        if (line.cursorPositionAt({x, y}) == index) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return {(first + last) / 2, y};
+}
+
 void moveOver(QWidget& target, QPoint at) {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), target.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -280,14 +293,15 @@ TEST(QtView, ClicksTypingAndPicksReachTheModelAsAPersonGivesThem) {
     h.widget<QPushButton>("cmdGo").click();
     EXPECT_EQ(h.take(), (V{"txtName.LostFocus", "cmdGo.GotFocus", "cmdGo.MouseDown", "cmdGo.Click"}));
 
-    // A press into the box moves the focus there; typing goes through the model.
+    // A press into the box moves the focus there and, released, clicks it;
+    // typing goes through the model.
     auto& name = h.widget<QLineEdit>("txtName");
     click(name, {5, 5});
     type(h.top(), QString::fromUtf8("a\u00e9"));
     EXPECT_EQ(h.w.textBox("txtName").text(), "a\xE9");
     EXPECT_EQ(name.text(), QString::fromUtf8("a\u00e9"));
-    EXPECT_EQ(h.take(), (V{"cmdGo.LostFocus", "txtName.GotFocus", "txtName.MouseDown", "txtName.KeyPress 97",
-                           "txtName.Change", "txtName.KeyPress 233", "txtName.Change"}));
+    EXPECT_EQ(h.take(), (V{"cmdGo.LostFocus", "txtName.GotFocus", "txtName.MouseDown", "txtName.Click",
+                           "txtName.KeyPress 97", "txtName.Change", "txtName.KeyPress 233", "txtName.Change"}));
     key(h.top(), Qt::Key_Backspace);
     EXPECT_EQ(h.w.textBox("txtName").text(), "a");
     EXPECT_EQ(name.text(), "a");
@@ -326,6 +340,77 @@ TEST(QtView, ClicksTypingAndPicksReachTheModelAsAPersonGivesThem) {
     // A menu command, chosen in Qt.
     h.view->action(h.w.menu("mnuSort"))->trigger();
     EXPECT_EQ(h.take(), (V{"mnuSort.Click"}));
+}
+
+// A person mends a typo inside a word: the mouse and the selecting keys set
+// the model's insertion point and selection, and typing replaces what is
+// selected.
+TEST(QtView, ClicksDragsAndSelectingKeysEditInsideTheText) {
+    ViewHarness h;
+    auto& model = h.w.textBox("txtName");
+    model.setText("The Godfther Part II");
+    auto& name = h.widget<QLineEdit>("txtName");
+    QApplication::processEvents();
+    const auto at = [&](int index) { return pointAt(name, index); };
+
+    click(name, at(8)); // between "Godf" and "ther"
+    EXPECT_EQ(model.selStart(), 8u);
+    type(h.top(), "a");
+    EXPECT_EQ(model.text(), "The Godfather Part II");
+    EXPECT_EQ(name.cursorPosition(), 9);
+
+    struct Step {
+        int qtKey;
+        Qt::KeyboardModifiers mods;
+        std::size_t selStart, selLength;
+    };
+    const Step steps[] = {
+        {Qt::Key_End, {}, 21, 0},
+        {Qt::Key_Left, Qt::ShiftModifier, 20, 1},
+        {Qt::Key_Left, Qt::ShiftModifier, 19, 2},
+        {Qt::Key_Home, Qt::ShiftModifier, 0, 21},
+        {Qt::Key_Right, {}, 21, 0}, // drops the selection at its far end
+        {Qt::Key_Home, {}, 0, 0},
+        {Qt::Key_End, Qt::ShiftModifier, 0, 21},
+        {Qt::Key_Left, {}, 0, 0},
+        {Qt::Key_Right, Qt::ShiftModifier, 0, 1},
+        {Qt::Key_A, Qt::ControlModifier, 0, 21},
+    };
+    for (const auto& s : steps) {
+        key(h.top(), s.qtKey, s.mods);
+        EXPECT_EQ(model.selStart(), s.selStart) << s.qtKey;
+        EXPECT_EQ(model.selLength(), s.selLength) << s.qtKey;
+        EXPECT_EQ(name.selectionLength(), static_cast<int>(s.selLength)) << "shown as the model holds it";
+    }
+
+    // A drag from "Part" to the end selects it; typing replaces it.
+    QMouseEvent press(QEvent::MouseButtonPress, at(14), name.mapToGlobal(QPointF(at(14))), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&name, &press);
+    const QPoint end = at(21) + QPoint(20, 0);
+    QMouseEvent move(QEvent::MouseMove, end, name.mapToGlobal(QPointF(end)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&name, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, end, name.mapToGlobal(QPointF(end)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&name, &release);
+    EXPECT_EQ(model.selStart(), 14u);
+    EXPECT_EQ(model.selLength(), 7u);
+    type(h.top(), "I");
+    EXPECT_EQ(model.text(), "The Godfather I");
+
+    // A double click selects the word under the pointer and clicks once.
+    h.take();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at(5), name.mapToGlobal(QPointF(at(5))), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    click(name, at(5));
+    QCoreApplication::sendEvent(&name, &twice);
+    QMouseEvent up(QEvent::MouseButtonRelease, at(5), name.mapToGlobal(QPointF(at(5))), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&name, &up);
+    EXPECT_EQ(model.selStart(), 4u);
+    EXPECT_EQ(model.selLength(), 9u);
+    EXPECT_EQ(h.take(), (V{"txtName.MouseDown", "txtName.Click"}));
 }
 
 TEST(QtView, KeysGoToTheModelWhichDecidesWhereTheFocusGoes) {

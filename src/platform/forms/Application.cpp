@@ -131,6 +131,12 @@ void Application::userMouseDown(Control& c, int button, int shift, int x, int y)
     c.raiseMouseDown(button, shift, x, y);
 }
 
+void Application::userMouseUp(Control& c, int button, int shift, int x, int y, bool thenClick) {
+    if (!takesInput(c.window()) || !c.effectivelyVisible()) return;
+    c.raiseMouseUp(button, shift, x, y);
+    if (thenClick && button == mouse::Left && c.effectivelyEnabled()) c.raiseClick();
+}
+
 void Application::userClick(Control& c) {
     if (!takesInput(c.window()) || !c.effectivelyVisible() || !c.effectivelyEnabled()) return;
     if (c.canTakeFocus()) userFocus(c, FocusSource::Mouse);

@@ -139,6 +139,9 @@ public:
     // User input.
     void userClick(Control& c);
     void userMouseDown(Control& c, int button = mouse::Left, int shift = 0, int x = 0, int y = 0);
+    // The release of a press that began on c: MouseUp, and for the left
+    // button then Click (none after a double click: thenClick false).
+    void userMouseUp(Control& c, int button, int shift, int x, int y, bool thenClick = true);
     void userPickItem(ListBox& list, int item);
     void userFocus(Control& c, FocusSource source);
     void userType(const std::string& text);   // into the focused control

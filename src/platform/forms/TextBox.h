@@ -2,11 +2,14 @@
 
 #include "platform/forms/Control.h"
 
+#include <algorithm>
+
 namespace forms {
 
 // A text box. Writing a text that differs raises Change at once, inside
 // the write; the same text raises nothing. Typing edits at the insertion
-// point; Left, Right, Home and End move it.
+// point; Left, Right, Home and End move it, with Shift they select, and
+// Ctrl+A selects the whole text.
 class TextBox : public Control {
 public:
     TextBox(Window& w, const ControlDef& def);
@@ -14,11 +17,20 @@ public:
     bool multiLine() const { return multiLine_; }
     void reset(const ControlDef& def) override;
 
-    // The insertion point and the selected run, in bytes. Writing the text
-    // puts the insertion point at its end; typing replaces the selection.
-    std::size_t selStart() const { return selStart_; }
-    std::size_t selLength() const { return selLength_; }
+    // The insertion point and the selected run, in bytes (SelStart and
+    // SelLength). Writing the text puts the insertion point at its end;
+    // typing replaces the selection. A selection runs from where it was
+    // started (its anchor) to where the insertion point now is, either way.
+    std::size_t selStart() const { return std::min(anchor_, caret_); }
+    std::size_t selLength() const { return anchor_ > caret_ ? anchor_ - caret_ : caret_ - anchor_; }
+    std::size_t selAnchor() const { return anchor_; }
+    std::size_t insertionPoint() const { return caret_; }
     void setSelection(std::size_t start, std::size_t length);
+    // A click (extend: with Shift) or a drag to `at`: the insertion point
+    // goes there; extending keeps the anchor, so the run between is selected.
+    void moveInsertionPoint(std::size_t at, bool extend);
+    // A double click: selects the word (or the run of blanks) at `at`.
+    void selectWordAt(std::size_t at);
     // Typing and deleting as a person edits: at the insertion point.
     void insertTyped(char ch);
     void deleteBackward();
@@ -44,7 +56,8 @@ public:
 
 private:
     bool multiLine_ = false;
-    std::size_t selStart_ = 0, selLength_ = 0;
+    std::size_t anchor_ = 0, caret_ = 0;
+    void select(std::size_t anchor, std::size_t caret);
     std::size_t maxLength_ = 0;
     // How many characters fit in place of the selection.
     std::size_t room() const;
