@@ -159,6 +159,7 @@ TEST(FormsText, MaxLengthStopsTypingAndCutsAPasteButNeverAWriteFromCode) {
         {"Up", "Zulu", 1, 0, "UZup", 1},    // cut to the room left, at the insertion point
         {"Alien", "Heat", 0, 5, "Heat", 0}, // in place of the selection
         {"", "Ran\r\nHeat", 0, 0, "Ran", 0}, // one line into a single-line box
+        {"", "A\tB", 0, 0, "AB", 0},        // no control character
         {"Ran", "Z", 3, 0, "RanZ", 0},
         {"Rans", "Z", 4, 0, "Rans", 1},
     };

@@ -8,6 +8,10 @@
 
 namespace forms {
 
+namespace {
+bool isControl(char ch) { return static_cast<unsigned char>(ch) < 32; }
+} // namespace
+
 TextBox::TextBox(Window& w, const ControlDef& def) : Control(w, def), multiLine_(def.multiLine) {}
 
 void TextBox::setText(const std::string& text) {
@@ -63,6 +67,10 @@ void TextBox::replaceSelection(const std::string& with) {
 }
 
 void TextBox::insertTyped(char ch) {
+    // Keys such as Tab, Enter and Escape have their own effects and never
+    // reach here from the keyboard; an input method can still commit them
+    // as text. No box stores a control character.
+    if (isControl(ch)) return;
     if (room() == 0) {
         app().dialogs().beep();
         return;
@@ -72,6 +80,7 @@ void TextBox::insertTyped(char ch) {
 
 void TextBox::paste(const std::string& text) {
     std::string line = multiLine_ ? text : text.substr(0, text.find_first_of("\r\n"));
+    if (!multiLine_) std::erase_if(line, isControl);
     if (line.size() > room()) {
         line.resize(room());
         app().dialogs().beep();

@@ -31,13 +31,14 @@ public:
     void moveInsertionPoint(std::size_t at, bool extend);
     // A double click: selects the word (or the run of blanks) at `at`.
     void selectWordAt(std::size_t at);
-    // Typing and deleting as a person edits: at the insertion point.
+    // Typing and deleting as a person edits: at the insertion point. A
+    // control character (below 32) typed is dropped.
     void insertTyped(char ch);
     void deleteBackward();
     void deleteForward();
     // Pasting: the text goes in at the insertion point, in place of the
-    // selection, up to the first line end in a single-line box, and cut to
-    // what MaxLength leaves room for.
+    // selection, up to the first line end in a single-line box (its control
+    // characters dropped), and cut to what MaxLength leaves room for.
     void paste(const std::string& text);
 
     // The most characters a person can put in by typing or pasting; 0 for no
