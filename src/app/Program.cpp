@@ -3,6 +3,8 @@
 #include "platform/forms/Window.h"
 #include "platform/help/HelpSystem.h"
 #include "browse/AutoSaveSort.h"
+#include "browse/FieldSearch.h"
+#include "browse/GoTo.h"
 #include "browse/ListViews.h"
 #include "browse/SortRun.h"
 #include "app/MainForm.h"
@@ -14,6 +16,8 @@ public:
     MainWindow(Program& p) : form(p.app(), p.files(), p.help(), p.programFolder()) {
         browse::wireSortCommands(form);
         browse::installAutoSaveAndSort(form);
+        browse::wireFieldSearches(form);
+        browse::wireGoToCommands(form);
         browse::wireListViews(form);
     }
     app::MainForm form;

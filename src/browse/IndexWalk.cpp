@@ -1,5 +1,7 @@
 #include "browse/IndexWalk.h"
 
+#include "browse/FieldMatch.h"
+
 #include "platform/text/VbText.h"
 #include "records/Settings.h"
 
@@ -76,10 +78,8 @@ std::int64_t RecordNumberOf(std::string_view indexLine) {
 }
 
 std::size_t GenreMatchPos(std::string_view genreField, std::string_view filter) {
-    const std::string genre = platform::UCase(platform::Trim(genreField));
-    if (genre.empty()) return 0;
-    const std::size_t at = genre.find(filter);
-    return at == std::string::npos ? 0 : at + 1;
+    // The genre filter is tested as the searches test a field.
+    return static_cast<std::size_t>(FieldPosition(genreField, filter));
 }
 
 IndexWalk::IndexWalk(MainForm& f) : f_(f) {
