@@ -5,6 +5,7 @@
 
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/FileTable.h"
+#include "app/Title.h"
 #include "platform/forms/Application.h"
 
 #include <memory>
@@ -18,8 +19,6 @@ class HelpViewer;
 } // namespace platform
 
 namespace app {
-
-inline constexpr const char* kAppTitle = "Reelkeep Vantor Edition";
 
 struct ProgramSetup {
     std::string folder = ".";        // the current folder: data files live here

@@ -36,6 +36,7 @@ QtView::QtView(forms::Application& app)
         ensureWindow(*w);
         if (w->visible()) syncWindowProp(*w, forms::WindowProp::Visible);
     }
+    if (forms::Window* front = app_.activeWindow()) syncWindowProp(*front, forms::WindowProp::Front);
     app_.addObserver(this);
     app_.setModalLoop(this);
 }
@@ -176,8 +177,6 @@ void QtView::syncWindowProp(forms::Window& w, forms::WindowProp p) {
     case forms::WindowProp::Visible:
         if (w.visible()) {
             parts.top->show();
-            parts.top->raise();
-            parts.top->activateWindow();
             mirrorFocus(w);
         } else {
             parts.top->hide();
@@ -186,6 +185,11 @@ void QtView::syncWindowProp(forms::Window& w, forms::WindowProp p) {
     case forms::WindowProp::Loaded:
         // Loading again resets the controls to their design quietly: show it all.
         syncWindow(w);
+        break;
+    case forms::WindowProp::Front:
+        parts.top->raise();
+        parts.top->activateWindow();
+        mirrorFocus(w);
         break;
     case forms::WindowProp::HelpId: break;
     }

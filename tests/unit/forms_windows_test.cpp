@@ -3,6 +3,7 @@
 // focus goes, and a modal window taking all user input.
 #include "platform/forms/Application.h"
 #include "platform/forms/TextBox.h"
+#include "platform/forms/ViewObserver.h"
 #include "platform/forms/Window.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,14 @@ struct ThreeWindows {
 
 TEST(FormsWindows, ActiveWindowAfterShowHideUnloadAndClose) {
     ThreeWindows t;
+    // The view hears each change of the active window, to bring it forward.
+    struct FrontLog : forms::ViewObserver {
+        std::string fronts;
+        void windowChanged(forms::Window& w, forms::WindowProp p) override {
+            if (p == forms::WindowProp::Front) fronts += w.name();
+        }
+    } view;
+    t.app.addObserver(&view);
     struct Step {
         const char* what;
         std::function<void(ThreeWindows&)> act;
@@ -81,6 +90,7 @@ TEST(FormsWindows, ActiveWindowAfterShowHideUnloadAndClose) {
         EXPECT_EQ(t.active(), s.active) << s.what;
     }
     EXPECT_FALSE(t.app.ended()) << "A is still loaded";
+    EXPECT_EQ(view.fronts, "ABCACBABA");
 }
 
 // A Load that shows other windows ends behind the window it loads; hiding a
@@ -121,9 +131,13 @@ TEST(FormsWindows, EachWindowKeepsItsFocusAndActivationRaisesNoFocusEvents) {
     t["B"].show();
     EXPECT_EQ(t.focus(), "B.txt") << "a window shown again has its focus where it left it";
     EXPECT_TRUE(t.take().empty());
-    t.app.userClick(t["A"].control("txt"));
+    t.app.raise([&] { t["A"].control("txt").setFocus(); });
+    EXPECT_EQ(t.active(), "B") << "a code move does not bring its window forward";
+    EXPECT_EQ(t["A"].focused(), &t["A"].control("txt"));
+    EXPECT_EQ(t.take(), (V{"A.cmd.LostFocus", "A.txt.GotFocus"}));
+    t.app.userClick(t["A"].control("cmd"));
     EXPECT_EQ(t.active(), "A") << "a click brings its window to the front";
-    EXPECT_EQ(t.take(), (V{"A.cmd.LostFocus", "A.txt.GotFocus", "A.txt.Click"}));
+    EXPECT_EQ(t.take(), (V{"A.txt.LostFocus", "A.cmd.GotFocus", "A.cmd.Click"}));
 }
 
 // A window that hides or unloads itself from its own procedure settles the

@@ -43,14 +43,25 @@ bool Application::takesInput(const Window& w) const {
 }
 
 void Application::bringToFront(Window& w) {
+    Window* wasActive = activeWindow();
     std::erase(front_, &w);
     // A window shown under a modal one goes behind it: the modal one keeps the input.
     Window* modal = w.modal() ? nullptr : modalWindow();
     auto at = modal ? std::find(front_.begin(), front_.end(), modal) : front_.end();
     front_.insert(at, &w);
+    tellFront(wasActive);
 }
 
-void Application::leaveFront(Window& w) { std::erase(front_, &w); }
+void Application::leaveFront(Window& w) {
+    Window* wasActive = activeWindow();
+    std::erase(front_, &w);
+    tellFront(wasActive);
+}
+
+void Application::tellFront(Window* wasActive) {
+    if (Window* now = activeWindow(); now && now != wasActive)
+        notify([&](ViewObserver& o) { o.windowChanged(*now, WindowProp::Front); });
+}
 
 platform::Dialogs& Application::dialogs() const {
     if (!dialogs_) throw std::logic_error("no dialogs are set up");

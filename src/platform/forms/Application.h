@@ -28,7 +28,12 @@
 // - The active window is the front one of the shown windows. Showing a
 //   window (show(), or Visible set to True) brings it to the front and makes
 //   it active, also when it was shown already; a window shown with no
-//   focused control gives the focus to its first tab stop.
+//   focused control gives the focus to its first tab stop. A person brings
+//   a window forward by clicking or typing in it (userActivate, userFocus).
+// - A focus move from code to a control of a window that is not active
+//   moves that window's focus (with its events, as above) and does not
+//   bring the window forward.
+// - The view hears WindowProp::Front whenever another window becomes active.
 // - Showing a window that is not loaded loads it first; its Load runs to its
 //   end (and may show other windows) before the window becomes visible and
 //   comes to the front, so it ends in front of whatever its Load showed.
@@ -171,6 +176,8 @@ private:
     void bringToFront(Window& w);
     // The window was hidden or unloaded: it leaves the front order.
     void leaveFront(Window& w);
+    // Tells the view when the active window is another than wasActive.
+    void tellFront(Window* wasActive);
     void flushFocus();
     void keyEffect(Control* target, int keyCode, int shift);
     // The visible, enabled controls of w whose access key is letter, in tab order.
