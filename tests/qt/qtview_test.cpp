@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDialog>
@@ -411,6 +412,15 @@ TEST(QtView, ClicksDragsAndSelectingKeysEditInsideTheText) {
     EXPECT_EQ(model.selStart(), 4u);
     EXPECT_EQ(model.selLength(), 9u);
     EXPECT_EQ(h.take(), (V{"txtName.MouseDown", "txtName.Click"}));
+
+    // Ctrl+C copies the selection; Ctrl+V pastes, cut to what MaxLength leaves.
+    key(h.top(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Godfather");
+    model.setMaxLength(20);
+    key(h.top(), Qt::Key_End);
+    key(h.top(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(model.text(), "The Godfather IGodfa");
+    EXPECT_EQ(name.text(), "The Godfather IGodfa");
 }
 
 TEST(QtView, KeysGoToTheModelWhichDecidesWhereTheFocusGoes) {
