@@ -6,7 +6,10 @@
 #include "qtview/WindowTag.h"
 #include "qtview/adapters/ControlAdapter.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
@@ -87,6 +90,7 @@ QtView::WindowParts& QtView::ensureWindow(forms::Window& w) {
     parts.surface->setMinimumSize(scale_.px(w.width()), scale_.px(w.height()));
     layout->addWidget(parts.surface);
     router_->watchWindow(*parts.top, *parts.surface, w);
+    parts.surface->installEventFilter(this);
 
     for (auto& c : w.controls()) ensureControl(*c, parts.surface);
     // Controls are listed topmost first: raising them last to first leaves
@@ -208,12 +212,23 @@ void QtView::syncProp(forms::Control& c, QWidget& shown, Prop p) {
     case Prop::Enabled: shown.setEnabled(c.enabled()); break;
     case Prop::BackColor:
     case Prop::ForeColor: syncColors(c, shown); break;
-    case Prop::Font: shown.setFont(toQFont(c.font())); break;
+    case Prop::Font: shown.setFont(toQFont(c.font(), scale_)); break;
     case Prop::Geometry:
-        shown.setGeometry(scale_.px(c.left()), scale_.px(c.top()), scale_.px(c.width()), scale_.px(c.height()));
+        shown.setGeometry(scale_.rect(c.left(), c.top(), c.width(), c.height()));
         break;
     default: break; // the model keeps tab order and help topics
     }
+}
+
+// A resize of a window's client area places its toolbar again: it spans it.
+bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        for (auto& [w, parts] : windows_)
+            if (parts.surface == watched)
+                for (auto& c : w->controls())
+                    if (c->kind() == forms::ControlKind::Toolbar)
+                        if (QWidget* shown = widget(*c)) syncProp(*c, *shown, Prop::Geometry);
+    return QObject::eventFilter(watched, event);
 }
 
 void QtView::syncColors(forms::Control& c, QWidget& shown) {
@@ -237,7 +252,7 @@ void QtView::syncColors(forms::Control& c, QWidget& shown) {
         pal.setColor(QPalette::Inactive, foreRole, *fore);
     }
     shown.setPalette(pal);
-    shown.setAutoFillBackground(back && backRole == QPalette::Window);
+    shown.setAutoFillBackground(back && backRole == QPalette::Window && !c.transparent());
 }
 
 void QtView::syncMenu(forms::MenuItem& m) {

@@ -67,6 +67,10 @@ public:
     // ModalLoop
     void run(forms::Window& w) override;
 
+protected:
+    // Resizes of a window's client area: the docked toolbar follows them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct WindowParts {
         QWidget* top = nullptr;

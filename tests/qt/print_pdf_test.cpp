@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::MsgResult;
 
-using qttest::ensureQtApp;
+using qttest::qtApp;
 
 // Nine films with a format line: eight fill page 1, the ninth opens page 2.
 void writeNineFilms(unittest::TempFolder& folder) {
@@ -97,7 +97,7 @@ double inked(const fs::path& png) {
 
 TEST(PrintToPdf, ATwoPageFullListRendersTwoInkedPages) {
     if (std::system("command -v pdftoppm >/dev/null") != 0) GTEST_SKIP() << "pdftoppm is not installed";
-    ensureQtApp();
+    qtApp();
     unittest::TempFolder folder("reelkeep-print-");
     writeNineFilms(folder);
     const fs::path pdf = folder.path() / "chosen.pdf";
@@ -120,7 +120,7 @@ TEST(PrintToPdf, ATwoPageFullListRendersTwoInkedPages) {
 }
 
 TEST(PrintToPdf, WithNoPrinterAtAllTheJobIsAPdfNamedAfterTheReportAndTheTime) {
-    ensureQtApp();
+    qtApp();
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
     unittest::TempFolder folder("reelkeep-print-");
     writeNineFilms(folder);
@@ -131,7 +131,7 @@ TEST(PrintToPdf, WithNoPrinterAtAllTheJobIsAPdfNamedAfterTheReportAndTheTime) {
 }
 
 TEST(PrintToPdf, APdfThatCannotBeWrittenStopsTheReportWithAMessage) {
-    ensureQtApp();
+    qtApp();
     unittest::TempFolder folder("reelkeep-print-");
     writeNineFilms(folder);
     QPrinter chosen(QPrinter::HighResolution);
@@ -147,7 +147,7 @@ TEST(PrintToPdf, APdfThatCannotBeWrittenStopsTheReportWithAMessage) {
 }
 
 TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
-    ensureQtApp();
+    qtApp();
     qtview::QtDialogs dialogs;
     qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.reject(); });
     EXPECT_FALSE(dialogs.choosePrinter());

@@ -31,6 +31,7 @@ void Control::reset(const ControlDef& def) {
     tabStop_ = def.tabStop;
     helpId_ = def.helpId;
     cancel_ = def.cancelButton;
+    transparent_ = def.transparent;
 }
 
 Application& Control::app() const { return window_.app(); }
@@ -151,6 +152,8 @@ void Control::clickEffect() {
 void Control::editEffect(int, int) {}
 
 bool Control::keyEffect(int, int) { return false; }
+
+void Control::pasteEffect(const std::string&) {}
 
 bool Control::focusable() const { return canTakeFocus() && effectivelyVisible() && effectivelyEnabled(); }
 

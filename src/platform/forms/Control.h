@@ -90,6 +90,8 @@ public:
     int helpContextId() const { return helpId_; }
     void setHelpContextId(int);
     bool cancelButton() const { return cancel_; }
+    // A label that draws no background: what lies beneath shows through.
+    bool transparent() const { return transparent_; }
 
     // The access key: the letter after a single "&" of the caption, upper-cased; 0 for none.
     char accessKey() const;
@@ -119,6 +121,9 @@ public:
     // insertion point or the selection, pressing a button). Returns false to
     // leave the key to the window (Tab, Escape, F1): the default.
     virtual bool keyEffect(int keyCode, int shift);
+    // Ctrl+V with `text` on the clipboard, after KeyPress let it through.
+    // Nothing by default.
+    virtual void pasteEffect(const std::string& text);
     bool hasFocus() const;
     // Moves the focus here from code (SetFocus).
     void setFocus();
@@ -176,6 +181,7 @@ private:
     bool tabStop_ = true;
     int helpId_ = 0;
     bool cancel_ = false;
+    bool transparent_ = false;
     ControlEvents events_;
 };
 

@@ -30,6 +30,7 @@ struct ControlDef {
     bool sorted = false;        // list boxes
     bool multiLine = false;     // text boxes
     bool cancelButton = false;  // command button answering Escape
+    bool transparent = false;   // labels: no background of their own drawn (BackStyle 0)
 };
 
 struct MenuDef {
