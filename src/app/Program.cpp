@@ -5,6 +5,8 @@
 #include "browse/AutoSaveSort.h"
 #include "browse/SortRun.h"
 #include "app/MainForm.h"
+#include "shell/Preferences.h"
+#include "shell/StartupWindows.h"
 
 namespace app {
 
@@ -13,6 +15,8 @@ public:
     MainWindow(Program& p) : form(p.app(), p.files(), p.help(), p.programFolder()) {
         browse::wireSortCommands(form);
         browse::installAutoSaveAndSort(form);
+        shell::wirePreferences(form);
+        shell::addStartupWindows(form);
     }
     app::MainForm form;
 };
@@ -29,9 +33,18 @@ Program::Program(const ProgramSetup& setup)
 
 Program::~Program() = default;
 
-void Program::start() { startMain(); }
+void Program::start() { app_.window("frmOpener").show(); }
 
-void Program::startMain() { main_->form.w.show(); }
+void Program::startMain() {
+    auto& main = main_->form.w;
+    main.show();
+    // Straight to the main window, as a person who has clicked continue:
+    // the quick-start window that the load may show steps aside.
+    if (auto* quick = app_.findWindow("frmQuickStart"); quick && quick->visible()) {
+        quick->hide();
+        main.show();
+    }
+}
 
 forms::Window& Program::mainWindow() { return main_->form.w; }
 

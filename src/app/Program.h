@@ -40,10 +40,10 @@ public:
     platform::HelpSystem& help() { return *help_; }
     const std::string& programFolder() const { return programFolder_; }
 
-    // As a person starts it: the start-up windows first (until they exist,
-    // the main window straight away).
+    // As a person starts it: the opener first.
     void start();
-    // Loads and shows the main window directly.
+    // Loads and shows the main window directly, past the start-up windows
+    // (the quick-start window that its load shows is put aside, as continue does).
     void startMain();
 
     forms::Window& mainWindow();

@@ -21,7 +21,7 @@ const std::string kProceedBox =
 
 TEST(ScenarioRunFailures, AControlNameThatMissesNamesTheNearestOne) {
     EXPECT_EQ(runText("scenario \"s\"\nstart main\nclick cmdAks\n").failures,
-              V{"t.scn:3: click cmdAks: no control cmdAks in frmPage1, frmTest; did you mean cmdAsk?"});
+              V{"t.scn:3: click cmdAks: no control cmdAks in frmPage1, frmQuickStart, frmTest; did you mean cmdAsk?"});
     EXPECT_EQ(runText("scenario \"s\"\nstart main\nexpect text Text1 \"\"\n").failures,
               V{"t.scn:3: expect text Text1 \"\": Text1 is a control array of frmPage1: name an element, e.g. Text1(0)"});
     EXPECT_EQ(runText("scenario \"s\"\nstart main\nclick frmTest\n").failures,

@@ -32,7 +32,15 @@ Window& Application::window(std::string_view name) const {
     throw std::out_of_range("no window " + std::string(name));
 }
 
-void Application::activate(Window& w) { active_ = &w; }
+void Application::activate(Window& w) {
+    active_ = &w;
+    // The window brought to the front takes the keyboard back to the control
+    // that had its focus; the focus events follow as for any move.
+    if (w.focused() && focusWindow_ != &w) {
+        focusWindow_ = &w;
+        if (depth_ == 0) flushFocus();
+    }
+}
 
 platform::Dialogs& Application::dialogs() const {
     if (!dialogs_) throw std::logic_error("no dialogs are set up");
