@@ -4,6 +4,7 @@
 // driver both start it through here, each with its own dialogs and viewer.
 
 #include "platform/dialogs/Dialogs.h"
+#include "platform/files/Drives.h"
 #include "platform/files/FileTable.h"
 #include "platform/forms/Application.h"
 
@@ -37,6 +38,7 @@ public:
 
     forms::Application& app() { return app_; }
     platform::FileTable& files() { return files_; }
+    platform::Drives& drives() { return drives_; }
     platform::HelpSystem& help() { return *help_; }
     const std::string& programFolder() const { return programFolder_; }
 
@@ -53,6 +55,7 @@ public:
 private:
     forms::Application app_;
     platform::FileTable files_;
+    platform::Drives drives_;
     std::unique_ptr<platform::HelpSystem> help_;
     std::string programFolder_;
     std::unique_ptr<MainWindow> main_;

@@ -54,7 +54,8 @@ void expectMsgBox(ScenarioDriver& d, Args a) {
         if (a[i].text == "title") e.title = v;
         else if (a[i].text == "icon")
             e.icon = v == "exclamation" ? MsgIcon::Exclamation : v == "question" ? MsgIcon::Question : MsgIcon::None;
-        else if (a[i].text == "buttons") e.buttons = v == "yesno" ? MsgButtons::YesNo : MsgButtons::Ok;
+        else if (a[i].text == "buttons")
+            e.buttons = v == "yesno" ? MsgButtons::YesNo : v == "okcancel" ? MsgButtons::OkCancel : MsgButtons::Ok;
     }
     d.expectMessageBox(e);
 }
@@ -84,6 +85,10 @@ const Row kRows[] = {
     {"type \"<text>\"", [](ScenarioDriver& d, Args a) { d.type(a[0].text); }},
     {"key <key>", [](ScenarioDriver& d, Args a) { d.key(a[0].text); }},
     {"close <window>", [](ScenarioDriver& d, Args a) { d.close(a[0].text); }},
+    {"dblclick <control>", [](ScenarioDriver& d, Args a) { d.dblclick(a[0].text); }},
+    {"touch <file> \"<when>\"", [](ScenarioDriver& d, Args a) { d.touch(a[0].text, a[1].text); }},
+    {"drive A|B \"<folder>\"|none", [](ScenarioDriver& d, Args a) {
+         d.drive(a[0].text[0], a[1].quoted ? std::optional(a[1].text) : std::nullopt); }},
     {"answer yes|no|ok|cancel", [](ScenarioDriver& d, Args a) { d.answerMessage(result(a[0].text)); }},
     {"answer input \"<text>\"|cancel", [](ScenarioDriver& d, Args a) {
          d.answerInput(a[0].quoted ? std::optional(a[0].text) : std::nullopt); }},
@@ -93,7 +98,7 @@ const Row kRows[] = {
     {"fault write|read <file>", [](ScenarioDriver& d, Args a) {
          d.fault(a[0].text == "write" ? platform::FileOp::Write : platform::FileOp::Read, a[1].text); }},
     {"fault none", [](ScenarioDriver& d, Args) { d.clearFaults(); }},
-    {"expect msgbox \"<text>\" [title \"<title>\"] [icon exclamation|question|none] [buttons ok|yesno]", expectMsgBox},
+    {"expect msgbox \"<text>\" [title \"<title>\"] [icon exclamation|question|none] [buttons ok|yesno|okcancel]", expectMsgBox},
     {"expect msgbox like \"<part>\"", [](ScenarioDriver& d, Args a) { d.expectMessageBoxLike(a[0].text); }},
     {"expect input \"<prompt>\" [title \"<title>\"]", [](ScenarioDriver& d, Args a) {
          d.expectInputBox(a[0].text, a.size() > 2 ? std::optional(a[2].text) : std::nullopt); }},
@@ -116,6 +121,7 @@ const Row kRows[] = {
     {"expect page <page> line <line> \"<text>\"", [](ScenarioDriver& d, Args a) {
          d.expectPageLine(small(a[0]), small(a[2]), a[3].text); }},
     {"expect pages <count>", [](ScenarioDriver& d, Args a) { d.expectPages(small(a[0])); }},
+    {"expect loaded <window> yes|no", [](ScenarioDriver& d, Args a) { d.expectLoaded(a[0].text, a[1].text == "yes"); }},
     {"expect ended", [](ScenarioDriver& d, Args) { d.expectEnded(); }},
 };
 // clang-format on

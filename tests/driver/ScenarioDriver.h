@@ -70,6 +70,11 @@ public:
     // Set-up: files in the folder, before the start or at any time.
     void writeFile(const std::string& name, const std::string& content);
     void writeRecord(std::int64_t n, const std::vector<std::pair<std::string, std::string>>& fields);
+    // The date and time of last change of a file, "MM-DD-YYYY HH:MM:SS".
+    void touch(const std::string& name, const std::string& when);
+    // Drive A: or B: holds a disk whose root is `folder` of the scenario's
+    // folder (made at once), or (nullopt) no disk.
+    void drive(char letter, const std::optional<std::string>& folder);
 
     // Actions, as a person gives them.
     void start();
@@ -80,6 +85,7 @@ public:
     void type(const std::string& text);
     void key(const std::string& keyName);
     void close(const std::string& window);
+    void dblclick(const std::string& control);
 
     // Answers for the dialogs to come, in order.
     void answerMessage(platform::MsgResult result);
@@ -109,6 +115,7 @@ public:
     void expectBeeps(int count);
     void expectHelpId(int topic);
     void expectColor(const std::string& name, bool back, std::int32_t color);
+    void expectLoaded(const std::string& window, bool loaded);
     void expectEnded();
     // Print jobs are not in the model yet: these fail, saying so.
     void expectPageLine(int page, int line, const std::string& text);
@@ -134,6 +141,7 @@ private:
     RecordingHelpViewer helpViewer_;
     std::shared_ptr<std::vector<int>> helpKeyTopics_ = std::make_shared<std::vector<int>>();
     std::vector<std::pair<platform::FileOp, std::string>> faults_;
+    std::vector<std::pair<char, std::optional<std::string>>> drives_; // as `drive` set them
     std::function<void(app::Program&)> onLaunch_;
     std::unique_ptr<app::Program> program_;
     std::size_t dialogsSeen_ = 0; // shown dialogs already checked for an answer

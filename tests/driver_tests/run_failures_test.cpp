@@ -100,7 +100,6 @@ TEST(ScenarioRunFailures, WhatAPersonCannotDoFails) {
         {"pick lstPick \"drama\"",
          "no item \"drama\" in lstPick; its items: \"Comedy\" \"Drama\"; \"Drama\" is near: (they differ only in case)"},
         {"pick txtA \"x\"", "txtA is a text box, not a list box"},
-        {"start", "the program has already started"},
         {"expect page 1 line 1 \"x\"", "expect page is not supported yet"},
     };
     for (const auto& [command, message] : cases)

@@ -21,7 +21,7 @@ using platform::HelpRequestKind;
 
 namespace {
 
-const fs::path kShippedHelpFile = fs::path(__FILE__).parent_path() / "../../data/Reelkeep4.HLP";
+const fs::path kShippedHelpFile = fs::path(REELKEEP_SOURCE_DIR) / "data/Reelkeep4.HLP";
 
 class RecordingViewer : public platform::HelpViewer {
 public:

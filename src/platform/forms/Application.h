@@ -79,6 +79,8 @@ public:
     void userClick(Control& c);
     void userMouseDown(Control& c, int button = mouse::Left, int shift = 0, int x = 0, int y = 0);
     void userPickItem(ListBox& list, int item);
+    // A double click: the first press's focus move, then DblClick.
+    void userDblClick(Control& c);
     void userFocus(Control& c, FocusSource source);
     void userType(const std::string& text);   // into the focused control
     void userKey(int keyCode, int shift = 0); // KeyDown, KeyPress, KeyUp, then the key's effect

@@ -17,7 +17,7 @@ namespace forms {
 // The event procedures of one control. A control array shares one set; each
 // procedure gets the element's index (-1 for a plain control).
 struct ControlEvents {
-    std::function<void(int index)> click, change, gotFocus, lostFocus;
+    std::function<void(int index)> click, dblClick, change, gotFocus, lostFocus;
     std::function<void(int index, int& keyAscii)> keyPress;
     std::function<void(int index, int& keyCode, int shift)> keyDown, keyUp;
     std::function<void(int index, int button, int shift, int x, int y)> mouseDown, mouseUp, mouseMove;
@@ -92,6 +92,7 @@ public:
 
     // Raised by the run time.
     void raiseClick();
+    void raiseDblClick();
     void raiseChange();
     void raiseGotFocus();
     void raiseLostFocus();
