@@ -120,4 +120,12 @@ int TwipScale::px(int twips) const { return static_cast<int>(std::lround(twips /
 
 int TwipScale::twips(int px) const { return static_cast<int>(std::lround(px / scale_ * 15.0)); }
 
+Qt::Alignment horizontalAlignment(forms::Alignment a) {
+    switch (a) {
+    case forms::Alignment::Right: return Qt::AlignRight;
+    case forms::Alignment::Center: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
 } // namespace qtview

@@ -36,6 +36,9 @@ QString labelRichText(const std::string& caption);
 // as the model does; line ends become Qt's.
 QString captionText(const std::string& caption);
 
+// The horizontal part of Qt's alignment for a model alignment.
+Qt::Alignment horizontalAlignment(forms::Alignment a);
+
 // Twips to pixels at the screen's logical resolution (15 twips a pixel at 96 dpi).
 class TwipScale {
 public:

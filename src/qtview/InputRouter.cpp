@@ -1,11 +1,10 @@
 #include "qtview/InputRouter.h"
 
 #include "platform/forms/Application.h"
-#include "platform/forms/ListBox.h"
-#include "platform/forms/TextBox.h"
 #include "platform/forms/Window.h"
 #include "qtview/Convert.h"
 #include "qtview/QtView.h"
+#include "qtview/adapters/ControlAdapter.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -13,13 +12,9 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 
 namespace qtview {
-
-using forms::ControlKind;
 
 namespace {
 
@@ -48,14 +43,6 @@ int shiftState(Qt::KeyboardModifiers mods) {
     return s;
 }
 
-int mouseButton(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::RightButton: return forms::mouse::Right;
-    case Qt::MiddleButton: return forms::mouse::Middle;
-    default: return forms::mouse::Left;
-    }
-}
-
 bool isModifierKey(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
            key == Qt::Key_AltGr;
@@ -66,12 +53,6 @@ bool isPrintable(const QString& text) {
     for (QChar ch : text)
         if (!ch.isPrint()) return false;
     return true;
-}
-
-// Buttons, options and check boxes keep Qt's own press and release, so the
-// person sees the button go down; their clicked signal is the input.
-bool qtClicks(ControlKind k) {
-    return k == ControlKind::CommandButton || k == ControlKind::OptionButton || k == ControlKind::CheckBox;
 }
 
 } // namespace
@@ -99,8 +80,8 @@ void InputRouter::watchControl(QWidget& widget, forms::Control& c) {
     if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, &c] {
             app_.userClick(c);
-            // Qt toggled the box itself; the model's value is the one to show.
-            if (c.kind() != ControlKind::CommandButton) view_.controlChanged(c, forms::Prop::Value);
+            // Qt toggled an option or a box itself; the model's value is the one to show.
+            view_.controlChanged(c, forms::Prop::Value);
         });
     }
 }
@@ -161,16 +142,8 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
 bool InputRouter::onKey(QKeyEvent& e) {
     const int key = e.key();
     if (isModifierKey(key)) return false; // Alt alone still reaches the menu bar
-    // Where the person put the cursor or selected with the mouse is where
-    // the model edits.
-    if (forms::Control* target = app_.focusedControl(); target && target->kind() == ControlKind::TextBox)
-        if (auto* line = qobject_cast<QLineEdit*>(view_.widget(*target))) {
-            const bool selected = line->hasSelectedText();
-            const int start = selected ? line->selectionStart() : line->cursorPosition();
-            const int length = selected ? static_cast<int>(line->selectedText().size()) : 0;
-            static_cast<forms::TextBox&>(*target).setSelection(static_cast<std::size_t>(start),
-                                                               static_cast<std::size_t>(length));
-        }
+    if (forms::Control* target = app_.focusedControl())
+        if (QWidget* shown = view_.widget(*target)) adapterFor(target->kind()).beforeKey(*target, *shown);
     const auto mods = e.modifiers();
     int shift = shiftState(mods);
     if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) &&
@@ -186,85 +159,35 @@ bool InputRouter::onKey(QKeyEvent& e) {
         }
     if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
     if (key == Qt::Key_Space) {
-        forms::Control* target = app_.focusedControl();
-        if (!target || target->kind() != ControlKind::TextBox) {
-            app_.userKey(forms::key::Space, shift);
-            return true;
-        }
+        // The model types the blank and gives the focused control its effect.
+        app_.userKey(forms::key::Space, shift);
+        return true;
     }
     if (isPrintable(e.text())) app_.userType(fromQt(e.text()));
     return true; // the model owns the keyboard: nothing reaches Qt's editing
 }
 
+// A menu title answers the key only when no control does; the model then
+// has nothing to run, and the view opens the title's menu.
 void InputRouter::onAccessKey(char letter) {
-    forms::Window* w = app_.activeWindow();
-    // A menu title answers the key only when no control does; the model then
-    // has nothing to run, and the view opens the title's menu.
-    bool controlAnswers = false;
-    if (w)
-        for (auto& c : w->controls())
-            if (c->accessKey() == letter && c->kind() != ControlKind::TextBox && c->kind() != ControlKind::ListBox &&
-                c->effectivelyVisible() && c->effectivelyEnabled())
-                controlAnswers = true;
-    app_.userAccessKey(letter);
-    if (controlAnswers || !w || app_.ended()) return;
-    for (auto& m : w->menuBar())
-        if (m->accessKey() == letter && m->available() && !m->children().empty()) {
-            view_.openMenu(*m);
-            return;
-        }
+    const forms::AccessKeyAnswer answer = app_.userAccessKey(letter);
+    if (answer.kind == forms::AccessKeyAnswer::MenuTitle && !app_.ended()) view_.openMenu(*answer.menu);
 }
 
 bool InputRouter::onMouse(QWidget& target, forms::Control& c, QMouseEvent& e) {
     QWidget* shown = view_.widget(c);
     const QPoint p = shown ? target.mapTo(shown, e.position().toPoint()) : e.position().toPoint();
     const int x = view_.scale().twips(p.x()), y = view_.scale().twips(p.y());
+    const ControlAdapter& adapter = adapterFor(c.kind());
     switch (e.type()) {
     case QEvent::MouseMove:
         app_.userMouseMove(c, x, y);
         // A held button keeps Qt's own press tracking (the button stays down).
-        return !(qtClicks(c.kind()) && e.buttons() != Qt::NoButton);
+        return !(adapter.qtClicks() && e.buttons() != Qt::NoButton);
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: return onPress(target, c, e, x, y);
-    default: return !(qtClicks(c.kind()) && e.button() == Qt::LeftButton);
+    case QEvent::MouseButtonDblClick: return adapter.press(view_, c, target, e, x, y);
+    default: return !(adapter.qtClicks() && e.button() == Qt::LeftButton);
     }
-}
-
-bool InputRouter::onPress(QWidget& target, forms::Control& c, QMouseEvent& e, int x, int y) {
-    const int button = mouseButton(e.button());
-    const int shift = shiftState(e.modifiers());
-    switch (c.kind()) {
-    case ControlKind::CommandButton:
-    case ControlKind::OptionButton:
-    case ControlKind::CheckBox:
-        if (e.button() == Qt::LeftButton) return false; // clicked() is the input
-        app_.userMouseDown(c, button, shift, x, y);
-        return true;
-    case ControlKind::Label:
-    case ControlKind::Image:
-    case ControlKind::Toolbar:
-        if (e.button() == Qt::LeftButton) app_.userClick(c);
-        else app_.userMouseDown(c, button, shift, x, y);
-        return true;
-    case ControlKind::TextBox:
-        app_.userFocus(c, forms::FocusSource::Mouse);
-        app_.userMouseDown(c, button, shift, x, y);
-        return true;
-    case ControlKind::ListBox: {
-        auto& list = static_cast<forms::ListBox&>(c);
-        auto* shown = qobject_cast<QListWidget*>(view_.widget(c));
-        const int row = shown && &target == shown->viewport() ? shown->indexAt(e.position().toPoint()).row() : -1;
-        if (e.button() == Qt::LeftButton && row >= 0) {
-            app_.userPickItem(list, row);
-        } else {
-            app_.userFocus(c, forms::FocusSource::Mouse);
-            app_.userMouseDown(c, button, shift, x, y);
-        }
-        view_.controlChanged(c, forms::Prop::ListIndex);
-        return true;
-    }
-    }
-    return true;
 }
 
 } // namespace qtview

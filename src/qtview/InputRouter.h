@@ -38,8 +38,6 @@ private:
     bool onKey(QKeyEvent& e);
     void onAccessKey(char letter);
     bool onMouse(QWidget& target, forms::Control& c, QMouseEvent& e);
-    // x and y: the pointer in twips from the control's top left corner.
-    bool onPress(QWidget& target, forms::Control& c, QMouseEvent& e, int x, int y);
 
     forms::Application& app_;
     QtView& view_;

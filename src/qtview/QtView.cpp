@@ -1,33 +1,20 @@
 #include "qtview/QtView.h"
 
 #include "platform/forms/Application.h"
-#include "platform/forms/ListBox.h"
-#include "platform/forms/OptionButton.h"
-#include "platform/forms/TextBox.h"
 #include "platform/forms/Window.h"
 #include "qtview/InputRouter.h"
 #include "qtview/WindowTag.h"
+#include "qtview/adapters/ControlAdapter.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QFrame>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace qtview {
 
-using forms::ControlKind;
 using forms::Prop;
 
 namespace {
@@ -35,88 +22,6 @@ namespace {
 double logicalDpi() {
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInchX() : 96.0;
-}
-
-QWidget* makeWidget(forms::Control& c, QWidget* parent) {
-    switch (c.kind()) {
-    case ControlKind::TextBox: {
-        QWidget* box = nullptr;
-        if (static_cast<forms::TextBox&>(c).multiLine()) {
-            auto* edit = new QPlainTextEdit(parent);
-            edit->setUndoRedoEnabled(false);
-            edit->viewport()->setFocusPolicy(Qt::NoFocus);
-            box = edit;
-        } else {
-            box = new QLineEdit(parent);
-        }
-        // The model owns the text: no paste menu, no drops.
-        box->setContextMenuPolicy(Qt::NoContextMenu);
-        box->setAcceptDrops(false);
-        return box;
-    }
-    case ControlKind::Label:
-    case ControlKind::Image: {
-        auto* label = new QLabel(parent);
-        label->setTextFormat(Qt::RichText);
-        label->setWordWrap(true);
-        label->setMargin(0);
-        label->setIndent(0);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
-        return label;
-    }
-    case ControlKind::CommandButton: {
-        auto* button = new QPushButton(parent);
-        button->setAutoDefault(false);
-        return button;
-    }
-    case ControlKind::OptionButton: {
-        auto* option = new QRadioButton(parent);
-        option->setAutoExclusive(false); // the model clears the group
-        return option;
-    }
-    case ControlKind::CheckBox: return new QCheckBox(parent);
-    case ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->viewport()->setFocusPolicy(Qt::NoFocus);
-        return list;
-    }
-    case ControlKind::Toolbar: {
-        auto* frame = new QFrame(parent);
-        frame->setFrameShape(QFrame::NoFrame);
-        frame->setAutoFillBackground(true);
-        return frame;
-    }
-    }
-    return new QWidget(parent);
-}
-
-// The palette roles a kind draws its back and fore colours with.
-struct ColorRoles {
-    QPalette::ColorRole back, fore;
-};
-
-ColorRoles colorRoles(ControlKind k) {
-    switch (k) {
-    case ControlKind::TextBox:
-    case ControlKind::ListBox: return {QPalette::Base, QPalette::Text};
-    case ControlKind::CommandButton: return {QPalette::Button, QPalette::ButtonText};
-    default: return {QPalette::Window, QPalette::WindowText};
-    }
-}
-
-Qt::Alignment horizontal(forms::Alignment a) {
-    switch (a) {
-    case forms::Alignment::Right: return Qt::AlignRight;
-    case forms::Alignment::Center: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
-    }
-}
-
-QString plainText(const std::string& cp1252) {
-    QString text = toQt(cp1252);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
 }
 
 } // namespace
@@ -192,7 +97,7 @@ QtView::WindowParts& QtView::ensureWindow(forms::Window& w) {
 QWidget* QtView::ensureControl(forms::Control& c, QWidget* surface) {
     if (QWidget* existing = widget(c)) return existing;
     QWidget* parent = c.container() ? ensureControl(*c.container(), surface) : surface;
-    QWidget* shown = makeWidget(c, parent);
+    QWidget* shown = adapterFor(c.kind()).create(c, parent);
     shown->setObjectName(QString::fromStdString(c.displayName()));
     // Qt never moves the focus by itself; the model says where it goes.
     shown->setFocusPolicy(Qt::NoFocus);
@@ -287,146 +192,45 @@ void QtView::syncControl(forms::Control& c) {
         syncProp(c, *shown, p);
 }
 
+// The kind's adapter draws what it shows in its own way; the rest is common.
 void QtView::syncProp(forms::Control& c, QWidget& shown, Prop p) {
     QSignalBlocker block(&shown);
+    if (adapterFor(c.kind()).sync(*this, c, shown, p)) return;
     switch (p) {
-    case Prop::Text:
-        syncText(c, shown);
-        if (c.kind() == ControlKind::Label) syncGeometry(c, shown);
-        break;
     case Prop::Visible: shown.setVisible(c.visible()); break;
     case Prop::Enabled: shown.setEnabled(c.enabled()); break;
     case Prop::BackColor:
     case Prop::ForeColor: syncColors(c, shown); break;
-    case Prop::Font:
-        shown.setFont(toQFont(c.font()));
-        if (c.kind() == ControlKind::Label) syncGeometry(c, shown);
+    case Prop::Font: shown.setFont(toQFont(c.font())); break;
+    case Prop::Geometry:
+        shown.setGeometry(scale_.px(c.left()), scale_.px(c.top()), scale_.px(c.width()), scale_.px(c.height()));
         break;
-    case Prop::Alignment: {
-        const Qt::Alignment h = horizontal(c.alignment());
-        if (auto* line = qobject_cast<QLineEdit*>(&shown)) line->setAlignment(h | Qt::AlignVCenter);
-        else if (auto* label = qobject_cast<QLabel*>(&shown)) label->setAlignment(h | Qt::AlignTop);
-        else if (auto* edit = qobject_cast<QPlainTextEdit*>(&shown)) {
-            QTextOption option = edit->document()->defaultTextOption();
-            option.setAlignment(h);
-            edit->document()->setDefaultTextOption(option);
-        }
-        break;
-    }
-    case Prop::Geometry: syncGeometry(c, shown); break;
-    case Prop::Items:
-        if (auto* list = qobject_cast<QListWidget*>(&shown)) {
-            QSignalBlocker blockModel(list->selectionModel());
-            list->clear();
-            for (const auto& item : static_cast<forms::ListBox&>(c).items()) list->addItem(toQt(item));
-            syncProp(c, shown, Prop::ListIndex);
-        }
-        break;
-    case Prop::ListIndex:
-        if (auto* list = qobject_cast<QListWidget*>(&shown)) {
-            QSignalBlocker blockModel(list->selectionModel());
-            const int index = static_cast<forms::ListBox&>(c).listIndex();
-            if (index < 0) {
-                list->clearSelection();
-                list->setCurrentRow(-1);
-            } else {
-                list->setCurrentRow(index);
-                list->scrollToItem(list->item(index));
-            }
-        }
-        break;
-    case Prop::Value:
-        if (c.kind() == ControlKind::OptionButton)
-            static_cast<QAbstractButton&>(shown).setChecked(static_cast<forms::OptionButton&>(c).value());
-        else if (c.kind() == ControlKind::CheckBox)
-            static_cast<QAbstractButton&>(shown).setChecked(static_cast<forms::CheckBox&>(c).value() != 0);
-        break;
-    case Prop::TabIndex:
-    case Prop::HelpId: break; // the model keeps tab order and help topics
-    case Prop::Selection:
-        if (auto* line = qobject_cast<QLineEdit*>(&shown)) syncSelection(c, *line);
-        break;
-    }
-}
-
-// A label one line high whose caption is a little wider than the label (our
-// fonts are wider than the ones the window was drawn for) is widened to its
-// text rather than wrapped into a line that does not show. Labels lie
-// beneath every other control, so the extra width covers nothing.
-void QtView::syncGeometry(forms::Control& c, QWidget& shown) {
-    QRect r(scale_.px(c.left()), scale_.px(c.top()), scale_.px(c.width()), scale_.px(c.height()));
-    if (auto* label = qobject_cast<QLabel*>(&shown); label && c.kind() == ControlKind::Label) {
-        const QFontMetrics metrics(label->font());
-        const QString text = toQt(c.caption()).remove(QLatin1Char('&'));
-        const bool oneLine = r.height() < 2 * metrics.lineSpacing() && !text.contains(QLatin1Char('\n'));
-        const int needed = metrics.horizontalAdvance(text) + 2;
-        if (oneLine && needed > r.width() && needed < r.width() * 3 / 2) r.setWidth(needed);
-    }
-    shown.setGeometry(r);
-}
-
-// The model's insertion point and selection, shown in the line edit.
-void QtView::syncSelection(forms::Control& c, QLineEdit& line) {
-    auto& box = static_cast<forms::TextBox&>(c);
-    const int start = static_cast<int>(box.selStart());
-    const int length = static_cast<int>(box.selLength());
-    if (length > 0) line.setSelection(start, length);
-    else line.setCursorPosition(start);
-}
-
-void QtView::syncText(forms::Control& c, QWidget& shown) {
-    switch (c.kind()) {
-    case ControlKind::TextBox:
-        if (auto* line = qobject_cast<QLineEdit*>(&shown)) {
-            const QString text = toQt(c.text());
-            if (line->text() != text) line->setText(text);
-            syncSelection(c, *line);
-        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&shown)) {
-            const QString text = plainText(c.text());
-            if (edit->toPlainText() != text) {
-                edit->setPlainText(text);
-                edit->moveCursor(QTextCursor::End);
-            }
-        }
-        break;
-    case ControlKind::Label: static_cast<QLabel&>(shown).setText(labelRichText(c.caption())); break;
-    case ControlKind::CommandButton:
-    case ControlKind::OptionButton:
-    case ControlKind::CheckBox: {
-        auto& button = static_cast<QAbstractButton&>(shown);
-        button.setText(captionText(c.caption()));
-        // The caption's "&" underlines its letter; the model answers the Alt key.
-        button.setShortcut(QKeySequence());
-        break;
-    }
-    default: break; // a list shows its selection; images and toolbars no text
+    default: break; // the model keeps tab order and help topics
     }
 }
 
 void QtView::syncColors(forms::Control& c, QWidget& shown) {
     // An empty palette sets only the roles given; the rest follow the parent.
-    const ColorRoles roles = colorRoles(c.kind());
+    const ControlAdapter& adapter = adapterFor(c.kind());
+    const QPalette::ColorRole backRole = adapter.backRole(), foreRole = adapter.foreRole();
     QPalette pal;
     // Boxes, lists and buttons draw their frames from the window colour;
     // they keep the system's, not the colour of the form they sit on.
-    if (roles.back != QPalette::Window) pal.setColor(QPalette::Window, QApplication::palette(&shown).color(QPalette::Window));
+    if (backRole != QPalette::Window) pal.setColor(QPalette::Window, QApplication::palette(&shown).color(QPalette::Window));
     const auto back = resolveColor(c.backColor());
     if (back) {
-        pal.setColor(roles.back, *back);
+        pal.setColor(backRole, *back);
         // Option buttons and check boxes fill their background with the
         // Button role, not Window.
-        if (roles.back == QPalette::Window) pal.setColor(shown.backgroundRole(), *back);
+        if (backRole == QPalette::Window) pal.setColor(shown.backgroundRole(), *back);
     }
     if (auto fore = resolveColor(c.foreColor())) {
         // Disabled text keeps the greyed colour, as the run time draws it.
-        pal.setColor(QPalette::Active, roles.fore, *fore);
-        pal.setColor(QPalette::Inactive, roles.fore, *fore);
+        pal.setColor(QPalette::Active, foreRole, *fore);
+        pal.setColor(QPalette::Inactive, foreRole, *fore);
     }
-    // A toolbar is a solid strip of the button face unless told otherwise.
-    if (!back && c.kind() == ControlKind::Toolbar)
-        if (auto face = resolveColor(forms::kButtonFaceColor)) pal.setColor(QPalette::Window, *face);
     shown.setPalette(pal);
-    if (c.kind() != ControlKind::Toolbar) shown.setAutoFillBackground(back && roles.back == QPalette::Window);
+    shown.setAutoFillBackground(back && backRole == QPalette::Window);
 }
 
 void QtView::syncMenu(forms::MenuItem& m) {

@@ -18,7 +18,6 @@
 #include <unordered_map>
 
 class QAction;
-class QLineEdit;
 class QMenuBar;
 class QWidget;
 
@@ -37,6 +36,8 @@ public:
     ~QtView() override;
     QtView(const QtView&) = delete;
     QtView& operator=(const QtView&) = delete;
+
+    forms::Application& app() const { return app_; }
 
     // The widgets that show the model (nullptr for what has none).
     QWidget* windowWidget(const forms::Window& w) const;
@@ -61,8 +62,6 @@ public:
     void programEnded() override;
 
 private:
-    void syncSelection(forms::Control& c, QLineEdit& line);
-    void syncGeometry(forms::Control& c, QWidget& shown);
     struct WindowParts {
         QWidget* top = nullptr;
         QWidget* surface = nullptr; // the client area the controls sit on
@@ -76,7 +75,6 @@ private:
     void syncWindowProp(forms::Window& w, forms::WindowProp p);
     void syncControl(forms::Control& c);
     void syncProp(forms::Control& c, QWidget& widget, forms::Prop p);
-    void syncText(forms::Control& c, QWidget& widget);
     void syncColors(forms::Control& c, QWidget& widget);
     void syncMenu(forms::MenuItem& m);
     void mirrorFocus(forms::Window& w);

@@ -3,7 +3,7 @@
 #include "ScenarioFailure.h"
 #include "ScenarioText.h"
 #include "app/Program.h"
-#include "platform/forms/Control.h"
+#include "platform/forms/ListBox.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/Window.h"
 
@@ -100,6 +100,12 @@ forms::Control* controlIn(app::Program& program, std::string_view text) {
 forms::Control& findControl(app::Program& program, std::string_view name) {
     if (auto* c = controlIn(program, name)) return *c;
     throw ScenarioFailure(whyNoControl(program, name));
+}
+
+forms::ListBox& findList(app::Program& program, std::string_view name) {
+    forms::Control& c = findControl(program, name);
+    if (auto* list = dynamic_cast<forms::ListBox*>(&c)) return *list;
+    throw ScenarioFailure(std::string(name) + " is a " + forms::kindName(c.kind()) + ", not a list box");
 }
 
 forms::Window& findWindow(app::Program& program, std::string_view name) {

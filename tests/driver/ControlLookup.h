@@ -28,6 +28,8 @@ ControlName splitControlName(std::string_view text);
 std::vector<forms::Window*> windowsMainFirst(app::Program& program);
 
 forms::Control& findControl(app::Program& program, std::string_view name);
+// A list box, or a kind derived from one (the drive, folder and file lists).
+forms::ListBox& findList(app::Program& program, std::string_view name);
 forms::Window& findWindow(app::Program& program, std::string_view name);
 forms::MenuItem& findMenu(app::Program& program, std::string_view name);
 

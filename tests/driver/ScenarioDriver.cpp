@@ -167,10 +167,7 @@ void ScenarioDriver::click(const std::string& name) {
 
 void ScenarioDriver::pick(const std::string& name, const std::string& item) {
     running();
-    forms::Control& c = findControl(*program_, name);
-    if (c.kind() != forms::ControlKind::ListBox)
-        throw ScenarioFailure(name + " is a " + forms::kindName(c.kind()) + ", not a list box");
-    auto& list = static_cast<forms::ListBox&>(c);
+    forms::ListBox& list = findList(*program_, name);
     reachable(list.window());
     if (!list.effectivelyVisible()) throw ScenarioFailure(hiddenWhy(list) + ": a person cannot pick from it");
     const auto& items = list.items();

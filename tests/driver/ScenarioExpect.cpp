@@ -1,5 +1,6 @@
 // The checks of ScenarioDriver on what a person sees and what lands on
-// disk. Visible and enabled are what the person meets: a control inside a
+// disk. A control's values come from its property table (Control::property)
+// only. Visible and enabled are what the person meets: a control inside a
 // hidden container is not visible, whatever its own property says.
 #include "ControlLookup.h"
 #include "ScenarioDriver.h"
@@ -29,16 +30,31 @@ std::string colorText(std::int32_t c) {
     return s;
 }
 
+// A flag of the property table ("Visible", "Enabled").
+bool flag(const forms::Control& c, const char* property) { return c.property(property) == "True"; }
+
+// The flag as the person meets it: the control's own and every container's.
+bool flagUpToWindow(const forms::Control& c, const char* property) {
+    for (const forms::Control* up = &c; up; up = up->container())
+        if (!flag(*up, property)) return false;
+    return true;
+}
+
 // Why a control is not visible (or enabled) although its own property says
 // it is: the container that hides (or disables) it.
-std::string containerHint(const forms::Control& c, bool visible) {
-    bool own = visible ? c.visible() : c.enabled();
-    if (!own) return "";
+std::string containerHint(const forms::Control& c, const char* property) {
+    if (!flag(c, property)) return "";
     for (const forms::Control* box = c.container(); box; box = box->container())
-        if (!(visible ? box->visible() : box->enabled()))
-            return " (its own " + std::string(visible ? "Visible" : "Enabled") + " is True, but its container " +
-                   box->displayName() + " is " + (visible ? "hidden" : "disabled") + ")";
+        if (!flag(*box, property))
+            return " (its own " + std::string(property) + " is True, but its container " + box->displayName() + " is " +
+                   (std::string_view(property) == "Visible" ? "hidden" : "disabled") + ")";
     return "";
+}
+
+// A property the control must have, else the expect names the command that reads it.
+std::string read(const forms::Control& c, const std::string& name, const char* property, const char* other) {
+    if (auto value = c.property(property)) return *value;
+    throw ScenarioFailure(name + " is a " + forms::kindName(c.kind()) + ": expect " + other + " reads it");
 }
 
 bool menuChain(const forms::MenuItem& m, bool visible) {
@@ -52,9 +68,7 @@ bool menuChain(const forms::MenuItem& m, bool visible) {
 void ScenarioDriver::expectText(const std::string& name, const std::string& text) {
     expecting();
     forms::Control& c = findControl(program(), name);
-    if (c.kind() != forms::ControlKind::TextBox && c.kind() != forms::ControlKind::ListBox)
-        throw ScenarioFailure(name + " is a " + forms::kindName(c.kind()) + ": expect caption reads it");
-    expectEqual("", text, c.text());
+    expectEqual("", text, read(c, name, "Text", "caption"));
 }
 
 void ScenarioDriver::expectCaption(const std::string& name, const std::string& caption) {
@@ -62,28 +76,26 @@ void ScenarioDriver::expectCaption(const std::string& name, const std::string& c
     Named n = findNamed(program(), name);
     if (n.window) return expectEqual("", caption, n.window->caption());
     if (n.menu) return expectEqual("", caption, n.menu->caption());
-    if (n.control->kind() == forms::ControlKind::TextBox || n.control->kind() == forms::ControlKind::ListBox)
-        throw ScenarioFailure(name + " is a " + forms::kindName(n.control->kind()) + ": expect text reads it");
-    expectEqual("", caption, n.control->caption());
+    expectEqual("", caption, read(*n.control, name, "Caption", "text"));
 }
 
 void ScenarioDriver::expectVisible(const std::string& name, bool visible) {
     expecting();
     Named n = findNamed(program(), name);
-    bool found = n.window ? n.window->visible() : n.menu ? menuChain(*n.menu, true) : n.control->effectivelyVisible();
+    bool found = n.window ? n.window->visible() : n.menu ? menuChain(*n.menu, true) : flagUpToWindow(*n.control, "Visible");
     if (found != visible)
         throw ScenarioFailure(std::string("expected visible ") + yesNo(visible) + ", found " + yesNo(found) +
-                              (n.control ? containerHint(*n.control, true) : ""));
+                              (n.control ? containerHint(*n.control, "Visible") : ""));
 }
 
 void ScenarioDriver::expectEnabled(const std::string& name, bool enabled) {
     expecting();
     Named n = findNamed(program(), name);
     if (n.window) throw ScenarioFailure(name + " is a window: windows are not enabled or disabled here");
-    bool found = n.menu ? menuChain(*n.menu, false) : n.control->effectivelyEnabled();
+    bool found = n.menu ? menuChain(*n.menu, false) : flagUpToWindow(*n.control, "Enabled");
     if (found != enabled)
         throw ScenarioFailure(std::string("expected enabled ") + yesNo(enabled) + ", found " + yesNo(found) +
-                              (n.control ? containerHint(*n.control, false) : ""));
+                              (n.control ? containerHint(*n.control, "Enabled") : ""));
 }
 
 void ScenarioDriver::expectFocus(const std::string& name) {
@@ -99,10 +111,7 @@ void ScenarioDriver::expectFocus(const std::string& name) {
 
 void ScenarioDriver::expectItems(const std::string& name, const std::vector<std::string>& items) {
     expecting();
-    forms::Control& c = findControl(program(), name);
-    if (c.kind() != forms::ControlKind::ListBox)
-        throw ScenarioFailure(name + " is a " + forms::kindName(c.kind()) + ", not a list box");
-    const auto& found = static_cast<forms::ListBox&>(c).items();
+    const auto& found = findList(program(), name).items();
     if (found == items) return;
     auto list = [](const std::vector<std::string>& v) {
         std::string s = std::to_string(v.size()) + (v.size() == 1 ? " item" : " items");
@@ -181,7 +190,8 @@ void ScenarioDriver::expectColor(const std::string& name, bool back, std::int32_
     Named n = findNamed(program(), name);
     if (n.menu) throw ScenarioFailure(name + " is a menu item: it has no colours of its own");
     if (n.window && !back) throw ScenarioFailure(name + " is a window: it has a back colour only");
-    std::int32_t found = n.window ? n.window->backColor() : back ? n.control->backColor() : n.control->foreColor();
+    std::int32_t found = n.window ? n.window->backColor()
+                                  : std::stoi(n.control->property(back ? "BackColor" : "ForeColor").value_or("-1"));
     if (found != color)
         throw ScenarioFailure(std::string("expected ") + (back ? "back" : "fore") + " colour " + colorText(color) +
                               ", found " + colorText(found));

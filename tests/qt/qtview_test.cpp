@@ -4,6 +4,7 @@
 #include "platform/dialogs/MsgBox.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ListBox.h"
+#include "platform/forms/CheckBox.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Window.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using formstest::TestWindow;
+using forms::ControlKind;
 using V = std::vector<std::string>;
 
 TEST(FormsFocus, ShowingGivesFirstTabStopTheFocus) {
@@ -84,6 +85,48 @@ TEST(FormsFocus, TabOrderSkipsHiddenDisabledAndLabelsAndWraps) {
     EXPECT_EQ(t.w.focused()->displayName(), "Grid(1)");
 }
 
+// Containers nest: a toolbar holding a frame holding a button. Hiding or
+// disabling any container above the focused button moves the focus on, as
+// hiding the button itself does, and the tab order skips what it holds.
+TEST(FormsFocus, HidingOrDisablingAContainerAtAnyDepthMovesTheFocusOut) {
+    const forms::ControlDef controls[] = {
+        {.name = "txtA", .kind = ControlKind::TextBox, .tabIndex = 0},
+        {.name = "tbOuter", .kind = ControlKind::Toolbar},
+        {.name = "tbInner", .kind = ControlKind::Toolbar, .container = "tbOuter"},
+        {.name = "cmdIn", .kind = ControlKind::CommandButton, .tabIndex = 1, .container = "tbInner"},
+        {.name = "txtB", .kind = ControlKind::TextBox, .tabIndex = 2},
+    };
+    const forms::WindowDef def{.name = "frmNest", .controls = controls};
+    struct Case {
+        const char* container;
+        bool hide;
+    };
+    for (Case k : {Case{"tbOuter", true}, Case{"tbOuter", false}, Case{"tbInner", true}, Case{"tbInner", false}}) {
+        SCOPED_TRACE(std::string(k.hide ? "hide " : "disable ") + k.container);
+        forms::Application app("Test");
+        forms::Window& w = app.addWindow(def);
+        std::vector<std::string> log;
+        for (auto& c : w.controls()) {
+            std::string n = c->name();
+            c->events().lostFocus = [&log, n](int) { log.push_back(n + ".LostFocus"); };
+            c->events().gotFocus = [&log, n](int) { log.push_back(n + ".GotFocus"); };
+        }
+        w.show();
+        app.userFocus(w.control("cmdIn"), forms::FocusSource::Mouse);
+        log.clear();
+        forms::Control& box = w.control(k.container);
+        app.raise([&] { k.hide ? box.setVisible(false) : box.setEnabled(false); });
+        EXPECT_EQ(w.focused(), &w.control("txtB"));
+        EXPECT_EQ(log, (V{"cmdIn.LostFocus", "txtB.GotFocus"}));
+        EXPECT_TRUE(w.control("cmdIn").visible() && w.control("cmdIn").enabled()) << "its own flags stay";
+        EXPECT_FALSE(w.control("cmdIn").focusable());
+        app.userKey(forms::key::Tab);
+        EXPECT_EQ(w.focused(), &w.control("txtA")) << "Tab skips the button inside";
+        app.userClick(w.control("cmdIn"));
+        EXPECT_EQ(w.focused(), &w.control("txtA")) << "a click cannot reach it";
+    }
+}
+
 TEST(FormsFocus, SetFocusOnAHiddenControlIsIgnored) {
     TestWindow t;
     t.c("txtC").setVisible(false);
@@ -118,6 +161,23 @@ TEST(FormsAccessKeys, ButtonLabelOptionAndMenu) {
     t.take();
     t.app.userKey('O', forms::shift::Alt);
     EXPECT_EQ(t.take(), V{"mnuSort.Click"});
+}
+
+// Key codes of F1 to F12 (112 to 123) are the character codes of "p" to
+// "{": with Alt they are function keys, not the access keys P to Z (Alt+F4
+// chose the control whose caption marks S).
+TEST(FormsAccessKeys, AltWithAFunctionKeyIsNoAccessKey) {
+    TestWindow t;
+    int helpKeys = 0;
+    t.app.onHelpKey() = [&](int) { ++helpKeys; };
+    t.c("cmdOk").setCaption("&Print");
+    t.c("cmdBack").setCaption("&Quit");
+    for (int fn = forms::key::F1; fn < forms::key::F1 + 12; ++fn) t.app.userKey(fn, forms::shift::Alt);
+    EXPECT_EQ(t.w.focused(), &t.c("txtA"));
+    EXPECT_TRUE(t.take().empty());
+    EXPECT_EQ(helpKeys, 0) << "Alt with a function key has no effect of its own";
+    t.app.userKey('P', forms::shift::Alt);
+    EXPECT_EQ(t.take(), (V{"txtA.LostFocus", "cmdOk.GotFocus", "cmdOk.Click"}));
 }
 
 TEST(FormsAccessKeys, EscapeClicksTheCancelButtonWithoutMovingFocus) {

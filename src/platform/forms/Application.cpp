@@ -2,8 +2,6 @@
 
 #include "platform/dialogs/Dialogs.h"
 #include "platform/forms/ListBox.h"
-#include "platform/forms/OptionButton.h"
-#include "platform/forms/TextBox.h"
 #include "platform/forms/ViewObserver.h"
 #include "platform/forms/Window.h"
 
@@ -113,18 +111,7 @@ void Application::userClick(Control& c) {
     if (ended_ || !c.effectivelyVisible() || !c.effectivelyEnabled()) return;
     if (c.canTakeFocus()) userFocus(c, FocusSource::Mouse);
     c.raiseMouseDown(mouse::Left, 0, 0, 0);
-    switch (c.kind()) {
-    case ControlKind::OptionButton: static_cast<OptionButton&>(c).setValue(true); break;
-    case ControlKind::CheckBox: {
-        auto& box = static_cast<CheckBox&>(c);
-        box.setValue(box.value() ? 0 : 1);
-        break;
-    }
-    case ControlKind::ListBox: break; // a click on a list lands on an item: userPickItem
-    default:
-        c.raiseMouseUp(mouse::Left, 0, 0, 0);
-        c.raiseClick();
-    }
+    c.clickEffect();
 }
 
 void Application::userPickItem(ListBox& list, int item) {
@@ -155,19 +142,21 @@ void Application::userType(const std::string& text) {
         target->raiseKeyDown(code, 0);
         int ascii = ch;
         target->raiseKeyPress(ascii);
-        if (ascii != 0 && target->kind() == ControlKind::TextBox && target->effectivelyEnabled()) {
-            auto& box = static_cast<TextBox&>(*target);
-            if (ascii == key::Back) box.deleteBackward();
-            else box.insertTyped(static_cast<char>(ascii));
-        }
+        if (ascii != 0 && target->effectivelyEnabled()) target->editEffect(keyCodeOf(ch), ascii);
         code = keyCodeOf(ch);
         target->raiseKeyUp(code, 0);
     }
 }
 
+// An access key is Alt with a letter or a digit; key codes of letters are
+// the capitals. F1 to F12 (112 to 123) share their codes with "p" to "{".
+static bool isAccessKeyCode(int keyCode) {
+    return (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9');
+}
+
 void Application::userKey(int keyCode, int shift) {
     if (ended_) return;
-    if ((shift & shift::Alt) && std::isalnum(keyCode)) {
+    if ((shift & shift::Alt) && isAccessKeyCode(keyCode)) {
         userAccessKey(static_cast<char>(keyCode));
         return;
     }
@@ -175,62 +164,37 @@ void Application::userKey(int keyCode, int shift) {
     if (keyCode == key::Space && (shift & (shift::Ctrl | shift::Alt)) == 0) {
         // A blank is a character: KeyPress 32, and typed into a text box.
         userType(" ");
-        if (target && target->kind() != ControlKind::TextBox) keyEffect(target, keyCode, shift);
+        keyEffect(target, keyCode, shift);
         return;
     }
     int code = keyCode;
     if (target) {
         target->raiseKeyDown(code, shift);
+        int ascii = 0;
         if (keyCode == key::Enter || keyCode == key::Escape || keyCode == key::Back) {
-            int ascii = keyCode;
+            ascii = keyCode;
             target->raiseKeyPress(ascii);
-            if (ascii == key::Back && target->kind() == ControlKind::TextBox && target->effectivelyEnabled())
-                static_cast<TextBox&>(*target).deleteBackward();
         }
-        if (keyCode == key::Delete && target->kind() == ControlKind::TextBox && target->effectivelyEnabled())
-            static_cast<TextBox&>(*target).deleteForward();
+        // Of the keys with a character only Backspace edits; Delete has none.
+        if (target->effectivelyEnabled() && ((keyCode == key::Back && ascii == key::Back) || keyCode == key::Delete))
+            target->editEffect(keyCode, ascii);
         code = keyCode;
         target->raiseKeyUp(code, shift);
     }
-    keyEffect(target, keyCode, shift);
+    // Other keys with Alt belong to the system: they have no effect here.
+    if (!(shift & shift::Alt)) keyEffect(target, keyCode, shift);
 }
 
+// The key's own effect: the focused control's first, else the window's.
 void Application::keyEffect(Control* target, int keyCode, int shift) {
     if (ended_) return;
+    if (target && target->keyEffect(keyCode, shift)) return;
     Window* w = target ? &target->window() : active_;
     switch (keyCode) {
     case key::Tab:
         if (w) {
             if (Control* next = w->nextInTabOrder(target, (shift & shift::Shift) != 0))
                 userFocus(*next, FocusSource::Keyboard);
-        }
-        break;
-    case key::Left:
-    case key::Right:
-    case key::Home:
-    case key::End:
-        if (target && target->kind() == ControlKind::TextBox) {
-            auto& box = static_cast<TextBox&>(*target);
-            std::size_t at = box.selStart();
-            if (keyCode == key::Left) at = at > 0 ? at - 1 : 0;
-            else if (keyCode == key::Right) at = at + 1;
-            else if (keyCode == key::Home) at = 0;
-            else at = box.text().size();
-            box.setSelection(at, 0);
-            break;
-        }
-        [[fallthrough]];
-    case key::Up:
-    case key::Down:
-        if (target && target->kind() == ControlKind::ListBox && keyCode != key::Left && keyCode != key::Right) {
-            auto& list = static_cast<ListBox&>(*target);
-            int last = list.listCount() - 1;
-            int i = list.listIndex();
-            if (keyCode == key::Up) i = std::max(0, i - 1);
-            else if (keyCode == key::Down) i = std::min(last, i + 1);
-            else if (keyCode == key::Home) i = 0;
-            else i = last;
-            if (last >= 0) list.setListIndex(i);
         }
         break;
     case key::Escape:
@@ -241,14 +205,6 @@ void Application::keyEffect(Control* target, int keyCode, int shift) {
                     break;
                 }
         break;
-    case key::Enter:
-    case key::Space:
-        if (target && target->kind() == ControlKind::CommandButton) target->raiseClick();
-        else if (keyCode == key::Space && target && target->kind() == ControlKind::CheckBox) {
-            auto& box = static_cast<CheckBox&>(*target);
-            box.setValue(box.value() ? 0 : 1);
-        }
-        break;
     case key::F1:
         if (helpKey_) helpKey_(helpTopicForF1());
         break;
@@ -256,18 +212,20 @@ void Application::keyEffect(Control* target, int keyCode, int shift) {
     }
 }
 
-bool Application::userAccessKey(char letter) {
-    if (ended_ || !active_) return false;
+std::vector<Control*> Application::accessKeyControls(Window& w, char letter) const {
+    std::vector<Control*> hits;
+    for (auto& c : w.controls())
+        if (c->takesAccessKey() && c->accessKey() == letter && c->effectivelyVisible() && c->effectivelyEnabled())
+            hits.push_back(c.get());
+    std::stable_sort(hits.begin(), hits.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    return hits;
+}
+
+AccessKeyAnswer Application::userAccessKey(char letter) {
+    if (ended_ || !active_) return {};
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     Window& w = *active_;
-    std::vector<Control*> order;
-    for (auto& c : w.controls()) order.push_back(c.get());
-    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
-    std::vector<Control*> hits;
-    for (Control* c : order)
-        if (c->kind() != ControlKind::TextBox && c->kind() != ControlKind::ListBox && c->accessKey() == letter &&
-            c->effectivelyVisible() && c->effectivelyEnabled())
-            hits.push_back(c);
+    std::vector<Control*> hits = accessKeyControls(w, letter);
     if (!hits.empty()) {
         // Several controls with one key: each press moves on to the next.
         Control* hit = hits.front();
@@ -275,25 +233,16 @@ bool Application::userAccessKey(char letter) {
             auto it = std::find(hits.begin(), hits.end(), w.focused());
             if (it != hits.end() && ++it != hits.end()) hit = *it;
         }
-        if (hit->kind() == ControlKind::Label) {
-            if (Control* next = w.nextInTabOrder(hit)) userFocus(*next, FocusSource::Keyboard);
-            return true;
-        }
-        userFocus(*hit, FocusSource::Keyboard);
-        if (hit->kind() == ControlKind::OptionButton) static_cast<OptionButton&>(*hit).setValue(true);
-        else if (hits.size() == 1 && hit->kind() == ControlKind::CommandButton) hit->raiseClick();
-        else if (hits.size() == 1 && hit->kind() == ControlKind::CheckBox) {
-            auto& box = static_cast<CheckBox&>(*hit);
-            box.setValue(box.value() ? 0 : 1);
-        }
-        return true;
+        hit->accessKeyEffect(hits.size() == 1);
+        return {AccessKeyAnswer::Control};
     }
     for (auto& m : w.menuBar())
         if (m->accessKey() == letter && m->available()) {
-            if (m->children().empty()) userMenu(*m);
-            return true;
+            if (!m->children().empty()) return {AccessKeyAnswer::MenuTitle, m.get()};
+            userMenu(*m);
+            return {AccessKeyAnswer::Menu, m.get()};
         }
-    return false;
+    return {};
 }
 
 void Application::userMenu(MenuItem& m) {

@@ -33,6 +33,15 @@ class Dialogs;
 
 namespace forms {
 
+// What answered an access key (Alt+letter).
+struct AccessKeyAnswer {
+    enum Kind { Nothing, Control, Menu, MenuTitle };
+    Kind kind = Nothing;
+    // Menu: the command chosen. MenuTitle: a menu-bar title with a menu; the
+    // model has nothing to run and the view opens the menu.
+    MenuItem* menu = nullptr;
+};
+
 class Application {
 public:
     explicit Application(std::string title);
@@ -84,7 +93,7 @@ public:
     void userFocus(Control& c, FocusSource source);
     void userType(const std::string& text);   // into the focused control
     void userKey(int keyCode, int shift = 0); // KeyDown, KeyPress, KeyUp, then the key's effect
-    bool userAccessKey(char letter);          // Alt+letter; false when nothing answers it
+    AccessKeyAnswer userAccessKey(char letter); // Alt+letter
     void userMenu(MenuItem& m);
     void userClose(Window& w);
     void userMouseMove(Control& c, int x = 0, int y = 0);
@@ -102,6 +111,8 @@ public:
 private:
     void flushFocus();
     void keyEffect(Control* target, int keyCode, int shift);
+    // The visible, enabled controls of w whose access key is letter, in tab order.
+    std::vector<Control*> accessKeyControls(Window& w, char letter) const;
 
     std::string title_;
     std::vector<std::unique_ptr<Window>> windows_;

@@ -10,20 +10,6 @@
 
 namespace forms {
 
-const char* kindName(ControlKind k) {
-    switch (k) {
-    case ControlKind::TextBox: return "text box";
-    case ControlKind::Label: return "label";
-    case ControlKind::CommandButton: return "command button";
-    case ControlKind::OptionButton: return "option button";
-    case ControlKind::CheckBox: return "check box";
-    case ControlKind::ListBox: return "list box";
-    case ControlKind::Image: return "image";
-    case ControlKind::Toolbar: return "toolbar";
-    }
-    return "control";
-}
-
 Control::Control(Window& window, const ControlDef& def)
     : window_(window), name_(def.name), index_(def.index), kind_(def.kind) {
     Control::reset(def);
@@ -66,19 +52,22 @@ void Control::setText(const std::string& text) {
 
 void Control::setVisible(bool v) {
     if (v == visible_) return;
-    bool hadFocus = hasFocus() || (kind_ == ControlKind::Toolbar && window_.focused() &&
-                                   window_.focused()->container() == this);
     visible_ = v;
     changed(Prop::Visible);
-    if (!v && hadFocus) app().moveFocus(window_, window_.nextInTabOrder(window_.focused()), FocusSource::Code);
+    window_.settleFocus();
 }
 
 void Control::setEnabled(bool e) {
     if (e == enabled_) return;
-    bool hadFocus = hasFocus();
     enabled_ = e;
     changed(Prop::Enabled);
-    if (!e && hadFocus) app().moveFocus(window_, window_.nextInTabOrder(this), FocusSource::Code);
+    window_.settleFocus();
+}
+
+bool Control::contains(const Control& c) const {
+    for (const Control* up = &c; up; up = up->container_)
+        if (up == this) return true;
+    return false;
 }
 
 bool Control::effectivelyVisible() const {
@@ -147,16 +136,16 @@ char Control::accessKey() const {
     return 0;
 }
 
-bool Control::canTakeFocus() const {
-    switch (kind_) {
-    case ControlKind::TextBox:
-    case ControlKind::CommandButton:
-    case ControlKind::OptionButton:
-    case ControlKind::CheckBox:
-    case ControlKind::ListBox: return true;
-    default: return false;
-    }
+void Control::accessKeyEffect(bool) { app().userFocus(*this, FocusSource::Keyboard); }
+
+void Control::clickEffect() {
+    raiseMouseUp(mouse::Left, 0, 0, 0);
+    raiseClick();
 }
+
+void Control::editEffect(int, int) {}
+
+bool Control::keyEffect(int, int) { return false; }
 
 bool Control::focusable() const { return canTakeFocus() && effectivelyVisible() && effectivelyEnabled(); }
 
@@ -220,7 +209,7 @@ static std::string number(double d) {
 }
 
 std::optional<std::string> Control::property(std::string_view name) const {
-    if (name == "Text" || name == "Caption") return text_;
+    if (name == (textHolder() ? "Text" : "Caption")) return text_;
     if (name == "Visible") return flag(visible_);
     if (name == "Enabled") return flag(enabled_);
     if (name == "BackColor") return std::to_string(backColor_);

@@ -4,6 +4,19 @@
 // raise* methods, which the run time (Application) calls; they check
 // Enabled where the run time would and run the procedure under the run
 // time's event guard, so deferred focus events run when it returns.
+//
+// What a kind of control does with user input lives in the control: each
+// kind is a class of its own file pair (TextBox, Label, CommandButton, ...)
+// that overrides the virtual methods of "What the kind does" below, and the
+// run time calls them without asking the kind. A new kind adds its class,
+// one row in makeControl (ControlKinds.cpp), its Qt adapter
+// (src/qtview/adapters) and its rows in the window tables.
+//
+// Own and effective state: visible() and enabled() are the control's own
+// properties; effectivelyVisible() and effectivelyEnabled() also ask every
+// container up to the window, however deep they nest. The focus, input and
+// events follow the effective state: hiding or disabling a container moves
+// the focus out of it like hiding the control itself.
 
 #include "platform/forms/Forward.h"
 #include "platform/forms/Types.h"
@@ -80,10 +93,32 @@ public:
 
     // The access key: the letter after a single "&" of the caption, upper-cased; 0 for none.
     char accessKey() const;
-    // Whether the kind ever takes the focus (labels, images, toolbars do not).
-    bool canTakeFocus() const;
-    // Can take it now: a focusable kind, visible and enabled up to the window.
+    // Can take the focus now: a kind that takes it, visible and enabled up to the window.
     bool focusable() const;
+    // Whether c is this control or lies in it (through containers of any depth).
+    bool contains(const Control& c) const;
+
+    // ---- What the kind does (override in the kind's class) ----
+    // Whether the kind ever takes the focus (labels, images, toolbars do not).
+    virtual bool canTakeFocus() const { return false; }
+    // Whether Alt and the caption's "&" letter reach the control. Kinds that
+    // show a text of their own (text boxes, lists) have no caption: false.
+    virtual bool takesAccessKey() const { return true; }
+    // Alt+letter chose the control; `only` is false when other controls share
+    // the letter (each press then moves on to the next and chooses nothing).
+    // By default the focus moves here.
+    virtual void accessKeyEffect(bool only);
+    // A mouse click, after the focus moved here (if the kind takes it) and
+    // MouseDown ran. By default MouseUp, then Click.
+    virtual void clickEffect();
+    // A key's effect on the content, after KeyDown (and KeyPress) and before
+    // KeyUp: `ascii` is the character KeyPress let through, 0 for a key with
+    // none (Delete). Typing into a text box goes here. Nothing by default.
+    virtual void editEffect(int keyCode, int ascii);
+    // The key's own effect on the focused control after KeyUp (moving the
+    // insertion point or the selection, pressing a button). Returns false to
+    // leave the key to the window (Tab, Escape, F1): the default.
+    virtual bool keyEffect(int keyCode, int shift);
     bool hasFocus() const;
     // Moves the focus here from code (SetFocus).
     void setFocus();
@@ -103,12 +138,20 @@ public:
     void raiseMouseUp(int button, int shift, int x, int y);
     void raiseMouseMove(int button, int shift, int x, int y);
 
-    // Property table by name ("Text", "Caption", "Visible", "Enabled",
-    // "BackColor", "ForeColor", "FontName", "FontSize", "FontBold",
-    // "FontUnderline", "Alignment", "Left", "Top", "Width", "Height",
-    // "TabIndex", "TabStop", "HelpContextID", and per kind "ListIndex",
-    // "ListCount", "Value"), values as text ("True"/"False" for flags).
+    // The property table by name, values as text ("True"/"False" for flags,
+    // colours and numbers as plain digits); nullopt when the kind has no such
+    // property. It is what the scenario driver's expect commands read.
+    // Every kind: "Visible", "Enabled" (own values), "BackColor",
+    // "ForeColor", "FontName", "FontSize", "FontBold", "FontUnderline",
+    // "Alignment", "Left", "Top", "Width", "Height", "TabIndex", "TabStop",
+    // "HelpContextID"; "Caption" for kinds with a caption, "Text" for kinds
+    // with a text (textHolder()); per kind "ListIndex", "ListCount",
+    // "Sorted", "Value", "MultiLine", ... A kind adds its own by overriding
+    // and falling back to its base.
     virtual std::optional<std::string> property(std::string_view name) const;
+    // Whether the control shows a text of its own (Text) rather than a
+    // caption (Caption): text boxes and lists.
+    virtual bool textHolder() const { return false; }
 
     // Back to the designed state (a window loaded again).
     virtual void reset(const ControlDef& def);

@@ -73,6 +73,20 @@ void ListBox::setText(const std::string& t) {
     if (it != items_.end()) setListIndex(static_cast<int>(it - items_.begin()));
 }
 
+bool ListBox::keyEffect(int keyCode, int) {
+    const int last = listCount() - 1;
+    int i = listIndex_;
+    switch (keyCode) {
+    case key::Up: i = std::max(0, i - 1); break;
+    case key::Down: i = std::min(last, i + 1); break;
+    case key::Home: i = 0; break;
+    case key::End: i = last; break;
+    default: return false;
+    }
+    if (last >= 0) setListIndex(i);
+    return true;
+}
+
 std::optional<std::string> ListBox::property(std::string_view name) const {
     if (name == "ListIndex") return std::to_string(listIndex_);
     if (name == "ListCount") return std::to_string(items_.size());

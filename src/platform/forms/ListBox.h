@@ -8,6 +8,8 @@ namespace forms {
 
 // A list box. Every change of the selection raises Click, whether the mouse,
 // an arrow key or code made it. Text is the selected item ("" for none).
+// Kinds that are lists of items (drive, folder and file lists) derive from
+// it, so picking an item and reading the items work on them as on a list.
 class ListBox : public Control {
 public:
     ListBox(Window& w, const ControlDef& def);
@@ -28,6 +30,13 @@ public:
     // Selects the item whose text is t, if any.
     void setText(const std::string& t) override;
 
+    bool canTakeFocus() const override { return true; }
+    bool takesAccessKey() const override { return false; }
+    bool textHolder() const override { return true; }
+    // A click on a list lands on an item: Application::userPickItem.
+    void clickEffect() override {}
+    // Up, Down, Home and End move the selection.
+    bool keyEffect(int keyCode, int shift) override;
     std::optional<std::string> property(std::string_view name) const override;
     void reset(const ControlDef& def) override;
 

@@ -1,5 +1,6 @@
 #include "platform/forms/OptionButton.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/Window.h"
 #include "platform/forms/WindowDef.h"
 
@@ -19,33 +20,19 @@ void OptionButton::setValue(bool v) {
     if (!v) return;
     // One option of a group (same container) is selected at a time.
     for (auto& c : window().controls()) {
-        if (c.get() == this || c->kind() != ControlKind::OptionButton || c->container() != container()) continue;
-        static_cast<OptionButton&>(*c).setValue(false);
+        auto* other = dynamic_cast<OptionButton*>(c.get());
+        if (other && other != this && other->container() == container()) other->setValue(false);
     }
     raiseClick();
 }
 
+void OptionButton::accessKeyEffect(bool) {
+    app().userFocus(*this, FocusSource::Keyboard);
+    setValue(true);
+}
+
 std::optional<std::string> OptionButton::property(std::string_view name) const {
     if (name == "Value") return value_ ? "True" : "False";
-    return Control::property(name);
-}
-
-CheckBox::CheckBox(Window& w, const ControlDef& def) : Control(w, def) {}
-
-void CheckBox::reset(const ControlDef& def) {
-    Control::reset(def);
-    value_ = 0;
-}
-
-void CheckBox::setValue(int v) {
-    if (v == value_) return;
-    value_ = v;
-    changed(Prop::Value);
-    raiseClick();
-}
-
-std::optional<std::string> CheckBox::property(std::string_view name) const {
-    if (name == "Value") return std::to_string(value_);
     return Control::property(name);
 }
 

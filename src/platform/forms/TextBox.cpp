@@ -60,6 +60,25 @@ void TextBox::deleteForward() {
     if (text() == t) setSelection(at, 0);
 }
 
+void TextBox::editEffect(int keyCode, int ascii) {
+    if (ascii == key::Back) deleteBackward();
+    else if (ascii != 0) insertTyped(static_cast<char>(ascii));
+    else if (keyCode == key::Delete) deleteForward();
+}
+
+bool TextBox::keyEffect(int keyCode, int) {
+    std::size_t at = selStart_;
+    switch (keyCode) {
+    case key::Left: at = at > 0 ? at - 1 : 0; break;
+    case key::Right: at = at + 1; break;
+    case key::Home: at = 0; break;
+    case key::End: at = text().size(); break;
+    default: return false;
+    }
+    setSelection(at, 0);
+    return true;
+}
+
 void TextBox::reset(const ControlDef& def) {
     Control::reset(def);
     selStart_ = text().size();

@@ -5,7 +5,8 @@
 namespace forms {
 
 // A text box. Writing a text that differs raises Change at once, inside
-// the write; the same text raises nothing.
+// the write; the same text raises nothing. Typing edits at the insertion
+// point; Left, Right, Home and End move it.
 class TextBox : public Control {
 public:
     TextBox(Window& w, const ControlDef& def);
@@ -22,6 +23,12 @@ public:
     void insertTyped(char ch);
     void deleteBackward();
     void deleteForward();
+
+    bool canTakeFocus() const override { return true; }
+    bool takesAccessKey() const override { return false; }
+    bool textHolder() const override { return true; }
+    void editEffect(int keyCode, int ascii) override;
+    bool keyEffect(int keyCode, int shift) override;
 
 private:
     bool multiLine_ = false;

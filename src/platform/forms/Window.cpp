@@ -1,6 +1,8 @@
 #include "platform/forms/Window.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ControlKinds.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/OptionButton.h"
 #include "platform/forms/TextBox.h"
@@ -13,16 +15,6 @@ namespace forms {
 
 Window::Window(Application& app, const WindowDef& def) : app_(app), def_(def), name_(def.name) {
     build();
-}
-
-static std::unique_ptr<Control> makeControl(Window& w, const ControlDef& d) {
-    switch (d.kind) {
-    case ControlKind::TextBox: return std::make_unique<TextBox>(w, d);
-    case ControlKind::ListBox: return std::make_unique<ListBox>(w, d);
-    case ControlKind::OptionButton: return std::make_unique<OptionButton>(w, d);
-    case ControlKind::CheckBox: return std::make_unique<CheckBox>(w, d);
-    default: return std::make_unique<Control>(w, d);
-    }
 }
 
 void Window::build() {
@@ -133,8 +125,9 @@ Control& Window::control(std::string_view name, int index) const {
 }
 
 template <class T> static T& as(Control& c, ControlKind k) {
-    if (c.kind() != k) throw std::logic_error(c.displayName() + " is a " + kindName(c.kind()));
-    return static_cast<T&>(c);
+    auto* typed = dynamic_cast<T*>(&c);
+    if (!typed) throw std::logic_error(c.displayName() + " is a " + kindName(c.kind()) + ", not a " + kindName(k));
+    return *typed;
 }
 
 TextBox& Window::textBox(std::string_view n, int i) const { return as<TextBox>(control(n, i), ControlKind::TextBox); }
@@ -178,6 +171,10 @@ MenuItem& Window::menu(std::string_view name) const {
 }
 
 void Window::setFocusedRaw(Control* c) { focused_ = c; }
+
+void Window::settleFocus() {
+    if (focused_ && !focused_->focusable()) app_.moveFocus(*this, nextInTabOrder(focused_), FocusSource::Code);
+}
 
 std::vector<Control*> Window::tabOrder() const {
     std::vector<Control*> out;

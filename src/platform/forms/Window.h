@@ -52,7 +52,8 @@ public:
     // Runs Unload (which may cancel); returns whether the window unloaded.
     bool unload();
 
-    // Controls, by name (and element index for control arrays).
+    // Controls, by name (and element index for control arrays). The typed
+    // finders throw when the control is not of (or derived from) that kind.
     Control* find(std::string_view name, int index = -1) const;
     Control& control(std::string_view name, int index = -1) const; // throws when missing
     TextBox& textBox(std::string_view name, int index = -1) const;
@@ -78,6 +79,10 @@ public:
     std::vector<Control*> tabOrder() const;
     // The next (or previous) tab stop after `from`, wrapping; nullptr if none.
     Control* nextInTabOrder(const Control* from, bool backward = false) const;
+    // After a control or a container was hidden or disabled: a focused
+    // control that can no longer take the focus passes it on, from code, to
+    // the next tab stop (nowhere when there is none).
+    void settleFocus();
 
     void raiseMouseMove(int button, int shift, int x, int y);
 

@@ -1,0 +1,41 @@
+// The one table from a control kind to its Qt adapter.
+#include "qtview/adapters/ControlAdapter.h"
+
+namespace qtview {
+
+const ControlAdapter& textBoxAdapter();
+const ControlAdapter& labelAdapter();
+const ControlAdapter& commandButtonAdapter();
+const ControlAdapter& optionButtonAdapter();
+const ControlAdapter& checkBoxAdapter();
+const ControlAdapter& listBoxAdapter();
+const ControlAdapter& imageAdapter();
+const ControlAdapter& toolbarAdapter();
+
+namespace {
+
+struct AdapterRow {
+    forms::ControlKind kind;
+    const ControlAdapter& (*adapter)();
+};
+
+constexpr AdapterRow kAdapters[] = {
+    {forms::ControlKind::TextBox, textBoxAdapter},
+    {forms::ControlKind::Label, labelAdapter},
+    {forms::ControlKind::CommandButton, commandButtonAdapter},
+    {forms::ControlKind::OptionButton, optionButtonAdapter},
+    {forms::ControlKind::CheckBox, checkBoxAdapter},
+    {forms::ControlKind::ListBox, listBoxAdapter},
+    {forms::ControlKind::Image, imageAdapter},
+    {forms::ControlKind::Toolbar, toolbarAdapter},
+};
+
+} // namespace
+
+const ControlAdapter& adapterFor(forms::ControlKind kind) {
+    for (const auto& row : kAdapters)
+        if (row.kind == kind) return row.adapter();
+    return imageAdapter(); // a kind with no adapter yet shows as an empty frame
+}
+
+} // namespace qtview
