@@ -5,6 +5,7 @@
 #include "browse/AutoSaveSort.h"
 #include "browse/SortRun.h"
 #include "app/MainForm.h"
+#include "shell/FloppyCopy.h"
 #include "shell/Preferences.h"
 #include "shell/StartupWindows.h"
 
@@ -17,8 +18,10 @@ public:
         browse::installAutoSaveAndSort(form);
         shell::wirePreferences(form);
         shell::addStartupWindows(form);
+        copy = shell::addCopyWindow(form, p.drives());
     }
     app::MainForm form;
+    std::shared_ptr<shell::CopyWindow> copy;
 };
 
 Program::Program(const ProgramSetup& setup)

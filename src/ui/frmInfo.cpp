@@ -19,7 +19,7 @@ const forms::WindowDef& frmInfoDef() {
         {"option1", K::OptionButton,
          "To  eliminate viewing this s&creen click option  or press Alt \"C\"", {2040, 6120, 6255, 240}, 2,
          "Arial", 9.75, true, black, forms::kWhite},
-        {"Command1", K::CommandButton, "", {3840, 6600, 1215, 495}, 3, {}, 8.25, false, {}, {}, {}, picture::OkButton},
+        {"Command1", K::PictureButton, "", {3840, 6600, 1215, 495}, 3, {}, 8.25, false, {}, {}, {}, picture::OkButton},
         {"Label2", K::Label, "Vantor Edition Ver 4.0", {2040, 600, 5175, 495}, 4, "DecadeSSK", 15.75, true, red, clear,
          Alignment::Center},
         {"lblFeatures", K::Label, "Features", {3480, 960, 1695, 375}, 5, "Arial", 15.75, true, red, clear,

@@ -10,8 +10,8 @@ namespace ui {
 const forms::WindowDef& frmOpenerDef() {
     using K = forms::ControlKind;
     static const ControlRow rows[] = {
-        {"cmdStart", K::CommandButton, "", {2760, 5640, 1455, 615}, 0, {}, 8.25, false, {}, {}, {}, picture::StartButton},
-        {"cmdExit", K::CommandButton, "", {5280, 5640, 1575, 615}, 1, {}, 8.25, false, {}, {}, {}, picture::ExitButton},
+        {"cmdStart", K::PictureButton, "", {2760, 5640, 1455, 615}, 0, {}, 8.25, false, {}, {}, {}, picture::StartButton},
+        {"cmdExit", K::PictureButton, "", {5280, 5640, 1575, 615}, 1, {}, 8.25, false, {}, {}, {}, picture::ExitButton},
     };
     static const std::vector<forms::ControlDef> controls = toDefs(rows);
     static const forms::WindowDef def{

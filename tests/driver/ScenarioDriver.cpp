@@ -96,6 +96,8 @@ void ScenarioDriver::launch() {
         return std::any_of(faults_.begin(), faults_.end(),
                            [&](const auto& f) { return f.first == op && sameFileName(f.second, name); });
     });
+    // The machine's own drives stay out of scenarios: no disk unless `drive` puts one in.
+    for (char letter : {'A', 'B'}) program_->drives().insert(letter, std::nullopt);
     for (const auto& [letter, root] : drives_) program_->drives().insert(letter, root);
     if (onLaunch_) onLaunch_(*program_);
     watchHelpKey();

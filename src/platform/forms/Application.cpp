@@ -126,6 +126,7 @@ void Application::userDblClick(Control& c) {
     if (ended_ || !c.effectivelyVisible() || !c.effectivelyEnabled()) return;
     if (c.canTakeFocus()) userFocus(c, FocusSource::Mouse);
     c.raiseDblClick();
+    c.dblClickEffect();
 }
 
 static int keyCodeOf(unsigned char ch) {

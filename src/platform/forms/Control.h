@@ -111,6 +111,9 @@ public:
     // A mouse click, after the focus moved here (if the kind takes it) and
     // MouseDown ran. By default MouseUp, then Click.
     virtual void clickEffect();
+    // A double click, after its DblClick ran: nothing by default (a folder
+    // list opens the folder).
+    virtual void dblClickEffect() {}
     // A key's effect on the content, after KeyDown (and KeyPress) and before
     // KeyUp: `ascii` is the character KeyPress let through, 0 for a key with
     // none (Delete). Typing into a text box goes here. Nothing by default.

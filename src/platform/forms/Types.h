@@ -15,6 +15,10 @@ enum class ControlKind {
     ListBox,
     Image,
     Toolbar, // a container; controls name it as their container
+    PictureButton,
+    DriveList,
+    DirList,
+    FileList,
 };
 
 const char* kindName(ControlKind);
