@@ -1,5 +1,10 @@
 #include "qtview/QtView.h"
 
+#include "qtview/Pictures.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "platform/forms/Application.h"
 #include "platform/forms/Window.h"
 #include "qtview/InputRouter.h"
@@ -76,7 +81,8 @@ QtView::WindowParts& QtView::ensureWindow(forms::Window& w) {
         layout->setMenuBar(parts.menuBar);
         buildMenus(w, *parts.menuBar);
     }
-    parts.surface = new QWidget(parts.top);
+    parts.surface = w.def().picture.empty() ? new QWidget(parts.top)
+                                            : new PictureWidget(std::string(w.def().picture), parts.top);
     parts.surface->setAutoFillBackground(true);
     parts.surface->setFocusPolicy(Qt::NoFocus);
     // The controls keep their places when the window grows, as designed.
@@ -91,6 +97,12 @@ QtView::WindowParts& QtView::ensureWindow(forms::Window& w) {
         if (QWidget* shown = widget(**c)) shown->raise();
     syncWindow(w);
     parts.top->adjustSize();
+    // Every window opens centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = parts.top->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        parts.top->move(frame.topLeft());
+    }
     return parts;
 }
 
@@ -166,6 +178,7 @@ void QtView::syncWindowProp(forms::Window& w, forms::WindowProp p) {
         if (shown) parts.top->show();
         break;
     }
+    case forms::WindowProp::Front:
     case forms::WindowProp::Visible:
         if (w.visible()) {
             parts.top->show();

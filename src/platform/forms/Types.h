@@ -92,6 +92,7 @@ enum class Prop {
 };
 
 // Which property of a window changed, for the view.
-enum class WindowProp { Caption, Visible, Loaded, BackColor, HelpId, Modal };
+// Front: a window already shown was brought to the front again.
+enum class WindowProp { Caption, Visible, Loaded, BackColor, HelpId, Modal, Front };
 
 } // namespace forms

@@ -85,6 +85,8 @@ void Window::show(bool modal) {
     if (!visible_) {
         visible_ = true;
         app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Visible); });
+    } else {
+        app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Front); });
     }
     app_.activate(*this);
     // A window shown with no focus gives it to its first tab stop.
