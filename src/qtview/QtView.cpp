@@ -33,10 +33,8 @@ double logicalDpi() {
 
 QtView::QtView(forms::Application& app)
     : app_(app), router_(std::make_unique<InputRouter>(app, *this)), scale_(logicalDpi()) {
-    for (auto& w : app_.windows()) {
-        ensureWindow(*w);
+    for (auto& w : app_.windows())
         if (w->visible()) syncWindowProp(*w, forms::WindowProp::Visible);
-    }
     app_.addObserver(this);
 }
 
@@ -90,7 +88,10 @@ QtView::WindowParts& QtView::ensureWindow(forms::Window& w) {
     layout->addWidget(parts.surface);
     router_->watchWindow(*parts.top, *parts.surface, w);
 
-    for (auto& c : w.controls()) ensureControl(*c, parts.surface);
+    // Controls hidden at first (the list grid, page 2, the pick lists) get
+    // their widgets when they are first shown: fewer widgets to start with.
+    for (auto& c : w.controls())
+        if (c->visible()) ensureControl(*c, parts.surface);
     // Controls are listed topmost first: raising them last to first leaves
     // the first on top.
     for (auto c = w.controls().rbegin(); c != w.controls().rend(); ++c)
@@ -273,18 +274,49 @@ void QtView::mirrorFocus(forms::Window& w) {
 // ---- ViewObserver ----
 
 void QtView::controlChanged(forms::Control& c, Prop p) {
-    ensureWindow(c.window());
-    if (QWidget* shown = widget(c)) syncProp(c, *shown, p);
+    if (!built(c.window())) return;
+    if (QWidget* shown = widget(c)) {
+        syncProp(c, *shown, p);
+    } else if (p == Prop::Visible && c.visible()) {
+        showLate(c);
+    }
 }
 
-void QtView::windowChanged(forms::Window& w, forms::WindowProp p) { syncWindowProp(w, p); }
+// A control's first showing: its widget is made now, drawn whole, and put
+// in its designed place in the stack (under the controls listed before it).
+void QtView::showLate(forms::Control& c) {
+    WindowParts& parts = ensureWindow(c.window());
+    QWidget* shown = ensureControl(c, parts.surface);
+    const auto& all = c.window().controls();
+    shown->raise();
+    for (auto it = all.begin(); it != all.end() && it->get() != &c; ++it)
+        if (QWidget* above = widget(**it); above && above->parentWidget() == shown->parentWidget()) {
+            shown->stackUnder(above);
+            break;
+        }
+    syncControl(c);
+}
+
+void QtView::windowChanged(forms::Window& w, forms::WindowProp p) {
+    if (built(w)) syncWindowProp(w, p);
+}
 
 void QtView::menuChanged(forms::MenuItem& m) {
-    ensureWindow(m.window());
-    syncMenu(m);
+    if (built(m.window())) syncMenu(m);
 }
 
-void QtView::focusChanged(forms::Window& w, forms::Control*) { mirrorFocus(w); }
+void QtView::focusChanged(forms::Window& w, forms::Control*) {
+    if (built(w)) mirrorFocus(w);
+}
+
+// A window's widgets are made when it first shows, from the model as it
+// then stands; until then nothing of it needs drawing.
+bool QtView::built(forms::Window& w) {
+    if (windows_.count(&w)) return true;
+    if (!w.visible()) return false;
+    ensureWindow(w);
+    return true;
+}
 
 void QtView::programEnded() {
     for (auto& [w, parts] : windows_) parts.top->hide();

@@ -10,6 +10,7 @@
 #include "qtview/Grab.h"
 #include "qtview/QtView.h"
 #include "../unit/temp_folder.h"
+#include "qt_app.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,14 +19,6 @@
 
 
 namespace {
-
-QApplication& ensureQtApp() {
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
-}
 
 std::string record(const std::string& title, const std::string& rest) {
     std::string r = title;
@@ -38,7 +31,7 @@ std::string record(const std::string& title, const std::string& rest) {
 } // namespace
 
 TEST(MainWindowLook, BothPagesDrawAtTheirDesignedSize) {
-    ensureQtApp();
+    qttest::ensureQtApp();
     unittest::TempFolder folder("reelkeep-look-");
     {
         std::string rec = record("Godfather, The", "Francis Ford Coppola");

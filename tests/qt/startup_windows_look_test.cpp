@@ -12,6 +12,7 @@
 #include "qtview/Grab.h"
 #include "qtview/QtView.h"
 #include "../unit/temp_folder.h"
+#include "qt_app.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,14 +24,6 @@
 #include <set>
 
 namespace {
-
-QApplication& ensureQtApp() {
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
-}
 
 // Pictures have many colours; an empty or one-colour window has few.
 int colourCount(const QImage& image) {
@@ -51,7 +44,7 @@ QImage shot(forms::Window& w, const char* file) {
 } // namespace
 
 TEST(StartupWindowsLook, EachWindowDrawsItsPictures) {
-    ensureQtApp();
+    qttest::ensureQtApp();
     unittest::TempFolder folder("reelkeep-look-");
     folder.write("Movkem.Dat", "");
     folder.write("Fo1", "YES\r\n");
