@@ -49,7 +49,7 @@ double runEngine(const fs::path& folder) {
     for (const auto& pass : browse::kSortPasses) {
         std::int32_t count = 0, rc = 0;
         const auto outcome = sortengine::s_1mains(input, (folder / pass.indexFile).string(),
-                                                  browse::SortSpecText(pass), count, rc);
+                                                  browse::SortStatementText(pass), count, rc);
         if (rc != 0) {
             std::fprintf(stderr, "engine failed (%d): %s\n", rc, outcome.message.c_str());
             std::exit(1);

@@ -1,8 +1,9 @@
 // The sort engine on arbitrary record bytes, through its files, with the
-// SortSpec texts of the sort runs: the first byte picks the pass, the rest
+// SortStatement texts of the sort runs: the first byte picks the pass, the rest
 // is "Movkem.Dat". Every pass must succeed and write exactly the records it
 // keeps, each as its title, its number and CR LF, in case-blind title order
 // with ties in record order.
+#include "FuzzSupport.h"
 #include "platform/sortengine/CollatingTable.h"
 #include "platform/sortengine/SortEngine.h"
 
@@ -17,33 +18,19 @@
 
 #include <unistd.h>
 
+using fuzzing::check;
+
 namespace {
 
 constexpr std::size_t kRecord = 649;
 constexpr std::size_t kLine = 49;
 
-const char* const kSpecs[] = {
+const char* const kStatements[] = {
     "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(1,40,C,GT,\"000000\") Record(649)",
     "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(266,1,C,EQ,\"D\") Record(649) ",
     "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(266,1,C,EQ,\"L\") Record(649) ",
     "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(266,1,C,EQ,\"V\") Record(649) ",
 };
-
-void check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "fuzz_sort_engine: %s\n", what);
-    std::abort();
-}
-
-std::string folder() {
-    static const std::string path = [] {
-        std::string p = "/tmp/reelkeep-fuzz-" + std::to_string(::getpid());
-        std::string command = "mkdir -p " + p;
-        check(std::system(command.c_str()) == 0, "cannot make the work folder");
-        return p;
-    }();
-    return path;
-}
 
 bool kept(std::size_t pass, const std::string& record) {
     if (pass == 0) return std::memcmp(record.data(), "000000                                  ", 40) > 0;
@@ -56,11 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (size == 0) return 0;
     const std::size_t pass = data[0] % 4;
     const std::string catalogue(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::string input = folder() + "/Movkem.Dat", output = folder() + "/Index.Dat";
+    const std::string input = fuzzing::workFolder() + "/Movkem.Dat", output = fuzzing::workFolder() + "/Index.Dat";
     std::ofstream(input, std::ios::binary | std::ios::trunc) << catalogue;
 
     std::int32_t count = -1, rc = -1;
-    const auto outcome = sortengine::s_1mains(input, output, kSpecs[pass], count, rc);
+    const auto outcome = sortengine::s_1mains(input, output, kStatements[pass], count, rc);
     check(rc == 0 && outcome.rc == sortengine::ReturnCode::Ok, "a sound input failed");
 
     std::ifstream in(output, std::ios::binary);

@@ -1,8 +1,8 @@
-// The SortSpec parser on arbitrary text: it either gives a spec whose
+// The SortStatement parser on arbitrary text: it either gives a statement whose
 // every field lies inside the record, or a non-zero return code with a
-// reason; a spec it gives sorts a few records without going out of bounds.
+// reason; a statement it gives sorts a few records without going out of bounds.
 #include "platform/sortengine/RecordSorter.h"
-#include "platform/sortengine/SortSpec.h"
+#include "platform/sortengine/SortStatement.h"
 
 #include <cstdlib>
 #include <string>
@@ -25,27 +25,27 @@ void checkInside(const Field& f, std::size_t recordLength) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const ParsedSpec parsed = ParseSortSpec(text);
-    if (!parsed.spec) {
+    const ParsedStatement parsed = ParseSortStatement(text);
+    if (!parsed.statement) {
         check(parsed.rc != ReturnCode::Ok);
         check(!parsed.error.empty());
         return 0;
     }
     check(parsed.rc == ReturnCode::Ok);
-    const SortSpec& spec = *parsed.spec;
-    check(spec.recordLength >= 1 && spec.recordLength <= kMaxRecordLength);
-    check(!spec.keys.empty() && spec.table != nullptr && !spec.out.empty());
-    for (const auto& key : spec.keys) checkInside(key.field, spec.recordLength);
-    for (const auto& item : spec.out)
-        if (item.kind == OutItem::Kind::Bytes) checkInside(item.field, spec.recordLength);
-    if (spec.include) {
-        checkInside(spec.include->field, spec.recordLength);
-        check(spec.include->value.size() == spec.include->field.length);
+    const SortStatement& statement = *parsed.statement;
+    check(statement.recordLength >= 1 && statement.recordLength <= kMaxRecordLength);
+    check(!statement.keys.empty() && statement.table != nullptr && !statement.out.empty());
+    for (const auto& key : statement.keys) checkInside(key.field, statement.recordLength);
+    for (const auto& item : statement.out)
+        if (item.kind == OutItem::Kind::Bytes) checkInside(item.field, statement.recordLength);
+    if (statement.include) {
+        checkInside(statement.include->field, statement.recordLength);
+        check(statement.include->value.size() == statement.include->field.length);
     }
 
     // Three records made of the text itself, repeated to the record length.
-    RecordSorter sorter(spec);
-    std::string record(spec.recordLength, ' ');
+    RecordSorter sorter(statement);
+    std::string record(statement.recordLength, ' ');
     for (std::uint64_t n = 1; n <= 3; ++n) {
         for (std::size_t i = 0; i < record.size() && size > 0; ++i) record[i] = text[(i * n) % size];
         check(sorter.offer(record.data(), n));
@@ -56,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         written += block.size();
         return true;
     });
-    check(written == sorter.count() * spec.lineWidth());
+    check(written == sorter.count() * statement.lineWidth());
     return 0;
 }

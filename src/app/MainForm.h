@@ -74,7 +74,7 @@ public:
     }
 
     // Record file (file number 1).
-    void readRecord(std::int32_t number); // into RecBuf; throws FileError
+    void readRecord(std::int64_t number); // into RecBuf; throws FileError
     void WriteRecord();                   // throws FileError
 
     void ShowRecord();
@@ -107,6 +107,7 @@ public:
 
     // Start-up.
     void Form_Load();
+    void CheckCatalogueFile();
 
     // The edit guard: the notice "Hit edit to change." titled `title`.
     void editGuardNotice(const std::string& title);
@@ -127,7 +128,8 @@ void wirePages(MainForm& f);
 void wireHelpTopics(MainForm& f);
 void wireRecordCommands(MainForm& f);
 void wireFields(MainForm& f);
-// Stand-ins for the views and the genre search until they land.
+// The alphabetical views into f.browse, with a stand-in of the genre search
+// until the real one is wired in.
 void installBrowseStandIns(MainForm& f);
 
 } // namespace app

@@ -44,6 +44,7 @@ const std::pair<std::string_view, Getter> kVariables[] = {
     {"PageRequest", number(&MainState::PageRequest)},
     {"BackCount", number(&MainState::BackCount)},
     {"ShowNext20", number(&MainState::ShowNext20)},
+    {"LastMatchPos", number(&MainState::LastMatchPos)},
     {"LastRecNo", text(&MainState::LastRecNo)},
     {"PageNo", number(&MainState::PageNo)},
     {"MessageText", text(&MainState::MessageText)},

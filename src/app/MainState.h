@@ -15,8 +15,8 @@ struct MainState {
     // The record on the window and the counting of the record file.
     records::CatalogRecord RecBuf;
     int FileNumber = 0;
-    std::int32_t CurrentRecord = 0;
-    std::int32_t RecordCount = 0;
+    std::int64_t CurrentRecord = 0;
+    std::int64_t RecordCount = 0;
     int CountAhead = 0;
     int CountDrop = 0;
     int NewPending = 0;
@@ -30,21 +30,24 @@ struct MainState {
     // Views, lists and searches.
     std::string ViewMode;
     int ViewKind = 0;
-    std::int32_t IndexPos = 0;
+    // Wide enough for any index: a line number never wraps.
+    std::int64_t IndexPos = 0;
     std::string IndexRec;
-    std::int32_t IndexRecNo = 0;
+    std::int64_t IndexRecNo = 0;
     int RowMatched = 0;
     int ListGuard = 0;
     int BrowseMode = 0;
     int NextBlocked = 0;
-    int HitCount = 0;
+    std::int64_t HitCount = 0;
     int ScanBackward = 0;
     std::string LastSearchKind;
     std::string GenreFilter;
     std::string GenreName;
     int PageRequest = 0;
-    int BackCount = 0;
+    std::int64_t BackCount = 0;
     int ShowNext20 = 0;
+    // Where the last genre or field test found its text (1-based), 0 for not.
+    int LastMatchPos = 0;
 
     // The record number last stored in the file "Last".
     std::string LastRecNo;

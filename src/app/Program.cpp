@@ -3,6 +3,7 @@
 #include "platform/forms/Window.h"
 #include "platform/help/HelpSystem.h"
 #include "browse/AutoSaveSort.h"
+#include "browse/ListViews.h"
 #include "browse/SortRun.h"
 #include "app/MainForm.h"
 #include "shell/FloppyCopy.h"
@@ -16,6 +17,7 @@ public:
     MainWindow(Program& p) : form(p.app(), p.files(), p.help(), p.programFolder()) {
         browse::wireSortCommands(form);
         browse::installAutoSaveAndSort(form);
+        browse::wireListViews(form);
         shell::wirePreferences(form);
         shell::addStartupWindows(form);
         copy = shell::addCopyWindow(form, p.drives());

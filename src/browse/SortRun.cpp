@@ -1,7 +1,5 @@
 #include "browse/SortRun.h"
 
-#include <filesystem>
-
 #include "platform/sortengine/SortEngine.h"
 #include "platform/text/VbText.h"
 #include "records/Settings.h"
@@ -40,8 +38,8 @@ struct EngineFigures {
 void readCountsBack(MainForm& f) {
     for (std::size_t p : kReadBackOrder) {
         const SortPass& pass = kSortPasses[p];
-        f.s.*pass.count = records::ReadSetting(f.files, kCountFileNumber, std::string(pass.countFile),
-                                                records::kDefaultCount);
+        f.s.*pass.count = records::ReadIndexCount(f.files, kCountFileNumber, std::string(pass.countFile),
+                                                   std::string(pass.indexFile));
     }
 }
 
@@ -71,30 +69,29 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
     if (first) status.setVisible(true);
     status.setCaption("\n\r" + std::string(pass.caption));
 
-    // The engine opens its files itself; the table's fault hook (tests)
-    // reaches it by file name.
-    sortengine::FaultHook fault;
-    if (const auto& hook = f.files.faultHook())
-        fault = [&hook](platform::FileOp op, const std::string& path) {
-            return hook(op, std::filesystem::path(path).filename().string());
-        };
     const auto outcome = sortengine::s_1mains(f.files.pathOf(records::kRecordFile), f.files.pathOf(index),
-                                              SortSpecText(pass), engine.count, engine.rc, fault);
+                                              SortStatementText(pass), engine.count, engine.rc, f.files.faultHook());
     f.ctl("lblNumrec").setCaption(platform::Str(engine.count));
     f.ctl("lblRetcode").setCaption(platform::Str(engine.rc));
+    // The engine renamed a new index into place; the number opened above
+    // still reads the old one.
+    f.files.close(kIndexFileNumber);
 
     if (outcome.rc != sortengine::ReturnCode::Ok) {
         // The engine leaves the index empty; its count must not claim lines.
-        f.files.close(kIndexFileNumber);
-        (void)f.files.writeLine(kCountFileNumber, countFile, f.ctl("lblNumrec").caption());
+        (void)f.files.replaceLine(countFile, f.ctl("lblNumrec").caption());
         stopRun(f, "The records could not be sorted into \"" + index + "\"; it counts as not sorted until they are.",
                 outcome.message);
     }
-    if (!last) {
-        f.files.close(kIndexFileNumber);
+    if (last) {
+        if (auto reopened = f.files.openRandom(kIndexFileNumber, index, kIndexLineLength); !reopened)
+            stopRun(f, "The index file \"" + index + "\" could not be opened after sorting.", reopened.message);
+    } else {
         f.beep();
     }
-    if (auto written = f.files.writeLine(kCountFileNumber, countFile, f.ctl("lblNumrec").caption()); !written)
+    // Index first, then its count: a run killed between the two leaves a
+    // count that disagrees with the index, which reads as not sorted.
+    if (auto written = f.files.replaceLine(countFile, f.ctl("lblNumrec").caption()); !written)
         stopRun(f, "The count file \"" + countFile + "\" could not be written after sorting.", written.message);
     if (last) f.beep();
 }
@@ -119,7 +116,7 @@ void clearStatus(MainForm& f) {
 
 } // namespace
 
-std::string SortSpecText(const SortPass& pass) {
+std::string SortStatementText(const SortPass& pass) {
     const std::string quote = "\"";
     return std::string(pass.byTitle ? kTitleHead : kFormatHead) + quote + std::string(pass.filterValue) + quote +
            std::string(pass.byTitle ? kTitleTail : kFormatTail);

@@ -6,9 +6,11 @@
 //
 // An index file holds one 49-byte line per film: the Title as stored (40
 // bytes), the record number (7 digits), CR LF; its count file holds the
-// number of lines as " 12" and CR LF, and "0" reads as not sorted.
+// number of lines as " 12" and CR LF, and "0" reads as not sorted. Each is
+// renamed into place whole, the index before its count.
 
 #include "app/MainForm.h"
+#include "records/Settings.h"
 
 #include <array>
 #include <string>
@@ -16,7 +18,7 @@
 
 namespace browse {
 
-inline constexpr int kIndexLineLength = 49;
+inline constexpr int kIndexLineLength = records::kIndexLineLength;
 inline constexpr int kIndexFileNumber = 2;
 inline constexpr int kCountFileNumber = 3;
 
@@ -25,15 +27,15 @@ struct SortPass {
     std::string_view countFile;
     std::string app::MainState::*count;
     std::string_view caption;     // shown in lblSorting while the pass runs
-    std::string_view filterValue; // in the SortSpec text, between double quotes
+    std::string_view filterValue; // in the SortStatement text, between double quotes
     bool byTitle;                 // keeps titles above the value, else records of that format
 };
 
 // In the order the passes run.
 extern const std::array<SortPass, 4> kSortPasses;
 
-// The SortSpec text the pass hands the engine.
-std::string SortSpecText(const SortPass& pass);
+// The SortStatement text the pass hands the engine.
+std::string SortStatementText(const SortPass& pass);
 
 // The whole run. A pass that fails stops the run: its index is left empty
 // and counted "0" (not sorted) or, when it could not even be opened, as it

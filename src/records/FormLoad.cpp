@@ -4,7 +4,11 @@
 #include "records/ContextIDs.h"
 #include "app/MainForm.h"
 #include "records/ColorScheme.h"
+#include "records/RecordFileCheck.h"
 #include "records/Settings.h"
+
+#include <algorithm>
+#include <cerrno>
 #include "ui/frmPage1Groups.h"
 
 namespace app {
@@ -22,6 +26,34 @@ void showSwitch(MainForm& f, std::string_view boxName, const std::string& settin
     b.setEnabled(false);
 }
 } // namespace
+
+// Before any record is shown: whatever would let a Save write one film over
+// another opens the file read-only, and the person is told why.
+void MainForm::CheckCatalogueFile() {
+    const std::string readOnly = "\r\nIt opens read-only: records can be viewed, but nothing can be saved";
+    if (auto refused = files.writeRefusal(s.FileNumber); !refused) {
+        notice("The catalogue file can be read but not written.\r\n" + refused.message + readOnly +
+               " until this is put right.");
+        return;
+    }
+    if (auto locked = files.lockExclusive(kRecordFile); !locked) {
+        const bool elsewhere = locked.osError == EWOULDBLOCK;
+        const std::string why = elsewhere ? "the catalogue is open in another copy of the program" : locked.message;
+        (void)files.refuseWrites(s.FileNumber, why);
+        notice(elsewhere ? "The catalogue in this folder is open elsewhere, in another copy of the program." + readOnly +
+                               " here, so that the two cannot overwrite each other's films."
+                         : "The catalogue file cannot be locked against a second copy of the program.\r\n" +
+                               locked.message + readOnly + " until this is put right.");
+        return;
+    }
+    std::string first;
+    if (!files.get(s.FileNumber, 1, first)) return; // the read below says what failed
+    const RecordFileShape shape = CheckRecordFile(files.lof(s.FileNumber), first);
+    if (shape.problem.empty()) return;
+    (void)files.refuseWrites(s.FileNumber, "the file is not a sound catalogue");
+    notice(std::string("The catalogue file \"") + kRecordFile + "\" is not a sound catalogue: " + shape.problem + "." +
+           readOnly + " until this is put right.");
+}
 
 std::string CountsLine(const MainState& s, std::string_view gap) {
     const std::string dash = std::string(gap) + "-    ";
@@ -51,10 +83,10 @@ void MainForm::Form_Load() {
 
     if (s.ViewKind == 0) {
         ctl("lblHead").setCaption(NewRecordHint());
-        s.TitleCount = ReadSetting(files, 3, "Titlekem", kDefaultCount);
-        s.LaserCount = ReadSetting(files, 3, "Laserkem", kDefaultCount);
-        s.VHSCount = ReadSetting(files, 3, "VHSkem", kDefaultCount);
-        s.DVDCount = ReadSetting(files, 3, "DVDkem", kDefaultCount);
+        s.TitleCount = ReadIndexCount(files, 3, "Titlekem", "Titlekem.Dat");
+        s.LaserCount = ReadIndexCount(files, 3, "Laserkem", "Laserkem.Dat");
+        s.VHSCount = ReadIndexCount(files, 3, "VHSkem", "VHSkem.Dat");
+        s.DVDCount = ReadIndexCount(files, 3, "DVDkem", "DVDkem.Dat");
         ctl("lblsorted").setCaption(CountsLine(s, " "));
         s.ViewKind = 1;
         s.CopyDeclined = 0;
@@ -74,18 +106,15 @@ void MainForm::Form_Load() {
         if (auto st = files.openRandom(s.FileNumber, kRecordFile, static_cast<int>(kRecordLength)); !st)
             notice("The catalogue file cannot be opened.\r\n" + st.message +
                    "\r\nNo record can be shown or saved until this is put right.");
-        else if (auto refused = files.writeRefusal(s.FileNumber); !refused)
-            notice("The catalogue file can be read but not written.\r\n" + refused.message +
-                   "\r\nRecords can be viewed, but nothing can be saved until this is put right.");
+        else
+            CheckCatalogueFile();
         try {
             readRecord(1);
         } catch (const FileError& e) {
             notice(e.what());
         }
-        const std::int64_t length = files.lof(s.FileNumber);
-        const auto half = static_cast<std::int64_t>(kRecordLength / 2);
-        s.RecordCount = static_cast<std::int32_t>((length + half) / static_cast<std::int64_t>(kRecordLength));
-        if (s.RecordCount == 0) s.RecordCount = 1;
+        s.RecordCount = std::max<std::int64_t>(
+            CheckRecordFile(files.lof(s.FileNumber), s.RecBuf.bytes()).records, 1);
         ShowRecord();
         w.show();
         ctl("cmdSave").setFocus();

@@ -11,8 +11,8 @@ using namespace records;
 
 namespace {
 struct Slot {
-    std::int32_t number = 1;
-    std::int32_t recordCount = 1; // RecordCount once the slot is taken
+    std::int64_t number = 1;
+    std::int64_t recordCount = 1; // RecordCount once the slot is taken
     bool shortcut = false;        // record 1 of a file counted as holding at most one record
 };
 
@@ -26,10 +26,10 @@ Slot chooseSlot(MainForm& f) {
         if (ReadAhead(f, 1).isFree()) return {1, s.RecordCount, s.RecordCount == 1};
         return {2, 2, false};
     }
-    for (std::int32_t n = 1;; ++n) {
+    for (std::int64_t n = 1;; ++n) {
         if (ReadAhead(f, n).isFree()) return {n, s.RecordCount, false};
         if (n == s.RecordCount) {
-            const std::int32_t appended = s.RecordCount + 1 - s.CountAhead;
+            const std::int64_t appended = s.RecordCount + 1 - s.CountAhead;
             return {appended, appended, false};
         }
     }

@@ -18,7 +18,7 @@ void EmptyRecordBoxes(MainForm& f, std::span<const std::string_view> order, bool
     }
 }
 
-CatalogRecord ReadAhead(MainForm& f, std::int32_t number) {
+CatalogRecord ReadAhead(MainForm& f, std::int64_t number) {
     CatalogRecord kept = f.s.RecBuf;
     f.readRecord(number); // leaves RecBuf alone when it throws
     std::swap(kept, f.s.RecBuf);

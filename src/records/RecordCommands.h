@@ -23,6 +23,6 @@ inline constexpr const char* kResetQuestion = "You have not saved your work.  To
 void EmptyRecordBoxes(MainForm& f, std::span<const std::string_view> order, bool blankRecBuf);
 
 // Record `number` as the file holds it; RecBuf is left alone. Throws FileError.
-CatalogRecord ReadAhead(MainForm& f, std::int32_t number);
+CatalogRecord ReadAhead(MainForm& f, std::int64_t number);
 
 } // namespace app

@@ -6,7 +6,7 @@
 namespace app {
 using namespace records;
 
-void MainForm::readRecord(std::int32_t number) {
+void MainForm::readRecord(std::int64_t number) {
     std::string bytes;
     if (auto st = files.get(s.FileNumber, number, bytes); !st)
         throw FileError("Record " + std::to_string(number) + " could not be read from " + kRecordFile + ".\r\n" +
@@ -16,7 +16,7 @@ void MainForm::readRecord(std::int32_t number) {
 
 void MainForm::WriteRecord() {
     const CatalogRecord before = s.RecBuf;
-    const std::int32_t recordBefore = s.CurrentRecord;
+    const std::int64_t recordBefore = s.CurrentRecord;
 
     s.RecBuf.setField("Title", MoveLeadingArticle(box("txtTitle").text()));
     for (const auto& f : kFields) {

@@ -40,7 +40,7 @@ void bringUpPage1(MainForm& f) {
 // Runs the view's procedure on the line the step moved to. When it fails,
 // the line and hit count go back and the record still held is shown again,
 // so the window is as it was before the step.
-void stepView(MainForm& f, const SortedView& v, std::int32_t indexPos, int hitCount) {
+void stepView(MainForm& f, const SortedView& v, std::int64_t indexPos, std::int64_t hitCount) {
     try {
         (f.browse.*v.show)();
     } catch (const FileError&) {

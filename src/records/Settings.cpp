@@ -1,6 +1,9 @@
 #include "records/Settings.h"
 
+#include "platform/text/VbText.h"
+
 #include <charconv>
+#include <algorithm>
 #include <cstdint>
 
 namespace records {
@@ -9,6 +12,14 @@ std::string ReadSetting(platform::FileTable& files, int number, const std::strin
     std::string item;
     if (!files.readFirstItem(number, name, item) || item.empty()) return fallback;
     return item;
+}
+
+std::string ReadIndexCount(platform::FileTable& files, int number, const std::string& countName,
+                           const std::string& indexName) {
+    const std::string count = ReadSetting(files, number, countName, kDefaultCount);
+    const std::int64_t length = std::max<std::int64_t>(files.fileLen(indexName), 0);
+    const bool agrees = length % kIndexLineLength == 0 && platform::ValInt(count) == length / kIndexLineLength;
+    return agrees ? count : kDefaultCount;
 }
 
 forms::Color ColorFromText(const std::string& text, forms::Color fallback) {

@@ -49,7 +49,7 @@ private:
     forms::DriveListBox& drives() const { return static_cast<forms::DriveListBox&>(w_.control("Drive1")); }
     app::MainState& s() const { return main_.s; }
 
-    void closeRecordFile() { main_.files.close(kRecordFileNumber); }
+    void closeRecordFile();
     void openRecordFile();
 
     void Form_Load();
@@ -66,15 +66,31 @@ private:
     platform::Drives& drives_;
     std::time_t sourceTime_ = 0;
     std::string targetFile_; // where the floppy's copy lies on this machine
+    std::string refusedWhy_; // why the record file may not be written, if it may not
 };
+
+// A catalogue that start-up opened read-only stays read-only when it comes back.
+void CopyWindow::closeRecordFile() {
+    auto& files = main_.files;
+    if (!files.isOpen(kRecordFileNumber)) return;
+    if (auto refused = files.writeRefusal(kRecordFileNumber); !refused) {
+        // The reason alone, after the "Cannot write "name": " the refusal puts before it.
+        const auto colon = refused.message.find("\": ");
+        refusedWhy_ = colon == std::string::npos ? refused.message : refused.message.substr(colon + 3);
+    }
+    files.close(kRecordFileNumber);
+}
 
 void CopyWindow::openRecordFile() {
     auto& files = main_.files;
     if (files.isOpen(kRecordFileNumber)) return;
     if (auto st = files.openRandom(kRecordFileNumber, records::kRecordFile,
                                    static_cast<int>(records::kRecordLength));
-        !st)
+        !st) {
         main_.notice("The catalogue file cannot be opened again.\r\n" + st.message);
+        return;
+    }
+    if (!refusedWhy_.empty()) (void)files.refuseWrites(kRecordFileNumber, refusedWhy_);
 }
 
 void CopyWindow::mnuCopy_Click() {

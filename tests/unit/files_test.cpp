@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,7 +13,9 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -364,6 +367,98 @@ TEST_F(FilesTest, FileCopyFailures) {
     FileStatus noFolder = files_->fileCopy("Movkem.Dat", "no-such-drive/Movkem.Dat");
     EXPECT_EQ(noFolder.message,
               "Cannot open \"no-such-drive/Movkem.Dat\": No such file or directory");
+}
+
+// --- what is no regular file, folders that refuse, replacing, locking -------
+
+// Pipes and devices never open as files of the catalogue: they read as
+// unreadable at once, where a pipe used to hold the program for ever.
+TEST_F(FilesTest, PipesAndDevicesOpenAsUnreadable) {
+    ASSERT_EQ(::mkfifo(path("Titlekem").c_str(), 0666), 0);
+    fs::create_symlink("/dev/zero", path("AutoSave"));
+    fs::create_symlink("/dev/zero", path("Movkem.Dat"));
+    std::string item = "untouched";
+    EXPECT_EQ(files_->readFirstItem(3, "Titlekem", item).message, "Cannot open \"Titlekem\": Not a regular file");
+    EXPECT_EQ(files_->readFirstItem(5, "AutoSave", item).message, "Cannot open \"AutoSave\": Not a regular file");
+    EXPECT_EQ(item, "untouched");
+    EXPECT_EQ(files_->openRandom(1, "Movkem.Dat", kLen).message, "Cannot open \"Movkem.Dat\": Not a regular file");
+    EXPECT_EQ(files_->fileCopy("Titlekem", "Copy").message, "Cannot open \"Titlekem\": Not a regular file");
+    // Writing to a pipe nobody reads fails instead of waiting.
+    EXPECT_FALSE(files_->openOutput(2, "Titlekem"));
+    EXPECT_FALSE(files_->replaceLine("Titlekem", " 3"));
+    EXPECT_TRUE(fs::is_fifo(path("Titlekem")));
+}
+
+// In a folder that may not be written, a missing file is reported as the
+// folder's refusal, not as "No such file or directory".
+TEST_F(FilesTest, AFolderThatRefusesIsNamedAsTheCause) {
+    write("Movkem.Dat", "record1 ");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Root is refused nothing; the check runs as nobody, in a folder of
+        // nobody's that nobody may write.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        ::chmod(path("").c_str(), 0555);
+        FileTable files(folder_.path().string());
+        const FileStatus opened = files.openRandom(2, "Titlekem.Dat", 49);
+        const bool named = opened.message == "Cannot open \"Titlekem.Dat\": Permission denied";
+        const bool readable = files.openRandom(1, "Movkem.Dat", kLen) && !files.writeRefusal(1);
+        if (!named) std::fprintf(stderr, "%s\n", opened.message.c_str());
+        ::_exit(named && readable ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot run as another user";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The count files are replaced whole: the old line or the new one, and no
+// file of the replacement is left behind, whether it succeeds or fails.
+TEST_F(FilesTest, ReplaceLineSwapsTheWholeFile) {
+    write("Titlekem", " 12\r\n");
+    const int held = ::open(path("Titlekem").c_str(), O_RDONLY);
+    ASSERT_TRUE(files_->replaceLine("Titlekem", " 3"));
+    EXPECT_EQ(read("Titlekem"), " 3\r\n");
+    char old[5] = {};
+    EXPECT_EQ(::pread(held, old, 5, 0), 5);
+    ::close(held);
+    EXPECT_EQ(std::string(old, 5), " 12\r\n") << "a reader of the old file sees it whole";
+    ASSERT_TRUE(files_->replaceLine("New", "YES"));
+    EXPECT_EQ(read("New"), "YES\r\n");
+    EXPECT_FALSE(files_->replaceLine("no-such-folder/Titlekem", " 1"));
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_.path())) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"New", "Titlekem"}));
+}
+
+// One table at a time holds the lock; it goes with the table, so a program
+// that ends (or crashes) leaves no lock behind.
+TEST_F(FilesTest, TheLockIsHeldByOneTableAtATime) {
+    write("Movkem.Dat", "");
+    ASSERT_TRUE(files_->lockExclusive("Movkem.Dat"));
+    EXPECT_TRUE(files_->lockExclusive("Movkem.Dat")) << "taking it again changes nothing";
+    {
+        FileTable second(folder_.path().string());
+        const FileStatus refused = second.lockExclusive("Movkem.Dat");
+        EXPECT_EQ(refused.osError, EWOULDBLOCK);
+    }
+    files_.reset();
+    FileTable third(folder_.path().string());
+    EXPECT_TRUE(third.lockExclusive("Movkem.Dat"));
+}
+
+TEST_F(FilesTest, RefusedWritesSayWhyAndKeepAnEarlierReason) {
+    write("Movkem.Dat", "record1 ");
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    ASSERT_TRUE(files_->refuseWrites(1, "the catalogue is open elsewhere"));
+    EXPECT_EQ(files_->put(1, 1, "changed").message, "Cannot write \"Movkem.Dat\": the catalogue is open elsewhere");
+    EXPECT_EQ(files_->writeRefusal(1).message, "Cannot write \"Movkem.Dat\": the catalogue is open elsewhere");
+    ASSERT_TRUE(files_->refuseWrites(1, "a second reason"));
+    EXPECT_EQ(files_->put(1, 2, "grown").message, "Cannot write \"Movkem.Dat\": the catalogue is open elsewhere");
+    EXPECT_EQ(read("Movkem.Dat"), "record1 ");
+    EXPECT_EQ(get(1), "record1 ") << "reading goes on";
 }
 
 // --- the fault hook ------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "platform/forms/Application.h"
 #include "platform/help/HelpSystem.h"
 #include "app/MainForm.h"
+#include "browse/IndexWalk.h"
+#include "catalogue_files.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +22,9 @@ using platform::ShownDialog;
 
 namespace {
 
-struct Film {
-    std::string title, genre, format;
-};
-
-std::string recordBytes(const Film& film) {
-    records::CatalogRecord r;
-    r.setField("Title", film.title);
-    r.setField("Genre", film.genre);
-    r.setField("Format", film.format);
-    return r.bytes();
-}
-
-std::string indexLine(const std::string& title, int number) {
-    std::string line = title;
-    line.resize(40, ' ');
-    std::string n = std::to_string(number);
-    return line + std::string(7 - n.size(), ' ') + n + "\r\n";
-}
+using unittest::Film;
+using unittest::indexLine;
+using unittest::recordBytes;
 
 class RecordViewsTest : public ::testing::Test {
 protected:
@@ -61,9 +48,10 @@ protected:
         files_.reset();
     }
     void write(const std::string& name, const std::string& bytes) { folder_.write(name, bytes); }
-    // The state a view leaves once it shows line `line`.
+    // The state a view leaves once it shows line `line`, its index open.
     void enterView(const std::string& view, int line, int record) {
         auto& s = form_->s;
+        if (const auto* index = browse::IndexFileFor(view); index && line > 0) browse::OpenIndex(*form_, *index);
         s.ViewMode = view;
         s.ViewKind = 2;
         s.IndexPos = line;
@@ -145,7 +133,7 @@ TEST_F(RecordViewsTest, BackBeforeTheFirstLineClosesTheIndexWithTheViewsOwnMessa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);
         enterView(c.view, 1, 2);
-        ASSERT_TRUE(files_->openRandom(2, "Titlekem.Dat", 49));
+        ASSERT_TRUE(files_->isOpen(2));
         dialogs_.resetBeeps();
         dialogs_.queueMsg(MsgResult::Ok);
         click("cmdPrevious");

@@ -30,7 +30,7 @@ public:
 
 TEST(FloppyCopy, OkAfterTheDiskGoesInChecksAgainAndAsksToCopy) {
     unittest::TempFolder folder{"reelkeep-copy-"};
-    folder.write("Movkem.Dat", std::string(649, ' '));
+    folder.write("Movkem.Dat", std::string(647, ' ') + "\r\n");
     std::filesystem::create_directory(folder.path() / "floppy");
     DiskInsertingDialogs dialogs;
     app::Program program({.folder = folder.path().string(),

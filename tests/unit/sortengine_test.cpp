@@ -1,11 +1,13 @@
 #include "platform/sortengine/RecordSorter.h"
 #include "platform/sortengine/SortEngine.h"
-#include "platform/sortengine/SortSpec.h"
+#include "platform/sortengine/SortStatement.h"
 #include "records/CatalogRecord.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace sortengine;
@@ -20,10 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The SortSpec texts as the sort runs hand them over.
-const std::string kTitleSpec =
+// The SortStatement texts as the sort runs hand them over.
+const std::string kTitleStatement =
     "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(1,40,C,GT,\"000000\") Record(649)";
-std::string formatSpec(const char* letter) {
+std::string formatStatement(const char* letter) {
     return std::string("S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(266,1,C,EQ,\"") + letter +
            "\") Record(649) ";
 }
@@ -49,10 +52,10 @@ protected:
     std::string path(const std::string& name) const { return folder_.path(name); }
     void write(const std::string& name, const std::string& bytes) const { folder_.write(name, bytes); }
     std::string read(const std::string& name) const { return folder_.read(name); }
-    SortOutcome sort(const std::string& spec, const FaultHook& fault = {}, const std::string& out = "Out.Dat") {
+    SortOutcome sort(const std::string& statement, const platform::FaultHook& fault = {}, const std::string& out = "Out.Dat") {
         count_ = -1;
         rc_ = -1;
-        return s_1mains(path("Movkem.Dat"), path(out), spec, count_, rc_, fault);
+        return s_1mains(path("Movkem.Dat"), path(out), statement, count_, rc_, fault);
     }
 
     unittest::TempFolder folder_{"reelkeep-sortengine-"};
@@ -78,24 +81,24 @@ TEST_F(SortEngineTest, EachPassKeepsItsRecordsInCaseBlindTitleOrder) {
     write("Movkem.Dat", file);
 
     struct Case {
-        std::string spec;
+        std::string statement;
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {kTitleSpec,
+        {kTitleStatement,
          {line("007 Spectre", 10), line("abc", 4), line("ABC", 5), line("ABC", 8), line("Alien", 7),
           line("Matrix, The", 6), line("Zorro", 1)}},
-        {formatSpec("D"), {line("(Foo", 3), line("000000", 11), line("ABC", 5)}},
-        {formatSpec("L"), {line("007 Spectre", 10), line("abc", 4)}},
-        {formatSpec("V"), {line("'Round Midnight", 9), line("ABC", 8), line("Zorro", 1)}},
+        {formatStatement("D"), {line("(Foo", 3), line("000000", 11), line("ABC", 5)}},
+        {formatStatement("L"), {line("007 Spectre", 10), line("abc", 4)}},
+        {formatStatement("V"), {line("'Round Midnight", 9), line("ABC", 8), line("Zorro", 1)}},
         // Descending keeps equal titles in record order too.
         {"S(1,40,C,D) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF) Include(266,1,C,NE,\" \") Record(649)",
          {line("Zorro", 1), line("Matrix, The", 6), line("abc", 4), line("ABC", 5), line("ABC", 8),
           line("007 Spectre", 10), line("000000", 11), line("(Foo", 3), line("'Round Midnight", 9)}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spec);
-        const auto outcome = sort(c.spec);
+        SCOPED_TRACE(c.statement);
+        const auto outcome = sort(c.statement);
         EXPECT_EQ(outcome.rc, ReturnCode::Ok) << outcome.message;
         EXPECT_EQ(rc_, 0);
         EXPECT_EQ(count_, static_cast<std::int32_t>(c.lines.size()));
@@ -107,31 +110,86 @@ TEST_F(SortEngineTest, EachPassKeepsItsRecordsInCaseBlindTitleOrder) {
 
 TEST_F(SortEngineTest, FreeSlotsOnlyGiveEmptyOutputs) {
     write("Movkem.Dat", kFree + kFree + kFree);
-    for (const auto& spec : {kTitleSpec, formatSpec("D"), formatSpec("L"), formatSpec("V")}) {
+    for (const auto& statement : {kTitleStatement, formatStatement("D"), formatStatement("L"), formatStatement("V")}) {
         write("Out.Dat", line("Stale", 1));
-        sort(spec);
+        sort(statement);
         EXPECT_EQ(rc_, 0);
         EXPECT_EQ(count_, 0);
         EXPECT_EQ(read("Out.Dat"), "");
     }
 }
 
-TEST_F(SortEngineTest, RewritesTheOutputInPlaceWhileTheCallerHoldsItOpen) {
+// The new index replaces the old one whole: a reader that has the old one
+// open goes on reading all of it, and the name then holds all of the new one.
+TEST_F(SortEngineTest, ReplacesTheOutputWholeBesideAReaderOfTheOldOne) {
     write("Movkem.Dat", record("Beta", "V") + record("alpha", "V"));
-    write("Out.Dat", std::string(500, 'x'));
-    const int held = ::open(path("Out.Dat").c_str(), O_RDWR);
+    const std::string old = line("Stale", 1) + line("Stale", 2) + line("Stale", 3);
+    write("Out.Dat", old);
+    const int held = ::open(path("Out.Dat").c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
-    struct stat before {}, after {};
-    ::fstat(held, &before);
 
-    sort(formatSpec("V"));
-    ::fstat(held, &after);
-    EXPECT_EQ(before.st_ino, after.st_ino);
-    EXPECT_EQ(after.st_size, 2 * 49);
-    char first[49];
-    ASSERT_EQ(::pread(held, first, sizeof first, 0), 49);
-    EXPECT_EQ(std::string(first, 49), line("alpha", 2));
+    sort(formatStatement("V"));
+    std::string seen(old.size(), '\0');
+    EXPECT_EQ(::pread(held, seen.data(), seen.size(), 0), static_cast<ssize_t>(old.size()));
     ::close(held);
+    EXPECT_EQ(seen, old);
+    EXPECT_EQ(read("Out.Dat"), line("alpha", 2) + line("Beta", 1));
+    for (const auto& entry : fs::directory_iterator(folder_.path()))
+        EXPECT_TRUE(entry.path().filename() == "Movkem.Dat" || entry.path().filename() == "Out.Dat") << entry.path();
+}
+
+// A sort killed at any moment leaves the old index or the new one, never a
+// part of either.
+TEST_F(SortEngineTest, AKilledSortLeavesTheOldOutputOrTheNew) {
+    std::mt19937 random(11);
+    std::string catalogue;
+    for (int i = 0; i < 20000; ++i) catalogue += record("Film " + std::to_string(random() % 100000), "V");
+    write("Movkem.Dat", catalogue);
+    const auto began = std::chrono::steady_clock::now();
+    sort(kTitleStatement);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+    const std::string sorted = read("Out.Dat");
+    ASSERT_EQ(sorted.size(), 20000u * 49);
+    const std::string old = line("Stale", 1);
+
+    int killedPartWay = 0;
+    for (int kill = 0; kill < 30; ++kill) {
+        write("Out.Dat", old);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::int32_t count = 0, rc = 0;
+            s_1mains(path("Movkem.Dat"), path("Out.Dat"), kTitleStatement, count, rc);
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(random() % (took.count() * 3 / 2 + 1)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        killedPartWay += WIFSIGNALED(status);
+        const std::string after = read("Out.Dat");
+        ASSERT_TRUE(after == old || after == sorted) << "kill " << kill << ": " << after.size() << " bytes";
+    }
+    EXPECT_GT(killedPartWay, 0);
+}
+
+// Only regular files: a pipe in place of the input or the output fails at
+// once (nothing waits on its other end) and the pipe stays as it was.
+TEST_F(SortEngineTest, APipeOrADeviceIsNoFileOfTheSort) {
+    write("Movkem.Dat", record("Alien", "V"));
+    ASSERT_EQ(::mkfifo(path("Pipe.Dat").c_str(), 0666), 0);
+    auto outcome = sort(kTitleStatement, {}, "Pipe.Dat");
+    EXPECT_EQ(outcome.rc, ReturnCode::OutputUnwritable);
+    EXPECT_EQ(outcome.message, "Cannot write \"" + path("Pipe.Dat") + "\": Not a regular file");
+    EXPECT_TRUE(fs::is_fifo(path("Pipe.Dat")));
+
+    count_ = rc_ = -1;
+    outcome = s_1mains(path("Pipe.Dat"), path("Out.Dat"), kTitleStatement, count_, rc_);
+    EXPECT_EQ(outcome.rc, ReturnCode::InputUnreadable);
+    EXPECT_EQ(outcome.message, "Cannot open \"" + path("Pipe.Dat") + "\": Not a regular file");
+    outcome = s_1mains("/dev/zero", path("Out.Dat"), kTitleStatement, count_, rc_);
+    EXPECT_EQ(outcome.rc, ReturnCode::InputUnreadable);
+    EXPECT_EQ(count_, 0);
 }
 
 // Many equal and case-blind-equal titles: every neighbouring pair is in
@@ -144,7 +202,7 @@ TEST_F(SortEngineTest, OrderIsTotalAndRunsRepeatByteForByte) {
     for (int i = 0; i < 3000; ++i) file += record(titles[random() % 8], formats[random() % 4]);
     write("Movkem.Dat", file);
 
-    sort(kTitleSpec);
+    sort(kTitleStatement);
     const std::string first = read("Out.Dat");
     ASSERT_EQ(first.size(), 3000u * 49);
     const auto& weight = FindCollatingTable("UPPER.ALT")->weight;
@@ -160,7 +218,7 @@ TEST_F(SortEngineTest, OrderIsTotalAndRunsRepeatByteForByte) {
             ASSERT_LT(first.substr((n - 1) * 49 + 40, 7), first.substr(n * 49 + 40, 7)) << "line " << n;
         }
     }
-    sort(kTitleSpec);
+    sort(kTitleStatement);
     EXPECT_EQ(read("Out.Dat"), first);
 }
 
@@ -168,10 +226,10 @@ TEST_F(SortEngineTest, OrderIsTotalAndRunsRepeatByteForByte) {
 // and so does the engine.
 TEST_F(SortEngineTest, PartialLastRecordReadsAsBlankPadded) {
     write("Movkem.Dat", record("Zulu", "V") + record("Brazil", "V").substr(0, 30));
-    sort(kTitleSpec);
+    sort(kTitleStatement);
     EXPECT_EQ(count_, 2);
     EXPECT_EQ(read("Out.Dat"), line("Brazil", 2) + line("Zulu", 1));
-    sort(formatSpec("V"));
+    sort(formatStatement("V"));
     EXPECT_EQ(read("Out.Dat"), line("Zulu", 1));
 }
 
@@ -180,11 +238,11 @@ TEST_F(SortEngineTest, PartialLastRecordReadsAsBlankPadded) {
 TEST_F(SortEngineTest, HighBytesSortCaseBlindAndStayAsStored) {
     write("Movkem.Dat", record("\xE9t\xE9", "D") + record("Zebra", "D") + record("\xC9T\xC9", "D") +
                             record("\xC7" "a", "D") + record("\xFFy", "D") + record("\x80uro", "D"));
-    sort(formatSpec("D"));
+    sort(formatStatement("D"));
     // Z 0x5A < Euro sign 0x80 < Y-diaeresis 0x9F < C-cedilla 0xC7 < E-acute 0xC9.
     EXPECT_EQ(read("Out.Dat"), line("Zebra", 2) + line("\x80uro", 6) + line("\xFFy", 5) + line("\xC7" "a", 4) +
                                    line("\xE9t\xE9", 1) + line("\xC9T\xC9", 3));
-    sort(kTitleSpec);
+    sort(kTitleStatement);
     EXPECT_EQ(count_, 6);
 }
 
@@ -192,22 +250,22 @@ TEST_F(SortEngineTest, FailuresLeaveNoLineAndNoCount) {
     const std::string catalogue = record("Alien", "V");
     struct Case {
         const char* name;
-        std::string spec;
+        std::string statement;
         bool removeInput;
-        FaultHook fault;
+        platform::FaultHook fault;
         std::string output;
         ReturnCode rc;
     };
     const Case cases[] = {
         {"bad sort statement", "S(1,40,C,A) Record(649", false, {}, "Out.Dat", ReturnCode::Syntax},
-        {"missing input", kTitleSpec, true, {}, "Out.Dat", ReturnCode::InputUnreadable},
-        {"unreadable input", kTitleSpec, false,
+        {"missing input", kTitleStatement, true, {}, "Out.Dat", ReturnCode::InputUnreadable},
+        {"unreadable input", kTitleStatement, false,
          [](platform::FileOp op, const std::string& p) { return op == platform::FileOp::Read && p.ends_with("Movkem.Dat"); },
          "Out.Dat", ReturnCode::InputUnreadable},
-        {"full disk", kTitleSpec, false,
+        {"full disk", kTitleStatement, false,
          [](platform::FileOp op, const std::string& p) { return op == platform::FileOp::Write && p.ends_with("Out.Dat"); },
          "Out.Dat", ReturnCode::OutputUnwritable},
-        {"output folder missing", kTitleSpec, false, {}, "NoSuchFolder/Out.Dat", ReturnCode::OutputUnwritable},
+        {"output folder missing", kTitleStatement, false, {}, "NoSuchFolder/Out.Dat", ReturnCode::OutputUnwritable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +275,7 @@ TEST_F(SortEngineTest, FailuresLeaveNoLineAndNoCount) {
             write("Movkem.Dat", catalogue);
         }
         write("Out.Dat", line("Stale", 1));
-        const auto outcome = sort(c.spec, c.fault, c.output);
+        const auto outcome = sort(c.statement, c.fault, c.output);
         EXPECT_EQ(outcome.rc, c.rc);
         EXPECT_EQ(rc_, code(c.rc));
         EXPECT_EQ(count_, 0);
@@ -235,31 +293,31 @@ TEST_F(SortEngineTest, FailuresLeaveNoLineAndNoCount) {
     EXPECT_EQ(read("Movkem.Dat"), catalogue);
 }
 
-TEST(SortSpecTest, ReadsTheRunsSortSpecs) {
-    const auto title = ParseSortSpec(kTitleSpec);
-    ASSERT_TRUE(title.spec) << title.error;
-    EXPECT_EQ(title.spec->keys, (std::vector<SortKey>{{{0, 40}, false}}));
-    EXPECT_EQ(title.spec->table, FindCollatingTable("UPPER.ALT"));
-    EXPECT_EQ(title.spec->out, (std::vector<OutItem>{{OutItem::Kind::Bytes, {0, 40}},
+TEST(SortStatementTest, ReadsTheRunsSortStatements) {
+    const auto title = ParseSortStatement(kTitleStatement);
+    ASSERT_TRUE(title.statement) << title.error;
+    EXPECT_EQ(title.statement->keys, (std::vector<SortKey>{{{0, 40}, false}}));
+    EXPECT_EQ(title.statement->table, FindCollatingTable("UPPER.ALT"));
+    EXPECT_EQ(title.statement->out, (std::vector<OutItem>{{OutItem::Kind::Bytes, {0, 40}},
                                                       {OutItem::Kind::RecordNumber, {}},
                                                       {OutItem::Kind::LineEnd, {}}}));
-    EXPECT_EQ(title.spec->include, (Condition{{0, 40}, Compare::GT, "000000" + std::string(34, ' ')}));
-    EXPECT_EQ(title.spec->recordLength, 649u);
-    EXPECT_EQ(title.spec->lineWidth(), 49u);
+    EXPECT_EQ(title.statement->include, (Condition{{0, 40}, Compare::GT, "000000" + std::string(34, ' ')}));
+    EXPECT_EQ(title.statement->recordLength, 649u);
+    EXPECT_EQ(title.statement->lineWidth(), 49u);
 
-    const auto dvd = ParseSortSpec(formatSpec("D"));
-    ASSERT_TRUE(dvd.spec) << dvd.error;
-    EXPECT_EQ(dvd.spec->include, (Condition{{265, 1}, Compare::EQ, "D"}));
+    const auto dvd = ParseSortStatement(formatStatement("D"));
+    ASSERT_TRUE(dvd.statement) << dvd.error;
+    EXPECT_EQ(dvd.statement->include, (Condition{{265, 1}, Compare::EQ, "D"}));
 
-    const auto lower = ParseSortSpec("s(1,40,c,a) altseq(upper.alt) include(1,1,c,le,\"M\") record(649)");
-    ASSERT_TRUE(lower.spec) << lower.error;
-    EXPECT_EQ(lower.spec->out, (std::vector<OutItem>{{OutItem::Kind::Bytes, {0, 649}}}));
+    const auto lower = ParseSortStatement("s(1,40,c,a) altseq(upper.alt) include(1,1,c,le,\"M\") record(649)");
+    ASSERT_TRUE(lower.statement) << lower.error;
+    EXPECT_EQ(lower.statement->out, (std::vector<OutItem>{{OutItem::Kind::Bytes, {0, 649}}}));
 }
 
-TEST(SortSpecTest, SaysWhatItCannotRead) {
+TEST(SortStatementTest, SaysWhatItCannotRead) {
     const std::string key = "S(1,40,C,A) ";
     const struct {
-        std::string spec;
+        std::string statement;
         ReturnCode rc;
     } cases[] = {
         {"", ReturnCode::MissingClause},
@@ -293,19 +351,19 @@ TEST(SortSpecTest, SaysWhatItCannotRead) {
         {key + "OUTREC(601,50,CRLF) Record(649)", ReturnCode::FieldOutsideRecord},
     };
     for (const auto& c : cases) {
-        const auto parsed = ParseSortSpec(c.spec);
-        EXPECT_EQ(parsed.rc, c.rc) << c.spec << ": " << parsed.error;
-        EXPECT_FALSE(parsed.spec) << c.spec;
-        EXPECT_FALSE(parsed.error.empty()) << c.spec;
+        const auto parsed = ParseSortStatement(c.statement);
+        EXPECT_EQ(parsed.rc, c.rc) << c.statement << ": " << parsed.error;
+        EXPECT_FALSE(parsed.statement) << c.statement;
+        EXPECT_FALSE(parsed.error.empty()) << c.statement;
     }
 }
 
 // The record number has 7 digits; a record beyond 9,999,999 cannot be
 // listed, and the engine says so instead of writing a wrong number.
 TEST(RecordSorterTest, RefusesARecordNumberWiderThanItsField) {
-    const auto parsed = ParseSortSpec(kTitleSpec);
-    ASSERT_TRUE(parsed.spec);
-    RecordSorter sorter(*parsed.spec);
+    const auto parsed = ParseSortStatement(kTitleStatement);
+    ASSERT_TRUE(parsed.statement);
+    RecordSorter sorter(*parsed.statement);
     const std::string r = record("Alien", "V");
     EXPECT_TRUE(sorter.offer(r.data(), 9'999'999));
     EXPECT_FALSE(sorter.offer(r.data(), 10'000'000));

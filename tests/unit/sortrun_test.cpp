@@ -104,7 +104,7 @@ const std::vector<std::string> kCatalogue = {
     record("'Round Midnight", "V"), // 7
 };
 
-TEST(SortSpecTextTest, EachPassHandsTheEngineItsExactText) {
+TEST(SortStatementTextTest, EachPassHandsTheEngineItsExactText) {
     const std::string head = "S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) ";
     const std::string expected[] = {
         head + "Include(1,40,C,GT,\"000000\") Record(649)",
@@ -113,7 +113,7 @@ TEST(SortSpecTextTest, EachPassHandsTheEngineItsExactText) {
         head + "Include(266,1,C,EQ,\"V\") Record(649) ",
     };
     for (std::size_t p = 0; p < browse::kSortPasses.size(); ++p)
-        EXPECT_EQ(browse::SortSpecText(browse::kSortPasses[p]), expected[p]);
+        EXPECT_EQ(browse::SortStatementText(browse::kSortPasses[p]), expected[p]);
 }
 
 TEST_F(SortRunTest, RunRebuildsEveryIndexAndCountFile) {

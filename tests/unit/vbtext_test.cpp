@@ -69,6 +69,19 @@ TEST(VbTextVal, HugeExponentsDoNotWrapAround) {
     EXPECT_EQ(ValInt("-1e400"), std::numeric_limits<std::int64_t>::min());
 }
 
+// Digit strings longer than any integer type saturate instead of wrapping
+// (the exponent's own digits once overflowed a signed sum).
+TEST(VbTextVal, LongDigitStringsSaturate) {
+    const std::string digits(400, '9');
+    EXPECT_TRUE(std::isinf(Val(digits)));
+    EXPECT_EQ(ValInt(digits), std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(std::isinf(Val("1e" + digits)));
+    EXPECT_EQ(Val("1e-" + digits), 0.0);
+    EXPECT_TRUE(std::isinf(Val(digits + "e" + digits)));
+    EXPECT_EQ(Val("0." + std::string(400, '0') + "1e-" + digits), 0.0);
+    EXPECT_EQ(ValInt("-" + digits), std::numeric_limits<std::int64_t>::min());
+}
+
 TEST(VbTextValInt, RoundsHalfToEven) {
     struct Case {
         const char* text;

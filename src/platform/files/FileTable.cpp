@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,8 @@
 
 namespace platform {
 
+using posix::errorText;
+using posix::openRegular;
 using posix::openRetrying;
 using posix::readAt;
 using posix::sizeOf;
@@ -34,8 +37,7 @@ constexpr std::size_t kChunk = 64 * 1024;
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
 FileStatus osFailure(const char* verb, const std::string& name, int error) {
-    return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + std::strerror(error),
-                               error);
+    return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + errorText(error), error);
 }
 
 FileStatus ownFailure(const char* verb, const std::string& name, const char* why, int error) {
@@ -69,9 +71,8 @@ struct FileTable::Slot {
     int fd = -1;
     std::string name;
     int recordLength = 0;
-    // A random file that could be opened for reading only: the errno of the
-    // read-write attempt, reported by every put.
-    int writeRefused = 0;
+    // A random file that is only read: why every put fails.
+    FileStatus refusal;
     std::int64_t inputPos = 0; // next byte of an input file
     bool lastGetShort = false; // the last get ran past the end of the file
 
@@ -82,7 +83,10 @@ struct FileTable::Slot {
 
 FileTable::FileTable(std::string folder) : folder_(std::move(folder)) {}
 
-FileTable::~FileTable() { closeAll(); }
+FileTable::~FileTable() {
+    closeAll();
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
 
 std::string FileTable::pathOf(const std::string& name) const {
     std::filesystem::path path(name);
@@ -95,9 +99,11 @@ FileTable::Slot* FileTable::slot(int number) const {
     return slots_[number].get();
 }
 
-bool FileTable::faulty(FileOp op, const std::string& name) const {
-    return fault_ && fault_(op, name);
+bool faultHits(const FaultHook& hook, FileOp op, const std::string& path) {
+    return hook && hook(op, std::filesystem::path(path).filename().string());
 }
+
+bool FileTable::faulty(FileOp op, const std::string& name) const { return faultHits(fault_, op, name); }
 
 bool FileTable::isOpen(int number) const { return slot(number) != nullptr; }
 
@@ -125,12 +131,15 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
         return ownFailure("Cannot open", name, "Bad record length", EINVAL);
     std::string path = pathOf(name);
     int writeRefused = 0;
-    int fd = openRetrying(path, O_RDWR | O_CREAT);
+    int fd = openRegular(path, O_RDWR | O_CREAT);
     // As the run time does, a file that may not be written is still opened
     // for reading: the records can be shown, and each put says why it fails.
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == ETXTBSY)) {
         writeRefused = errno;
-        fd = openRetrying(path, O_RDONLY);
+        fd = openRegular(path, O_RDONLY);
+        // A missing file that the folder does not let us create: the folder
+        // is the cause, not the missing file.
+        if (fd < 0 && errno == ENOENT) errno = writeRefused;
     }
     if (fd < 0) return osFailure("Cannot open", name, errno);
     auto s = std::make_unique<Slot>();
@@ -138,15 +147,22 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     s->fd = fd;
     s->name = name;
     s->recordLength = recordLength;
-    s->writeRefused = writeRefused;
+    if (writeRefused) s->refusal = osFailure("Cannot write", name, writeRefused);
     slots_[number] = std::move(s);
     return FileStatus::success();
 }
 
 FileStatus FileTable::writeRefusal(int number) const {
     const Slot* s = slot(number);
-    if (!s || s->writeRefused == 0) return FileStatus::success();
-    return osFailure("Cannot write", s->name, s->writeRefused);
+    return s ? s->refusal : FileStatus::success();
+}
+
+FileStatus FileTable::refuseWrites(int number, const std::string& why) {
+    Slot* s = slot(number);
+    if (!s) return notOpen(number);
+    if (s->mode != Mode::Random) return ownFailure("Cannot write", s->name, "Bad file mode", EBADF);
+    if (s->refusal) s->refusal = ownFailure("Cannot write", s->name, why.c_str(), EPERM);
+    return FileStatus::success();
 }
 
 FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
@@ -167,6 +183,22 @@ FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
     return FileStatus::success();
 }
 
+FileStatus FileTable::getRecords(int number, std::int64_t first, std::int64_t count, std::string& buf) {
+    Slot* s = slot(number);
+    if (!s) return notOpen(number);
+    if (s->mode != Mode::Random) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
+    const std::int64_t length = s->recordLength;
+    if (first < 1 || count < 0 || first > INT64_MAX / length || count > (INT64_MAX / length) - first)
+        return ownFailure("Cannot read", s->name, "Bad record number", EINVAL);
+    if (faulty(FileOp::Read, s->name)) return osFailure("Cannot read", s->name, EIO);
+    std::string data(static_cast<std::size_t>(count * length), ' ');
+    ssize_t got = readAt(s->fd, data.data(), data.size(), (first - 1) * length);
+    if (got < 0) return osFailure("Cannot read", s->name, errno);
+    data.resize(static_cast<std::size_t>(got));
+    buf = std::move(data);
+    return FileStatus::success();
+}
+
 FileStatus FileTable::put(int number, std::int64_t record, const std::string& buf) {
     Slot* s = slot(number);
     if (!s) return notOpen(number);
@@ -175,7 +207,7 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     if (record < 1 || record > INT64_MAX / length)
         return ownFailure("Cannot write", s->name, "Bad record number", EINVAL);
     if (faulty(FileOp::Write, s->name)) return osFailure("Cannot write", s->name, ENOSPC);
-    if (s->writeRefused) return osFailure("Cannot write", s->name, s->writeRefused);
+    if (!s->refusal) return s->refusal;
 
     std::string data = buf.substr(0, static_cast<std::size_t>(length));
     data.resize(static_cast<std::size_t>(length), ' ');
@@ -194,6 +226,9 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
         }
     }
     if (error == 0) error = writeAll(s->fd, data, offset);
+    // Saved means on the disk: a power cut after the person is told so must
+    // not lose the record.
+    if (error == 0) error = posix::syncData(s->fd);
     if (error != 0) {
         // A file grown only partly would hold a torn record at its end.
         if (offset + length > oldSize && ::ftruncate(s->fd, oldSize) != 0) {
@@ -208,8 +243,11 @@ FileStatus FileTable::openOutput(int number, const std::string& name) {
     if (FileStatus free = checkFreeNumber(number, isOpen(number), name); !free) return free;
     // A full disk refuses before the old content is cut away.
     if (faulty(FileOp::Write, name)) return osFailure("Cannot write", name, ENOSPC);
-    int fd = openRetrying(pathOf(name), O_WRONLY | O_CREAT | O_TRUNC);
+    // Non-blocking only while opening: a pipe nobody reads fails at once
+    // instead of holding the program.
+    int fd = openRetrying(pathOf(name), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
     if (fd < 0) return osFailure("Cannot open", name, errno);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto s = std::make_unique<Slot>();
     s->mode = Mode::Output;
     s->fd = fd;
@@ -221,13 +259,8 @@ FileStatus FileTable::openOutput(int number, const std::string& name) {
 FileStatus FileTable::openInput(int number, const std::string& name) {
     if (FileStatus free = checkFreeNumber(number, isOpen(number), name); !free) return free;
     if (faulty(FileOp::Read, name)) return osFailure("Cannot read", name, EIO);
-    int fd = openRetrying(pathOf(name), O_RDONLY);
+    int fd = openRegular(pathOf(name), O_RDONLY);
     if (fd < 0) return osFailure("Cannot open", name, errno);
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return osFailure("Cannot open", name, EISDIR);
-    }
     auto s = std::make_unique<Slot>();
     s->mode = Mode::Input;
     s->fd = fd;
@@ -332,14 +365,10 @@ void FileTable::closeAll() {
 FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     if (faulty(FileOp::Read, from)) return osFailure("Cannot read", from, EIO);
     if (faulty(FileOp::Write, to)) return osFailure("Cannot write", to, ENOSPC);
-    int in = openRetrying(pathOf(from), O_RDONLY);
+    int in = openRegular(pathOf(from), O_RDONLY);
     if (in < 0) return osFailure("Cannot open", from, errno);
     struct stat source {}, existing {};
     ::fstat(in, &source);
-    if (S_ISDIR(source.st_mode)) {
-        ::close(in);
-        return osFailure("Cannot open", from, EISDIR);
-    }
     // Opening the target would cut the source to nothing before a byte is read.
     if (::stat(pathOf(to).c_str(), &existing) == 0 && existing.st_dev == source.st_dev &&
         existing.st_ino == source.st_ino) {
@@ -399,6 +428,32 @@ FileStatus FileTable::readFirstItem(int number, const std::string& name, std::st
     FileStatus read = inputItem(number, item);
     close(number);
     return read;
+}
+
+FileStatus FileTable::replaceLine(const std::string& name, const std::string& text) {
+    if (faulty(FileOp::Write, name)) return osFailure("Cannot write", name, ENOSPC);
+    posix::Replacement file(pathOf(name));
+    if (file.error()) return osFailure("Cannot write", name, file.error());
+    if (int error = writeAll(file.fd(), text + "\r\n", 0); error != 0) return osFailure("Cannot write", name, error);
+    if (int error = file.commit(); error != 0) return osFailure("Cannot write", name, error);
+    return FileStatus::success();
+}
+
+FileStatus FileTable::lockExclusive(const std::string& name) {
+    if (lockFd_ >= 0) return FileStatus::success();
+    int fd = openRegular(pathOf(name), O_RDONLY);
+    if (fd < 0) return osFailure("Cannot lock", name, errno);
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const int error = errno;
+        ::close(fd);
+        return osFailure("Cannot lock", name, error);
+    }
+    lockFd_ = fd;
+    return FileStatus::success();
 }
 
 FileStatus FileTable::writeLine(int number, const std::string& name, const std::string& text) {

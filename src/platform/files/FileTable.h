@@ -28,6 +28,13 @@ struct FileStatus {
 
 enum class FileOp { Read, Write };
 
+// Fault injection for tests: when it returns true for an operation on a
+// file name (the name alone, without its folder), that operation fails as
+// an I/O error would. The numbered files and the sort engine both ask it.
+using FaultHook = std::function<bool(FileOp, const std::string& name)>;
+// Whether the hook fails `op` on the file at `path`.
+bool faultHits(const FaultHook& hook, FileOp op, const std::string& path);
+
 class FileTable {
 public:
     static constexpr int kMaxNumber = 5;
@@ -41,17 +48,24 @@ public:
     std::string pathOf(const std::string& name) const;
 
     // Open for random access: read and write, created when missing. A file
-    // that may not be written opens for reading; each put then fails.
+    // that may not be written opens for reading; each put then fails. Only
+    // a regular file opens: a pipe or a device fails as unreadable.
     FileStatus openRandom(int number, const std::string& name, int recordLength);
     // Reads record `record` (1-based) into buf (recordLength bytes). Past the
     // end of the file, and for the part of a short last record, the bytes
     // read are blanks.
     FileStatus get(int number, std::int64_t record, std::string& buf);
+    // Reads `count` records from `first` on in one transfer, for readers that
+    // walk many records: buf holds the bytes the file has there (shorter
+    // than count records at the end of the file, empty past it).
+    FileStatus getRecords(int number, std::int64_t first, std::int64_t count, std::string& buf);
     // Writes buf (cut or blank-padded to the record length) as record
     // `record`; past the end the file grows (a gap is filled with blanks).
+    // It returns once the record is on the disk.
     FileStatus put(int number, std::int64_t record, const std::string& buf);
 
-    // Open for line output (truncates) or for input (must exist).
+    // Open for line output (truncates) or for input (must exist, a regular
+    // file). Neither waits on a pipe.
     FileStatus openOutput(int number, const std::string& name);
     FileStatus openInput(int number, const std::string& name);
     // Writes text followed by CR LF.
@@ -74,8 +88,17 @@ public:
     bool exists(const std::string& name) const;
     bool isOpen(int number) const;
     // For a file open for random access that could only be opened for
-    // reading: the reason its writes will fail; success otherwise.
+    // reading, or whose writes were refused: the reason its writes will
+    // fail; success otherwise.
     FileStatus writeRefusal(int number) const;
+    // From now on every put to `number` fails, saying `why` (unless it
+    // already fails for a reason of its own, which it keeps).
+    FileStatus refuseWrites(int number, const std::string& why);
+    // An advisory lock on `name` held as long as this table lives, so that
+    // a second program on the folder can tell that it is not alone; the
+    // system drops it with the process, so a crash leaves none behind. A
+    // lock held elsewhere fails with EWOULDBLOCK.
+    FileStatus lockExclusive(const std::string& name);
     const std::string& nameOf(int number) const;
 
     // Closing a number that is not open does nothing.
@@ -95,10 +118,12 @@ public:
     FileStatus readFirstItem(int number, const std::string& name, std::string& item);
     // Opens `name` for output as number, writes one line, closes it.
     FileStatus writeLine(int number, const std::string& name, const std::string& text);
+    // Makes `name` hold the one line, all at once and on the disk: a crash
+    // leaves the old line or the new one. A name that is no regular file
+    // fails and stays as it is.
+    FileStatus replaceLine(const std::string& name, const std::string& text);
 
-    // Fault injection for tests: when it returns true for an operation on a
-    // file name, that operation fails as an I/O error would.
-    using FaultHook = std::function<bool(FileOp, const std::string& name)>;
+    using FaultHook = platform::FaultHook;
     void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
     const FaultHook& faultHook() const { return fault_; }
 
@@ -110,6 +135,7 @@ private:
     std::string folder_;
     std::unique_ptr<Slot> slots_[kMaxNumber + 1];
     FaultHook fault_;
+    int lockFd_ = -1;
 };
 
 } // namespace platform

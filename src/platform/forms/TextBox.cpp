@@ -29,6 +29,10 @@ void TextBox::setSelection(std::size_t start, std::size_t length) {
 // text (raising Change once) and puts the insertion point after the edit,
 // unless the Change procedure rewrote the text.
 void TextBox::insertTyped(char ch) {
+    // Keys such as Tab, Enter and Escape have their own effects and never
+    // reach here from the keyboard; an input method can still commit them
+    // as text. No box stores a control character.
+    if (static_cast<unsigned char>(ch) < 32) return;
     std::string t = text();
     std::size_t at = std::min(selStart_, t.size());
     t.replace(at, std::min(selLength_, t.size() - at), 1, ch);

@@ -19,7 +19,8 @@ public:
     std::size_t selStart() const { return selStart_; }
     std::size_t selLength() const { return selLength_; }
     void setSelection(std::size_t start, std::size_t length);
-    // Typing and deleting as a person edits: at the insertion point.
+    // Typing and deleting as a person edits: at the insertion point. A
+    // control character (below 32) typed is dropped.
     void insertTyped(char ch);
     void deleteBackward();
     void deleteForward();

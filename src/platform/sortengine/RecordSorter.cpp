@@ -19,24 +19,24 @@ std::uint64_t bigEndian(const unsigned char* bytes) {
 
 } // namespace
 
-RecordSorter::RecordSorter(const SortSpec& spec)
-    : spec_(spec), keyWidth_(spec.keyWidth()), byteWidth_(0), numbered_(false) {
-    for (const auto& item : spec.out) {
+RecordSorter::RecordSorter(const SortStatement& statement)
+    : statement_(statement), keyWidth_(statement.keyWidth()), byteWidth_(0), numbered_(false) {
+    for (const auto& item : statement.out) {
         if (item.kind == OutItem::Kind::Bytes) byteWidth_ += item.field.length;
         if (item.kind == OutItem::Kind::RecordNumber) numbered_ = true;
     }
 }
 
 bool RecordSorter::offer(const char* record, std::uint64_t number) {
-    if (!spec_.includes(record)) return true;
+    if (!statement_.includes(record)) return true;
     // The kept arrays are indexed by 32 bits; the record number field caps
     // the count far below that whenever the output is numbered.
     if ((numbered_ && number > kLargestRecordNumber) || numbers_.size() >= UINT32_MAX) return false;
 
-    const auto& weight = spec_.table->weight;
+    const auto& weight = statement_.table->weight;
     keys_.resize(keys_.size() + keyWidth_);
     unsigned char* key = keys_.data() + keys_.size() - keyWidth_;
-    for (const auto& k : spec_.keys) {
+    for (const auto& k : statement_.keys) {
         const auto* from = reinterpret_cast<const unsigned char*>(record + k.field.start);
         // A descending key sorts by the complement of its weights.
         const unsigned char flip = k.descending ? 0xFF : 0x00;
@@ -44,7 +44,7 @@ bool RecordSorter::offer(const char* record, std::uint64_t number) {
     }
     bytes_.resize(bytes_.size() + byteWidth_);
     char* bytes = bytes_.data() + bytes_.size() - byteWidth_;
-    for (const auto& item : spec_.out) {
+    for (const auto& item : statement_.out) {
         if (item.kind != OutItem::Kind::Bytes) continue;
         std::memcpy(bytes, record + item.field.start, item.field.length);
         bytes += item.field.length;
@@ -100,7 +100,7 @@ void RecordSorter::sort() {
 }
 
 bool RecordSorter::write(const std::function<bool(std::string_view block)>& sink) const {
-    const std::size_t lineWidth = spec_.lineWidth();
+    const std::size_t lineWidth = statement_.lineWidth();
     if (lineWidth == 0 || order_.empty()) return true;
     const std::size_t linesPerBlock = std::max<std::size_t>(1, kBlockBytes / lineWidth);
     std::string block;
@@ -112,7 +112,7 @@ bool RecordSorter::write(const std::function<bool(std::string_view block)>& sink
             __builtin_prefetch(bytes_.data() + std::size_t{order_[n + kPrefetchAhead].index} * byteWidth_);
         const std::uint32_t index = order_[n].index;
         const char* bytes = bytes_.data() + std::size_t{index} * byteWidth_;
-        for (const auto& item : spec_.out) {
+        for (const auto& item : statement_.out) {
             switch (item.kind) {
             case OutItem::Kind::Bytes:
                 block.append(bytes, item.field.length);

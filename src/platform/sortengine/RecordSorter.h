@@ -5,7 +5,7 @@
 // record number), sorts them, and writes the output lines. Equal keys keep
 // record-number order, so the same input always gives the same bytes.
 
-#include "platform/sortengine/SortSpec.h"
+#include "platform/sortengine/SortStatement.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,9 +16,9 @@ namespace sortengine {
 
 class RecordSorter {
 public:
-    explicit RecordSorter(const SortSpec& spec);
+    explicit RecordSorter(const SortStatement& statement);
 
-    // One whole input record of spec.recordLength bytes, numbered from 1.
+    // One whole input record of statement.recordLength bytes, numbered from 1.
     // False when the record passes Include but its number does not fit the
     // output's record-number field; the record is then not kept.
     bool offer(const char* record, std::uint64_t number);
@@ -45,7 +45,7 @@ private:
 
     const unsigned char* keyOf(std::uint32_t index) const { return keys_.data() + std::size_t{index} * keyWidth_; }
 
-    const SortSpec& spec_;
+    const SortStatement& statement_;
     std::size_t keyWidth_;
     std::size_t byteWidth_; // output bytes taken from the record
     bool numbered_;         // the output holds the record number

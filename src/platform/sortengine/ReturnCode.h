@@ -8,7 +8,7 @@ namespace sortengine {
 
 enum class ReturnCode : std::int32_t {
     Ok = 0,
-    // The SortSpec text.
+    // The SortStatement text.
     Syntax = 1,          // text that is no clause, a parenthesis or quote not closed
     UnknownClause = 2,   // a keyword the engine does not know
     RepeatedClause = 3,  // a clause given twice

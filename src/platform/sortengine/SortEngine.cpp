@@ -3,7 +3,7 @@
 #include "platform/files/PosixIo.h"
 
 #include "platform/sortengine/RecordSorter.h"
-#include "platform/sortengine/SortSpec.h"
+#include "platform/sortengine/SortStatement.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -30,10 +30,12 @@ struct Failure {
     std::string message;
 };
 
+using platform::FaultHook;
+
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 Failure osFailure(ReturnCode rc, const char* verb, const std::string& path, int error) {
-    return {rc, std::string(verb) + " " + quoted(path) + ": " + std::strerror(error)};
+    return {rc, std::string(verb) + " " + quoted(path) + ": " + platform::posix::errorText(error)};
 }
 
 class Descriptor {
@@ -45,33 +47,28 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
-    // Closes now, so that a failing close is seen.
-    int release() {
-        const int result = fd_ >= 0 ? ::close(fd_) : 0;
-        fd_ = -1;
-        return result;
-    }
 
 private:
     int fd_;
 };
 
 
-bool faulty(const FaultHook& fault, platform::FileOp op, const std::string& path) { return fault && fault(op, path); }
+bool faulty(const FaultHook& fault, platform::FileOp op, const std::string& path) {
+    return platform::faultHits(fault, op, path);
+}
 
 // Offers every record of the input, in order; a short last record is read
 // with blanks after its end, as the record file reads it.
-void readRecords(const std::string& path, const SortSpec& spec, RecordSorter& sorter, const FaultHook& fault) {
+void readRecords(const std::string& path, const SortStatement& statement, RecordSorter& sorter, const FaultHook& fault) {
     if (faulty(fault, platform::FileOp::Read, path))
         throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, EIO);
-    Descriptor in(platform::posix::openRetrying(path, O_RDONLY));
+    Descriptor in(platform::posix::openRegular(path, O_RDONLY));
     if (in.get() < 0) throw osFailure(ReturnCode::InputUnreadable, "Cannot open", path, errno);
     struct stat st {};
     if (::fstat(in.get(), &st) != 0) throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, errno);
-    if (S_ISDIR(st.st_mode)) throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, EISDIR);
     ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
-    const std::size_t length = spec.recordLength;
+    const std::size_t length = statement.recordLength;
     sorter.reserve(static_cast<std::uint64_t>(st.st_size) / length + 1);
     std::string block(std::max<std::size_t>(1, kReadBytes / length) * length, ' ');
     std::uint64_t number = 0;
@@ -110,43 +107,36 @@ void writeLines(int fd, const std::string& path, const RecordSorter& sorter) {
         return error == 0;
     });
     if (!written) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", path, error);
-    if (::ftruncate(fd, offset) != 0) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", path, errno);
 }
 
-SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPath, std::string_view specText,
+SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPath, std::string_view statementText,
                       const FaultHook& fault) {
-    const ParsedSpec parsed = ParseSortSpec(specText);
-    if (!parsed.spec) throw Failure{parsed.rc, "The sort statement cannot be read: " + parsed.error};
+    const ParsedStatement parsed = ParseSortStatement(statementText);
+    if (!parsed.statement) throw Failure{parsed.rc, "The sort statement cannot be read: " + parsed.error};
 
     if (faulty(fault, platform::FileOp::Write, outputPath))
         throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, ENOSPC);
-    Descriptor out(platform::posix::openRetrying(outputPath, O_WRONLY | O_CREAT));
-    if (out.get() < 0) throw osFailure(ReturnCode::OutputUnwritable, "Cannot open", outputPath, errno);
+    platform::posix::Replacement out(outputPath);
+    if (out.error()) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, out.error());
 
     try {
-        RecordSorter sorter(*parsed.spec);
-        readRecords(inputPath, *parsed.spec, sorter, fault);
+        RecordSorter sorter(*parsed.statement);
+        readRecords(inputPath, *parsed.statement, sorter, fault);
         sorter.sort();
-        writeLines(out.get(), outputPath, sorter);
-        if (out.release() != 0) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, errno);
+        writeLines(out.fd(), outputPath, sorter);
+        if (int error = out.commit(); error != 0)
+            throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, error);
         return {static_cast<std::int32_t>(sorter.count()), ReturnCode::Ok, {}};
     } catch (const std::bad_alloc&) {
-        if (out.get() >= 0 && ::ftruncate(out.get(), 0) != 0) {
-            // The failure below is the one worth telling.
-        }
         throw Failure{ReturnCode::OutOfMemory, "Not enough memory to sort " + quoted(inputPath)};
-    } catch (const Failure&) {
-        if (out.get() >= 0 && ::ftruncate(out.get(), 0) != 0) {
-            // The failure being thrown is the one worth telling.
-        }
-        throw;
     }
 }
 
 // After a failure no line of an earlier sort may pass for this one's. Cutting
-// a file to nothing needs no room, so even a full disk allows it.
+// a file to nothing needs no room, so even a full disk allows it; a pipe or
+// a device in its place is left alone.
 void emptyOutput(const std::string& outputPath) {
-    Descriptor out(platform::posix::openRetrying(outputPath, O_WRONLY | O_CREAT | O_TRUNC));
+    Descriptor out(platform::posix::openRegular(outputPath, O_WRONLY | O_CREAT | O_TRUNC));
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
@@ -157,7 +147,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 } // namespace
 
-SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath, std::string_view spec,
+SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath, std::string_view statement,
                      std::int32_t& count, std::int32_t& rc, const FaultHook& fault) {
     SortOutcome outcome;
     // Writing the output would destroy the records still to be read, and
@@ -169,7 +159,7 @@ SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath
         return outcome;
     }
     try {
-        outcome = sortFiles(inputPath, outputPath, spec, fault);
+        outcome = sortFiles(inputPath, outputPath, statement, fault);
     } catch (const Failure& f) {
         emptyOutput(outputPath);
         outcome = {0, f.rc, f.message};

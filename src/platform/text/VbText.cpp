@@ -21,7 +21,7 @@ bool valIgnores(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 struct NumberText {
     bool negative = false;
     std::string mantissa; // digits and at most one '.'
-    int mantissaDigits = 0;
+    std::size_t mantissaDigits = 0;
     std::string exponent; // optional sign and digits, empty when none
 };
 
@@ -75,8 +75,10 @@ bool tooLarge(const NumberText& n) {
     long long magnitude = firstNonZero == std::string::npos
                               ? 0
                               : static_cast<long long>(whole.size() - firstNonZero);
+    // strtoll saturates on an exponent of many digits; compared this way the
+    // sum cannot overflow.
     long long exponent = n.exponent.empty() ? 0 : std::strtoll(n.exponent.c_str(), nullptr, 10);
-    return magnitude + exponent > 0;
+    return exponent > -magnitude;
 }
 
 // Windows-1252 bytes 0x80-0x9F; the five bytes without a character keep

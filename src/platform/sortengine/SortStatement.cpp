@@ -1,4 +1,4 @@
-#include "platform/sortengine/SortSpec.h"
+#include "platform/sortengine/SortStatement.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@ namespace sortengine {
 
 namespace {
 
-struct SpecError {
+struct StatementError {
     ReturnCode rc;
     std::string message;
 };
@@ -49,14 +49,14 @@ std::vector<Arg> scanArgs(std::string_view text, std::size_t& i, const std::stri
     std::string raw;
     for (;;) {
         if (i >= text.size())
-            throw SpecError{ReturnCode::Syntax, "the clause " + keyword + " is not closed by \")\""};
+            throw StatementError{ReturnCode::Syntax, "the clause " + keyword + " is not closed by \")\""};
         const char ch = text[i];
         if (ch == '"') {
             if (arg.quoted || !trimmed(raw).empty())
-                throw SpecError{ReturnCode::Syntax, "a quoted value must make up a whole argument" + at(i)};
+                throw StatementError{ReturnCode::Syntax, "a quoted value must make up a whole argument" + at(i)};
             const std::size_t close = text.find('"', i + 1);
             if (close == std::string_view::npos)
-                throw SpecError{ReturnCode::Syntax, "the quoted value" + at(i) + " is not closed"};
+                throw StatementError{ReturnCode::Syntax, "the quoted value" + at(i) + " is not closed"};
             raw = std::string(text.substr(i + 1, close - i - 1));
             arg.quoted = true;
             i = close + 1;
@@ -71,9 +71,9 @@ std::vector<Arg> scanArgs(std::string_view text, std::size_t& i, const std::stri
             raw.clear();
             continue;
         }
-        if (ch == '(') throw SpecError{ReturnCode::Syntax, "\"(\" inside the clause " + keyword + at(i)};
+        if (ch == '(') throw StatementError{ReturnCode::Syntax, "\"(\" inside the clause " + keyword + at(i)};
         if (arg.quoted && !isBlank(ch))
-            throw SpecError{ReturnCode::Syntax, "text follows a quoted value" + at(i)};
+            throw StatementError{ReturnCode::Syntax, "text follows a quoted value" + at(i)};
         raw += ch;
         ++i;
     }
@@ -87,11 +87,11 @@ std::vector<Clause> scan(std::string_view text) {
         if (i == text.size()) return clauses;
         const std::size_t start = i;
         while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
-        if (i == start) throw SpecError{ReturnCode::Syntax, "a clause was expected" + at(start)};
+        if (i == start) throw StatementError{ReturnCode::Syntax, "a clause was expected" + at(start)};
         Clause clause{std::string(text.substr(start, i - start)), start, {}};
         while (i < text.size() && isBlank(text[i])) ++i;
         if (i == text.size() || text[i] != '(')
-            throw SpecError{ReturnCode::Syntax, "\"(\" was expected after " + clause.keyword + at(i)};
+            throw StatementError{ReturnCode::Syntax, "\"(\" was expected after " + clause.keyword + at(i)};
         ++i;
         clause.args = scanArgs(text, i, clause.keyword);
         clauses.push_back(std::move(clause));
@@ -105,7 +105,7 @@ std::size_t number(const Arg& arg, ReturnCode rc, const std::string& what) {
                                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     const std::size_t value = digits ? std::stoul(arg.text) : 0;
     if (value < 1 || value > kMaxRecordLength)
-        throw SpecError{rc, what + " must be a number from 1 to " + std::to_string(kMaxRecordLength) + at(arg.pos) +
+        throw StatementError{rc, what + " must be a number from 1 to " + std::to_string(kMaxRecordLength) + at(arg.pos) +
                                 ", not \"" + arg.text + "\""};
     return value;
 }
@@ -116,61 +116,61 @@ Field field(const Arg& start, const Arg& length, ReturnCode rc, const std::strin
 
 void expectWord(const Arg& arg, std::string_view word, ReturnCode rc, const std::string& what) {
     if (arg.quoted || upper(arg.text) != word)
-        throw SpecError{rc, what + " must be " + std::string(word) + at(arg.pos) + ", not \"" + arg.text + "\""};
+        throw StatementError{rc, what + " must be " + std::string(word) + at(arg.pos) + ", not \"" + arg.text + "\""};
 }
 
-void readSort(const Clause& c, SortSpec& spec) {
+void readSort(const Clause& c, SortStatement& statement) {
     if (c.args.size() % 4 != 0)
-        throw SpecError{ReturnCode::BadSortKey, "S takes start,length,C,A or D for each key" + at(c.pos)};
+        throw StatementError{ReturnCode::BadSortKey, "S takes start,length,C,A or D for each key" + at(c.pos)};
     if (c.args.size() / 4 > kMaxSortKeys)
-        throw SpecError{ReturnCode::BadSortKey, "S takes at most " + std::to_string(kMaxSortKeys) + " keys"};
+        throw StatementError{ReturnCode::BadSortKey, "S takes at most " + std::to_string(kMaxSortKeys) + " keys"};
     for (std::size_t k = 0; k < c.args.size(); k += 4) {
         SortKey key{field(c.args[k], c.args[k + 1], ReturnCode::BadSortKey, "S"), false};
         expectWord(c.args[k + 2], "C", ReturnCode::BadSortKey, "the key type (only character keys are sorted)");
         const std::string order = upper(c.args[k + 3].text);
         if (c.args[k + 3].quoted || (order != "A" && order != "D"))
-            throw SpecError{ReturnCode::BadSortKey, "the order must be A or D" + at(c.args[k + 3].pos) + ", not \"" +
+            throw StatementError{ReturnCode::BadSortKey, "the order must be A or D" + at(c.args[k + 3].pos) + ", not \"" +
                                                         c.args[k + 3].text + "\""};
         key.descending = order == "D";
-        spec.keys.push_back(key);
+        statement.keys.push_back(key);
     }
 }
 
-void readAltseq(const Clause& c, SortSpec& spec) {
+void readAltseq(const Clause& c, SortStatement& statement) {
     if (c.args.size() != 1 || c.args[0].text.empty())
-        throw SpecError{ReturnCode::UnknownTable, "ALTSEQ takes the name of one collating table" + at(c.pos)};
+        throw StatementError{ReturnCode::UnknownTable, "ALTSEQ takes the name of one collating table" + at(c.pos)};
     const CollatingTable* table = FindCollatingTable(c.args[0].text);
     if (!table)
-        throw SpecError{ReturnCode::UnknownTable,
+        throw StatementError{ReturnCode::UnknownTable,
                         "the collating table \"" + c.args[0].text + "\" is not one the engine carries (UPPER.ALT)"};
-    spec.table = table;
+    statement.table = table;
 }
 
-void readOutrec(const Clause& c, SortSpec& spec) {
+void readOutrec(const Clause& c, SortStatement& statement) {
     const auto& args = c.args;
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string word = upper(args[k].text);
         if (!args[k].quoted && word == "ARRN") {
-            spec.out.push_back({OutItem::Kind::RecordNumber, {}});
+            statement.out.push_back({OutItem::Kind::RecordNumber, {}});
         } else if (!args[k].quoted && word == "CRLF") {
-            spec.out.push_back({OutItem::Kind::LineEnd, {}});
+            statement.out.push_back({OutItem::Kind::LineEnd, {}});
         } else if (!args[k].quoted && !word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
             if (k + 1 == args.size())
-                throw SpecError{ReturnCode::BadOutrec, "OUTREC start" + at(args[k].pos) + " has no length"};
-            spec.out.push_back({OutItem::Kind::Bytes, field(args[k], args[k + 1], ReturnCode::BadOutrec, "OUTREC")});
+                throw StatementError{ReturnCode::BadOutrec, "OUTREC start" + at(args[k].pos) + " has no length"};
+            statement.out.push_back({OutItem::Kind::Bytes, field(args[k], args[k + 1], ReturnCode::BadOutrec, "OUTREC")});
             ++k;
         } else {
-            throw SpecError{ReturnCode::BadOutrec, "OUTREC takes start,length pairs, Arrn and CRLF; \"" + args[k].text +
+            throw StatementError{ReturnCode::BadOutrec, "OUTREC takes start,length pairs, Arrn and CRLF; \"" + args[k].text +
                                                        "\"" + at(args[k].pos) + " is none of them"};
         }
     }
-    if (spec.out.size() > kMaxOutItems)
-        throw SpecError{ReturnCode::BadOutrec, "OUTREC takes at most " + std::to_string(kMaxOutItems) + " items"};
+    if (statement.out.size() > kMaxOutItems)
+        throw StatementError{ReturnCode::BadOutrec, "OUTREC takes at most " + std::to_string(kMaxOutItems) + " items"};
 }
 
-void readInclude(const Clause& c, SortSpec& spec) {
+void readInclude(const Clause& c, SortStatement& statement) {
     if (c.args.size() != 5)
-        throw SpecError{ReturnCode::BadInclude, "Include takes start,length,C,op,\"value\"" + at(c.pos)};
+        throw StatementError{ReturnCode::BadInclude, "Include takes start,length,C,op,\"value\"" + at(c.pos)};
     Condition cond{field(c.args[0], c.args[1], ReturnCode::BadInclude, "Include"), Compare::EQ, {}};
     expectWord(c.args[2], "C", ReturnCode::BadInclude, "the Include type");
     static constexpr std::pair<std::string_view, Compare> kOps[] = {
@@ -180,69 +180,69 @@ void readInclude(const Clause& c, SortSpec& spec) {
     const std::string op = upper(c.args[3].text);
     const auto found = std::find_if(std::begin(kOps), std::end(kOps), [&](const auto& p) { return p.first == op; });
     if (c.args[3].quoted || found == std::end(kOps))
-        throw SpecError{ReturnCode::BadInclude, "the comparison must be EQ, NE, GT, GE, LT or LE" + at(c.args[3].pos) +
+        throw StatementError{ReturnCode::BadInclude, "the comparison must be EQ, NE, GT, GE, LT or LE" + at(c.args[3].pos) +
                                                     ", not \"" + c.args[3].text + "\""};
     cond.op = found->second;
     if (!c.args[4].quoted)
-        throw SpecError{ReturnCode::BadInclude, "the Include value" + at(c.args[4].pos) + " must stand in double quotes"};
+        throw StatementError{ReturnCode::BadInclude, "the Include value" + at(c.args[4].pos) + " must stand in double quotes"};
     if (c.args[4].text.size() > cond.field.length)
-        throw SpecError{ReturnCode::BadInclude, "the Include value \"" + c.args[4].text + "\" is longer than its field"};
+        throw StatementError{ReturnCode::BadInclude, "the Include value \"" + c.args[4].text + "\" is longer than its field"};
     cond.value = c.args[4].text;
     cond.value.resize(cond.field.length, ' ');
-    spec.include = std::move(cond);
+    statement.include = std::move(cond);
 }
 
-void readRecord(const Clause& c, SortSpec& spec) {
+void readRecord(const Clause& c, SortStatement& statement) {
     if (c.args.size() != 1)
-        throw SpecError{ReturnCode::BadRecordLength, "Record takes one length" + at(c.pos)};
-    spec.recordLength = number(c.args[0], ReturnCode::BadRecordLength, "the record length");
+        throw StatementError{ReturnCode::BadRecordLength, "Record takes one length" + at(c.pos)};
+    statement.recordLength = number(c.args[0], ReturnCode::BadRecordLength, "the record length");
 }
 
-void checkInside(const Field& f, const SortSpec& spec, const char* clause) {
-    if (f.start + f.length > spec.recordLength)
-        throw SpecError{ReturnCode::FieldOutsideRecord,
+void checkInside(const Field& f, const SortStatement& statement, const char* clause) {
+    if (f.start + f.length > statement.recordLength)
+        throw StatementError{ReturnCode::FieldOutsideRecord,
                         std::string(clause) + " field " + std::to_string(f.start + 1) + "," + std::to_string(f.length) +
-                            " lies outside the " + std::to_string(spec.recordLength) + "-byte record"};
+                            " lies outside the " + std::to_string(statement.recordLength) + "-byte record"};
 }
 
-SortSpec build(const std::vector<Clause>& clauses) {
-    using Reader = void (*)(const Clause&, SortSpec&);
+SortStatement build(const std::vector<Clause>& clauses) {
+    using Reader = void (*)(const Clause&, SortStatement&);
     static constexpr std::pair<std::string_view, Reader> kClauses[] = {
         {"S", readSort}, {"ALTSEQ", readAltseq}, {"OUTREC", readOutrec}, {"INCLUDE", readInclude}, {"RECORD", readRecord},
     };
-    SortSpec spec;
+    SortStatement statement;
     std::vector<std::string_view> seen;
     for (const Clause& c : clauses) {
         const std::string keyword = upper(c.keyword);
         const auto found =
             std::find_if(std::begin(kClauses), std::end(kClauses), [&](const auto& p) { return p.first == keyword; });
         if (found == std::end(kClauses))
-            throw SpecError{ReturnCode::UnknownClause, "\"" + c.keyword + "\"" + at(c.pos) + " is no clause the engine knows"};
+            throw StatementError{ReturnCode::UnknownClause, "\"" + c.keyword + "\"" + at(c.pos) + " is no clause the engine knows"};
         if (std::find(seen.begin(), seen.end(), found->first) != seen.end())
-            throw SpecError{ReturnCode::RepeatedClause, c.keyword + at(c.pos) + " is given twice"};
+            throw StatementError{ReturnCode::RepeatedClause, c.keyword + at(c.pos) + " is given twice"};
         seen.push_back(found->first);
-        found->second(c, spec);
+        found->second(c, statement);
     }
-    if (spec.keys.empty()) throw SpecError{ReturnCode::MissingClause, "the sort key S(...) is missing"};
-    if (spec.recordLength == 0) throw SpecError{ReturnCode::MissingClause, "the record length Record(...) is missing"};
-    if (spec.out.empty()) spec.out.push_back({OutItem::Kind::Bytes, {0, spec.recordLength}});
+    if (statement.keys.empty()) throw StatementError{ReturnCode::MissingClause, "the sort key S(...) is missing"};
+    if (statement.recordLength == 0) throw StatementError{ReturnCode::MissingClause, "the record length Record(...) is missing"};
+    if (statement.out.empty()) statement.out.push_back({OutItem::Kind::Bytes, {0, statement.recordLength}});
 
-    for (const auto& key : spec.keys) checkInside(key.field, spec, "S");
-    for (const auto& item : spec.out)
-        if (item.kind == OutItem::Kind::Bytes) checkInside(item.field, spec, "OUTREC");
-    if (spec.include) checkInside(spec.include->field, spec, "Include");
-    return spec;
+    for (const auto& key : statement.keys) checkInside(key.field, statement, "S");
+    for (const auto& item : statement.out)
+        if (item.kind == OutItem::Kind::Bytes) checkInside(item.field, statement, "OUTREC");
+    if (statement.include) checkInside(statement.include->field, statement, "Include");
+    return statement;
 }
 
 } // namespace
 
-std::size_t SortSpec::keyWidth() const {
+std::size_t SortStatement::keyWidth() const {
     std::size_t width = 0;
     for (const auto& key : keys) width += key.field.length;
     return width;
 }
 
-std::size_t SortSpec::lineWidth() const {
+std::size_t SortStatement::lineWidth() const {
     std::size_t width = 0;
     for (const auto& item : out) {
         switch (item.kind) {
@@ -254,7 +254,7 @@ std::size_t SortSpec::lineWidth() const {
     return width;
 }
 
-bool SortSpec::includes(const char* record) const {
+bool SortStatement::includes(const char* record) const {
     if (!include) return true;
     const int order = std::memcmp(record + include->field.start, include->value.data(), include->field.length);
     switch (include->op) {
@@ -268,10 +268,10 @@ bool SortSpec::includes(const char* record) const {
     return false;
 }
 
-ParsedSpec ParseSortSpec(std::string_view text) {
+ParsedStatement ParseSortStatement(std::string_view text) {
     try {
         return {build(scan(text)), ReturnCode::Ok, {}};
-    } catch (const SpecError& e) {
+    } catch (const StatementError& e) {
         return {std::nullopt, e.rc, e.message};
     }
 }

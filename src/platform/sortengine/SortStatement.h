@@ -1,5 +1,5 @@
 #pragma once
-// The SortSpec text of a sort, as the sort runs write it:
+// The SortStatement text of a sort, as the sort runs write it:
 //
 //   S(1,40,C,A) ALTSEQ(UPPER.ALT) OUTREC(1,40,Arrn,CRLF ) Include(1,40,C,GT,"000000") Record(649)
 //
@@ -63,7 +63,7 @@ struct OutItem {
     bool operator==(const OutItem&) const = default;
 };
 
-struct SortSpec {
+struct SortStatement {
     std::vector<SortKey> keys;
     const CollatingTable* table = &IdentityTable();
     std::vector<OutItem> out;
@@ -76,12 +76,12 @@ struct SortSpec {
     bool includes(const char* record) const;
 };
 
-struct ParsedSpec {
-    std::optional<SortSpec> spec; // set exactly when rc is Ok
+struct ParsedStatement {
+    std::optional<SortStatement> statement; // set exactly when rc is Ok
     ReturnCode rc = ReturnCode::Ok;
     std::string error; // what could not be read, and where
 };
 
-ParsedSpec ParseSortSpec(std::string_view text);
+ParsedStatement ParseSortStatement(std::string_view text);
 
 } // namespace sortengine

@@ -1,0 +1,153 @@
+#include "browse/IndexWalk.h"
+
+#include "platform/text/VbText.h"
+#include "records/Settings.h"
+
+#include <array>
+#include <cmath>
+
+namespace browse {
+
+using app::FileError;
+using app::MainForm;
+using app::MainState;
+using records::kRecordLength;
+
+namespace {
+
+const std::array<IndexFileSpec, 4> kIndexFiles{{
+    {"Title", "Titlekem.Dat", "Titlekem", &MainState::TitleCount},
+    {"DVD", "DVDkem.Dat", "DVDkem", &MainState::DVDCount},
+    {"Laser", "Laserkem.Dat", "Laserkem", &MainState::LaserCount},
+    {"VHS", "VHSkem.Dat", "VHSkem", &MainState::VHSCount},
+}};
+
+// A walk over a large catalogue reads the index and the records in title
+// order, which jumps about the record file: reading it a block at a time
+// and keeping the blocks turns many small reads into a few large ones.
+constexpr std::int64_t kLinesPerBlock = 1024;
+constexpr std::int64_t kRecordsPerBlock = 64;
+
+const records::FieldSpec& genreField() {
+    static const records::FieldSpec& spec = *records::findField("Genre");
+    return spec;
+}
+
+[[noreturn]] void readFailed(const std::string& what, const platform::FileStatus& st) {
+    throw FileError(what + " could not be read.\r\n" + st.message);
+}
+
+} // namespace
+
+const IndexFileSpec* IndexFileFor(std::string_view viewWord) {
+    if (viewWord == "Genre") return &kIndexFiles[0];
+    for (const auto& spec : kIndexFiles)
+        if (spec.view == viewWord) return &spec;
+    return nullptr;
+}
+
+bool ReadCount(MainForm& f, const IndexFileSpec& spec) {
+    f.s.*spec.count = records::ReadIndexCount(f.files, kCountFile, spec.countFile, spec.indexFile);
+    return f.s.*spec.count != "0";
+}
+
+void OpenIndex(MainForm& f, const IndexFileSpec& spec) {
+    if (f.files.isOpen(kIndexFile)) return;
+    if (auto st = f.files.openRandom(kIndexFile, spec.indexFile, kIndexLine); !st)
+        throw FileError(std::string("The index file \"") + spec.indexFile + "\" could not be opened.\r\n" +
+                        st.message);
+}
+
+bool IndexHeld(const MainForm& f, const IndexFileSpec& spec) {
+    return f.s.IndexPos >= 1 && f.files.isOpen(kIndexFile) && f.files.nameOf(kIndexFile) == spec.indexFile;
+}
+
+bool TitleBlank(std::string_view indexLine) {
+    return indexLine.substr(0, kIndexTitleWidth).find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::int64_t RecordNumberOf(std::string_view indexLine) {
+    if (indexLine.size() <= kIndexTitleWidth) return 0;
+    // Val of a long digit run can exceed any record number; such a line names
+    // no record, like a line without a number.
+    const double value = platform::Val(indexLine.substr(kIndexTitleWidth));
+    if (!std::isfinite(value) || std::fabs(value) > 9.0e15) return 0;
+    return platform::RoundHalfEven(value);
+}
+
+std::size_t GenreMatchPos(std::string_view genreField, std::string_view filter) {
+    const std::string genre = platform::UCase(platform::Trim(genreField));
+    if (genre.empty()) return 0;
+    const std::size_t at = genre.find(filter);
+    return at == std::string::npos ? 0 : at + 1;
+}
+
+IndexWalk::IndexWalk(MainForm& f) : f_(f) {
+    lines_ = f.files.lof(kIndexFile) / kIndexLine;
+    const std::int64_t recordBytes = f.files.lof(f.s.FileNumber);
+    records_ = (recordBytes + static_cast<std::int64_t>(kRecordLength) - 1) / static_cast<std::int64_t>(kRecordLength);
+}
+
+void IndexWalk::readLine(std::int64_t line) {
+    if (line < 1 || line > lines_) {
+        // Not a line of the index: nothing to read, no record named.
+        f_.s.IndexRec.assign(kIndexLine, ' ');
+        f_.s.IndexRecNo = 0;
+        return;
+    }
+    if (lineBlockFirst_ == 0 || line < lineBlockFirst_ ||
+        line >= lineBlockFirst_ + static_cast<std::int64_t>(lineBlock_.size()) / kIndexLine) {
+        const std::int64_t first = ((line - 1) / kLinesPerBlock) * kLinesPerBlock + 1;
+        if (auto st = f_.files.getRecords(kIndexFile, first, kLinesPerBlock, lineBlock_); !st)
+            readFailed("The index file \"" + f_.files.nameOf(kIndexFile) + "\"", st);
+        lineBlockFirst_ = first;
+        if (line >= first + static_cast<std::int64_t>(lineBlock_.size()) / kIndexLine) {
+            // The file was cut short under the walk.
+            lines_ = first - 1 + static_cast<std::int64_t>(lineBlock_.size()) / kIndexLine;
+            f_.s.IndexRec.assign(kIndexLine, ' ');
+            f_.s.IndexRecNo = 0;
+            return;
+        }
+    }
+    f_.s.IndexRec.assign(lineBlock_, static_cast<std::size_t>((line - lineBlockFirst_) * kIndexLine), kIndexLine);
+    f_.s.IndexRecNo = RecordNumberOf(f_.s.IndexRec);
+}
+
+bool IndexWalk::readLinePassingBlank() {
+    auto& s = f_.s;
+    if (s.IndexPos < 1 || s.IndexPos > lines_) return false;
+    readLine(s.IndexPos);
+    if (!TitleBlank(s.IndexRec)) return true;
+    ++s.IndexPos;
+    if (s.IndexPos > lines_) return false;
+    readLine(s.IndexPos);
+    return true;
+}
+
+bool IndexWalk::recordUsable() const { return f_.s.IndexRecNo >= 1 && f_.s.IndexRecNo <= records_; }
+
+std::string_view IndexWalk::recordBytes(std::int64_t number) {
+    if (number < 1 || number > records_) throw FileError("Record " + std::to_string(number) + " is not in the catalogue.");
+    const std::size_t block = static_cast<std::size_t>((number - 1) / kRecordsPerBlock);
+    if (recordBlocks_.size() <= block) recordBlocks_.resize(static_cast<std::size_t>((records_ - 1) / kRecordsPerBlock) + 1);
+    std::string& bytes = recordBlocks_[block];
+    if (bytes.empty()) {
+        const std::int64_t first = static_cast<std::int64_t>(block) * kRecordsPerBlock + 1;
+        if (auto st = f_.files.getRecords(f_.s.FileNumber, first, kRecordsPerBlock, bytes); !st)
+            readFailed("Record " + std::to_string(number) + " of " + records::kRecordFile, st);
+        // A record the file no longer holds whole reads padded with blanks.
+        const std::size_t want = static_cast<std::size_t>(kRecordsPerBlock) * kRecordLength;
+        if (bytes.size() < want) bytes.resize(want, ' ');
+    }
+    const std::size_t at = static_cast<std::size_t>((number - 1) % kRecordsPerBlock) * kRecordLength;
+    return std::string_view(bytes).substr(at, kRecordLength);
+}
+
+std::string IndexWalk::genre() {
+    const auto& g = genreField();
+    return std::string(recordBytes(f_.s.IndexRecNo).substr(g.offset, g.width));
+}
+
+void IndexWalk::loadRecord() { f_.s.RecBuf = records::CatalogRecord(std::string(recordBytes(f_.s.IndexRecNo))); }
+
+} // namespace browse

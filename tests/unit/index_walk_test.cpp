@@ -1,0 +1,136 @@
+// The index walk every list, view and search reads through: damaged lines,
+// blank titles, block reads across block edges, the genre test.
+
+#include "browse/IndexWalk.h"
+
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/files/FileTable.h"
+#include "platform/forms/Application.h"
+#include "platform/help/HelpSystem.h"
+#include "app/MainForm.h"
+#include "catalogue_files.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using unittest::Film;
+using unittest::indexLine;
+using unittest::recordBytes;
+
+class IndexWalkTest : public ::testing::Test {
+protected:
+    // `records` films named "Film n" with genre "DR" on every third.
+    void start(int records, const std::string& index) {
+        std::string file;
+        for (int n = 1; n <= records; ++n)
+            file += recordBytes({"Film " + std::to_string(n), n % 3 == 0 ? "DR" : "CO", "D"});
+        folder_.write("Movkem.Dat", file);
+        folder_.write("Titlekem.Dat", index);
+        files_ = std::make_unique<platform::FileTable>(folder_.path().string());
+        app_.setDialogs(&dialogs_);
+        form_ = std::make_unique<app::MainForm>(app_, *files_, help_, folder_.path().string());
+        form_->w.show();
+        browse::OpenIndex(*form_, *browse::IndexFileFor("Title"));
+    }
+    void TearDown() override {
+        form_.reset();
+        files_.reset();
+    }
+    app::MainState& s() { return form_->s; }
+
+    unittest::TempFolder folder_{"reelkeep-walk-"};
+    forms::Application app_{"Reelkeep Vantor Edition"};
+    platform::ScriptedDialogs dialogs_;
+    platform::HelpSystem help_;
+    std::unique_ptr<platform::FileTable> files_;
+    std::unique_ptr<app::MainForm> form_;
+};
+
+TEST_F(IndexWalkTest, DamagedLinesNameNoRecordAndAPartialLastLineIsNotALine) {
+    const std::string good = indexLine("Film 2", 2);
+    struct Case {
+        std::string line;
+        std::int64_t number;
+        bool usable;
+    };
+    const Case cases[] = {
+        {good, 2, true},
+        {indexLine("Zero", 0), 0, false},
+        {std::string(40, 'X') + "  abcde\r\n", 0, false},
+        {indexLine("Past the end", 6), 6, false},
+        {indexLine("Negative", -3), -3, false},
+        {std::string(40, 'X') + "9999999\r\n", 9999999, false},
+    };
+    std::string index;
+    for (const auto& c : cases) index += c.line;
+    start(5, index + good.substr(0, 20));
+
+    browse::IndexWalk walk(*form_);
+    EXPECT_EQ(walk.lines(), 6);
+    EXPECT_EQ(walk.records(), 5);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].line);
+        walk.readLine(static_cast<std::int64_t>(i) + 1);
+        EXPECT_EQ(s().IndexRec, cases[i].line);
+        EXPECT_EQ(s().IndexRecNo, cases[i].number);
+        EXPECT_EQ(walk.recordUsable(), cases[i].usable);
+    }
+    walk.readLine(7); // the partial line
+    EXPECT_EQ(s().IndexRecNo, 0);
+    EXPECT_FALSE(walk.recordUsable());
+}
+
+TEST_F(IndexWalkTest, OneBlankTitleIsPassedOverAndTheNextTakenWhateverItsTitle) {
+    start(3, indexLine("", 1) + indexLine("", 2) + indexLine("Film 3", 3) + indexLine("", 1));
+    browse::IndexWalk walk(*form_);
+    s().IndexPos = 1;
+    ASSERT_TRUE(walk.readLinePassingBlank());
+    EXPECT_EQ(s().IndexPos, 2);
+    EXPECT_EQ(s().IndexRecNo, 2);
+    s().IndexPos = 3;
+    ASSERT_TRUE(walk.readLinePassingBlank());
+    EXPECT_EQ(s().IndexRecNo, 3);
+    // A blank title on the last line: past the end, nothing read.
+    s().IndexPos = 4;
+    EXPECT_FALSE(walk.readLinePassingBlank());
+    EXPECT_EQ(s().IndexPos, 5);
+}
+
+TEST_F(IndexWalkTest, LinesAndRecordsReadRightAcrossBlockEdges) {
+    // Lines in reverse record order, so the walk jumps about the record file.
+    constexpr int kFilms = 2500;
+    std::string index;
+    for (int n = kFilms; n >= 1; --n) index += indexLine("Film " + std::to_string(n), n);
+    start(kFilms, index);
+
+    browse::IndexWalk walk(*form_);
+    for (std::int64_t line : {1, 1024, 1025, 2048, 2049, 2500, 3, 1500}) {
+        SCOPED_TRACE(line);
+        walk.readLine(line);
+        const std::int64_t number = kFilms + 1 - line;
+        EXPECT_EQ(s().IndexRecNo, number);
+        EXPECT_EQ(walk.genre(), number % 3 == 0 ? "DR" : "CO");
+        walk.loadRecord();
+        EXPECT_EQ(s().RecBuf.field("Title").substr(0, 10), ("Film " + std::to_string(number) + "     ").substr(0, 10));
+    }
+}
+
+TEST(GenreMatchPos, TrimsAndUpperCasesTheCodeButNotTheFilter) {
+    struct Case {
+        const char* genre;
+        const char* filter;
+        std::size_t pos;
+    };
+    const Case cases[] = {
+        {"DR", "DR", 1}, {"dr", "DR", 1}, {"AD", "D", 2}, {"DO", "D", 1}, {"CO", "D", 0},
+        {"DR", " DR", 0}, {"DR", "", 1},  {"  ", "", 0},  {" D", "D", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(browse::GenreMatchPos(c.genre, c.filter), c.pos) << c.genre << "/" << c.filter;
+}
+
+} // namespace
