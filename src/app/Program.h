@@ -6,6 +6,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/Drives.h"
 #include "platform/files/FileTable.h"
+#include "app/Title.h"
 #include "platform/forms/Application.h"
 
 #include <memory>
@@ -19,8 +20,6 @@ class HelpViewer;
 } // namespace platform
 
 namespace app {
-
-inline constexpr const char* kAppTitle = "Reelkeep Vantor Edition";
 
 struct ProgramSetup {
     std::string folder = ".";        // the current folder: data files live here

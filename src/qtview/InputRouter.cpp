@@ -104,7 +104,10 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return false;
-    case QEvent::KeyPress: return onKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress:
+        // A key in a window beneath a modal one goes nowhere.
+        if (!activateBy(watched)) return true;
+        return onKey(*static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease: return !isModifierKey(static_cast<QKeyEvent*>(event)->key());
     case QEvent::InputMethod: {
         auto& im = static_cast<QInputMethodEvent&>(*event);
@@ -124,6 +127,7 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: {
         auto& me = static_cast<QMouseEvent&>(*event);
+        if (event->type() == QEvent::MouseButtonPress) activateBy(watched);
         if (auto it = controls_.find(watched); it != controls_.end())
             return onMouse(static_cast<QWidget&>(*watched), *it->second, me);
         if (auto it = surfaces_.find(watched); it != surfaces_.end() && event->type() == QEvent::MouseMove) {
@@ -137,6 +141,19 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter: return controls_.count(watched) > 0;
     default: return false;
     }
+}
+
+// A key or a mouse press in a window that the model does not have in front
+// (the person brought it forward through the window manager) brings it to
+// the front of the model first. Qt's own activation events are not used:
+// they arrive late, after the model may have shown other windows.
+// Returns whether the window is now the model's active window.
+bool InputRouter::activateBy(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto it = widget ? tops_.find(widget->window()) : tops_.end();
+    if (it == tops_.end()) return true; // not one of the model's windows
+    if (app_.activeWindow() != it->second) app_.userActivate(*it->second);
+    return app_.activeWindow() == it->second;
 }
 
 bool InputRouter::onKey(QKeyEvent& e) {

@@ -5,7 +5,10 @@
 // view once the model has decided.
 //
 // Focus changes Qt makes on its own (a window losing activation, a modal box
-// or a popup opening) are not forwarded at all: only clicks and keys are.
+// or a popup opening) are not forwarded at all: only clicks and keys are. A
+// key or a press in a window the model does not have in front brings that
+// window to the model's front first (Application::userActivate), which the
+// model refuses beneath a modal window.
 
 #include "platform/forms/Forward.h"
 
@@ -35,6 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool activateBy(QObject* watched);
     bool onKey(QKeyEvent& e);
     void onAccessKey(char letter);
     bool onMouse(QWidget& target, forms::Control& c, QMouseEvent& e);

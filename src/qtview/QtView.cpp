@@ -12,6 +12,7 @@
 #include "qtview/adapters/ControlAdapter.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -35,10 +36,13 @@ QtView::QtView(forms::Application& app)
     : app_(app), router_(std::make_unique<InputRouter>(app, *this)), scale_(logicalDpi()) {
     for (auto& w : app_.windows())
         if (w->visible()) syncWindowProp(*w, forms::WindowProp::Visible);
+    if (forms::Window* front = app_.activeWindow()) syncWindowProp(*front, forms::WindowProp::Front);
     app_.addObserver(this);
+    app_.setModalLoop(this);
 }
 
 QtView::~QtView() {
+    if (app_.modalLoop() == this) app_.setModalLoop(nullptr);
     app_.removeObserver(this);
     for (auto& [w, parts] : windows_) delete parts.top;
 }
@@ -179,12 +183,9 @@ void QtView::syncWindowProp(forms::Window& w, forms::WindowProp p) {
         if (shown) parts.top->show();
         break;
     }
-    case forms::WindowProp::Front:
     case forms::WindowProp::Visible:
         if (w.visible()) {
             parts.top->show();
-            parts.top->raise();
-            parts.top->activateWindow();
             mirrorFocus(w);
         } else {
             parts.top->hide();
@@ -193,6 +194,11 @@ void QtView::syncWindowProp(forms::Window& w, forms::WindowProp p) {
     case forms::WindowProp::Loaded:
         // Loading again resets the controls to their design quietly: show it all.
         syncWindow(w);
+        break;
+    case forms::WindowProp::Front:
+        parts.top->raise();
+        parts.top->activateWindow();
+        mirrorFocus(w);
         break;
     case forms::WindowProp::HelpId: break;
     }
@@ -299,6 +305,17 @@ void QtView::showLate(forms::Control& c) {
 
 void QtView::windowChanged(forms::Window& w, forms::WindowProp p) {
     if (built(w)) syncWindowProp(w, p);
+    if (!w.visible())
+        for (auto& [waitsOn, loop] : modalLoops_)
+            if (waitsOn == &w) loop->quit();
+}
+
+void QtView::run(forms::Window& w) {
+    if (!w.visible() || app_.ended()) return;
+    QEventLoop loop;
+    modalLoops_.emplace_back(&w, &loop);
+    loop.exec();
+    modalLoops_.pop_back();
 }
 
 void QtView::menuChanged(forms::MenuItem& m) {
@@ -319,6 +336,7 @@ bool QtView::built(forms::Window& w) {
 }
 
 void QtView::programEnded() {
+    for (auto& [waitsOn, loop] : modalLoops_) loop->quit();
     for (auto& [w, parts] : windows_) parts.top->hide();
     if (exitOnEnd_) QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }

@@ -9,6 +9,7 @@
 // own (every widget has Qt::NoFocus); it sets the focus where the model's
 // focusChanged says. The view must not outlive the Application.
 
+#include "platform/forms/Application.h"
 #include "platform/forms/ViewObserver.h"
 #include "qtview/Convert.h"
 
@@ -16,20 +17,22 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QAction;
+class QEventLoop;
 class QMenuBar;
 class QWidget;
-
-namespace forms {
-class Application;
-}
 
 namespace qtview {
 
 class InputRouter;
 
-class QtView : public QObject, public forms::ViewObserver {
+// It is the application's nested input loop for a modal window shown by a
+// caller that waits for it (forms::ModalLoop): Qt's events run until the
+// window goes.
+class QtView : public QObject, public forms::ViewObserver, public forms::ModalLoop {
     Q_OBJECT
 public:
     explicit QtView(forms::Application& app);
@@ -61,6 +64,9 @@ public:
     void focusChanged(forms::Window& w, forms::Control* now) override;
     void programEnded() override;
 
+    // ModalLoop
+    void run(forms::Window& w) override;
+
 private:
     struct WindowParts {
         QWidget* top = nullptr;
@@ -88,6 +94,8 @@ private:
     std::unordered_map<const forms::Window*, WindowParts> windows_;
     std::unordered_map<const forms::Control*, QWidget*> controls_;
     std::unordered_map<const forms::MenuItem*, QAction*> actions_;
+    // The nested loops running, innermost last, with the window each waits on.
+    std::vector<std::pair<const forms::Window*, QEventLoop*>> modalLoops_;
 };
 
 } // namespace qtview

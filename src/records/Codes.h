@@ -7,15 +7,24 @@
 
 namespace records {
 
+// A format: its code in the record, its word in the boxes, lists and view
+// names, the index file of its titles that a sort run writes (lines of 49
+// bytes) and the count file beside it.
 struct FormatCode {
-    std::string_view code, word, indexFile;
+    std::string_view code, word, indexFile, countFile;
 };
 // In the order of the format list.
 inline constexpr std::array<FormatCode, 3> FormatCodes{{
-    {"D", "DVD", "DVDkem.Dat"},
-    {"L", "Laser", "Laserkem.Dat"},
-    {"V", "VHS", "VHSkem.Dat"},
+    {"D", "DVD", "DVDkem.Dat", "DVDkem"},
+    {"L", "Laser", "Laserkem.Dat", "Laserkem"},
+    {"V", "VHS", "VHSkem.Dat", "VHSkem"},
 }};
+inline constexpr const FormatCode& kDvd = FormatCodes[0];
+inline constexpr const FormatCode& kLaser = FormatCodes[1];
+inline constexpr const FormatCode& kVhs = FormatCodes[2];
+
+// The index of every title and its count file.
+inline constexpr std::string_view kTitleIndexFile = "Titlekem.Dat", kTitleCountFile = "Titlekem";
 
 struct GenreCode {
     std::string_view code, item, name;

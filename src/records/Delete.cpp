@@ -58,7 +58,7 @@ void MainForm::cmdDelete_Click() {
     const WindowBeforeDelete before(*this);
     cmdEdit_Click();
     const bool confirmed = msg(kDeleteQuestion, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
-                               kQuestionTitle) == platform::MsgResult::Yes;
+                               kAppTitle) == platform::MsgResult::Yes;
     if (confirmed) {
         // The slot is blanked on disk before the page is emptied, so a write
         // that fails leaves the record shown and stored as it was.

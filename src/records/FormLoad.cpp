@@ -1,6 +1,7 @@
 // The main window's load: from the window as designed to the state in which
 // the person first meets it. Also the three small procedures that hide the
 // "Your Work Has Been Saved!" label as the mouse moves on.
+#include "records/Codes.h"
 #include "records/ContextIDs.h"
 #include "app/MainForm.h"
 #include "records/ColorScheme.h"
@@ -83,10 +84,10 @@ void MainForm::Form_Load() {
 
     if (s.ViewKind == 0) {
         ctl("lblHead").setCaption(NewRecordHint());
-        s.TitleCount = ReadIndexCount(files, 3, "Titlekem", "Titlekem.Dat");
-        s.LaserCount = ReadIndexCount(files, 3, "Laserkem", "Laserkem.Dat");
-        s.VHSCount = ReadIndexCount(files, 3, "VHSkem", "VHSkem.Dat");
-        s.DVDCount = ReadIndexCount(files, 3, "DVDkem", "DVDkem.Dat");
+        s.TitleCount = ReadIndexCount(files, 3, std::string(kTitleCountFile), std::string(kTitleIndexFile));
+        s.LaserCount = ReadIndexCount(files, 3, std::string(kLaser.countFile), std::string(kLaser.indexFile));
+        s.VHSCount = ReadIndexCount(files, 3, std::string(kVhs.countFile), std::string(kVhs.indexFile));
+        s.DVDCount = ReadIndexCount(files, 3, std::string(kDvd.countFile), std::string(kDvd.indexFile));
         ctl("lblsorted").setCaption(CountsLine(s, " "));
         s.ViewKind = 1;
         s.CopyDeclined = 0;

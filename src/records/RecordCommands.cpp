@@ -29,7 +29,7 @@ bool MainForm::SettleOpenWork() {
     if (s.EditMode != 1 && s.NewRecordMode != 1) return false;
     s.MessageText = kResetQuestion;
     const bool save = msg(s.MessageText, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
-                          kQuestionTitle) == platform::MsgResult::Yes;
+                          kAppTitle) == platform::MsgResult::Yes;
     // The write comes before the modes change: when it fails the work stays open.
     if (save) WriteRecord();
     s.EditMode = 0;

@@ -4,6 +4,7 @@
 // that changes the window, so that a failing read leaves the window as it was.
 
 #include "app/MainForm.h"
+#include "app/Title.h"
 #include "records/RecordBoxes.h"
 
 #include <array>
@@ -14,7 +15,6 @@
 namespace app {
 using namespace records;
 
-inline constexpr const char* kQuestionTitle = "Reelkeep Vantor Edition";
 inline constexpr const char* kResetQuestion = "You have not saved your work.  To save it now hit Yes.";
 
 // Empties the boxes in `order`. With blankRecBuf, the box's field of RecBuf

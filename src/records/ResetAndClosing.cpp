@@ -17,7 +17,7 @@ bool workOpen(const MainState& s) { return s.EditMode == 1 || s.NewRecordMode ==
 
 bool askYesNo(MainForm& f, const char* question) {
     f.s.MessageText = question;
-    return f.msg(f.s.MessageText, platform::MsgButtons::YesNo, platform::MsgIcon::Question, kQuestionTitle) ==
+    return f.msg(f.s.MessageText, platform::MsgButtons::YesNo, platform::MsgIcon::Question, kAppTitle) ==
            platform::MsgResult::Yes;
 }
 } // namespace

@@ -201,7 +201,7 @@ Outcome CopyWindow::askCopy() {
 // Asks a copy question; No closes the window and declines every further
 // drive change until it is loaded again.
 bool CopyWindow::agreed(const std::string& question, platform::MsgIcon icon) {
-    if (main_.msg(question, platform::MsgButtons::YesNo, icon, app::kQuestionTitle) == platform::MsgResult::Yes)
+    if (main_.msg(question, platform::MsgButtons::YesNo, icon, app::kAppTitle) == platform::MsgResult::Yes)
         return true;
     s().CopyDeclined = 1;
     w_.unload();

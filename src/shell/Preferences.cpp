@@ -34,7 +34,7 @@ void runSwitch(app::MainForm& f, const Switch& sw) {
     const std::string name = "\"" + std::string(sw.label) + "\"";
     f.s.MessageText = "To activate " + name + " click (Y)  or to remove" + name + " click (N) ";
     const bool on = f.msg(f.s.MessageText, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
-                          app::kQuestionTitle) == platform::MsgResult::Yes;
+                          app::kAppTitle) == platform::MsgResult::Yes;
     const std::string word = on ? "YES" : "NO";
     // Stored first: a switch that cannot be saved stays as it was.
     if (!WriteWord(f, kSettingsFileNumber, sw.file, word)) return;

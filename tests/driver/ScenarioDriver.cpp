@@ -6,6 +6,7 @@
 #include "ScenarioKeys.h"
 #include "ScenarioText.h"
 #include "app/Program.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/Window.h"
@@ -99,6 +100,7 @@ void ScenarioDriver::launch() {
     // The machine's own drives stay out of scenarios: no disk unless `drive` puts one in.
     for (char letter : {'A', 'B'}) program_->drives().insert(letter, std::nullopt);
     for (const auto& [letter, root] : drives_) program_->drives().insert(letter, root);
+    program_->app().setModalLoop(modalLoop_);
     if (onLaunch_) onLaunch_(*program_);
     watchHelpKey();
 }
@@ -120,11 +122,11 @@ void ScenarioDriver::running() {
     if (program_->app().ended()) throw ScenarioFailure("the program has ended");
 }
 
+// The model refuses input a person cannot give; the driver says why instead.
 void ScenarioDriver::reachable(forms::Window& w) {
     if (!w.loaded() || !w.visible()) throw ScenarioFailure(w.name() + " is not shown");
-    for (auto& other : program_->app().windows())
-        if (other.get() != &w && other->visible() && other->modal())
-            throw ScenarioFailure(other->name() + " is shown modal: a person cannot reach " + w.name());
+    if (forms::Window* modal = program_->app().modalWindow(); modal && modal != &w)
+        throw ScenarioFailure(modal->name() + " is shown modal: a person cannot reach " + w.name());
 }
 
 void ScenarioDriver::watchHelpKey() {

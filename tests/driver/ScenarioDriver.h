@@ -27,6 +27,7 @@ namespace app {
 class Program;
 }
 namespace forms {
+class ModalLoop;
 class Window;
 }
 
@@ -65,6 +66,9 @@ public:
     // Runs on the program once it is built, before it starts: for tests that
     // add windows or procedures of their own.
     void setOnLaunch(std::function<void(app::Program&)> hook) { onLaunch_ = std::move(hook); }
+    // The nested input loop the program runs while a procedure waits on a
+    // modal window (the runner's: it runs the next commands).
+    void setModalLoop(forms::ModalLoop* loop) { modalLoop_ = loop; }
     app::Program& program(); // fails when the program has not started
 
     // Set-up: files in the folder, before the start or at any time.
@@ -143,6 +147,7 @@ private:
     std::vector<std::pair<platform::FileOp, std::string>> faults_;
     std::vector<std::pair<char, std::optional<std::string>>> drives_; // as `drive` set them
     std::function<void(app::Program&)> onLaunch_;
+    forms::ModalLoop* modalLoop_ = nullptr;
     std::unique_ptr<app::Program> program_;
     std::size_t dialogsSeen_ = 0; // shown dialogs already checked for an answer
     int answersQueued_ = 0;

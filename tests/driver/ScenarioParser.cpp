@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <span>
 
 namespace scenario {
 
@@ -163,50 +164,164 @@ std::string decodeString(std::string_view body, std::string& error) {
     return out;
 }
 
-ScriptFile parseScript(std::string_view text, const std::string& path) {
-    ScriptFile file;
-    file.path = path;
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    int number = 0;
-    for (std::size_t at = 0; at <= text.size();) {
-        std::size_t newline = text.find('\n', at);
-        std::string_view raw = text.substr(at, newline == std::string_view::npos ? std::string_view::npos : newline - at);
-        at = newline == std::string_view::npos ? text.size() + 1 : newline + 1;
-        ++number;
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+namespace {
 
-        Line line = tokenize(raw);
-        auto fail = [&](std::string message) { file.errors.push_back({number, line.source, std::move(message)}); };
-        if (!line.error.empty()) {
-            fail(line.error);
-            continue;
+// One line of the file, tokenized.
+struct NumberedLine {
+    int number = 0;
+    Line line;
+};
+
+// The table form: a block of commands run once per row, each $name word of
+// the block standing for the row's cell in that column.
+//   each $box $title
+//     txtTitle "Title"
+//     txtDirector "Director"
+//   do
+//     click $box
+//     expect msgbox "Hit edit to change." title $title
+//   end
+struct Table {
+    std::vector<std::string> columns;
+    std::vector<NumberedLine> rows, body;
+};
+
+bool isWord(const Line& l, std::string_view word) {
+    return !l.tokens.empty() && !l.tokens[0].quoted && l.tokens[0].text == word;
+}
+
+class Parser {
+public:
+    explicit Parser(const std::string& path) { file_.path = path; }
+
+    void lines(const std::vector<NumberedLine>& all) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const NumberedLine& l = all[i];
+            if (!l.line.error.empty()) {
+                fail(l, l.line.error);
+                continue;
+            }
+            if (l.line.tokens.empty()) continue;
+            if (isWord(l.line, "each")) {
+                i = table(all, i);
+                continue;
+            }
+            if (isWord(l.line, "do") || isWord(l.line, "end")) {
+                fail(l, l.line.tokens[0].text + " without each: a table starts with each $column ...");
+                continue;
+            }
+            command(l.number, l.line.source, l.line.tokens);
         }
-        if (line.tokens.empty()) continue;
-        if (line.tokens[0].quoted) {
+    }
+
+    ScriptFile take() {
+        if (file_.scenarios.empty() && file_.errors.empty()) file_.errors.push_back({0, "", "no scenario in the file"});
+        return std::move(file_);
+    }
+
+private:
+    void fail(const NumberedLine& l, std::string message) {
+        file_.errors.push_back({l.number, l.line.source, std::move(message)});
+    }
+
+    // Reads the table that starts at all[at] and runs its rows; returns the
+    // index of its end line.
+    std::size_t table(const std::vector<NumberedLine>& all, std::size_t at) {
+        const NumberedLine& head = all[at];
+        Table t;
+        const std::size_t errorsBefore = file_.errors.size();
+        for (std::size_t k = 1; k < head.line.tokens.size(); ++k) {
+            const Arg& col = head.line.tokens[k];
+            if (col.quoted || col.text.size() < 2 || col.text[0] != '$')
+                fail(head, "a column of each is a $name, found " + (col.quoted ? inQuotes(col.text) : col.text));
+            else t.columns.push_back(col.text);
+        }
+        const bool badHead = file_.errors.size() != errorsBefore;
+        if (t.columns.empty() && !badHead) fail(head, "usage: each $column ... (rows, then do, the commands, end)");
+        bool inBody = false;
+        std::size_t i = at + 1;
+        for (; i < all.size(); ++i) {
+            const NumberedLine& l = all[i];
+            if (!l.line.error.empty()) {
+                fail(l, l.line.error);
+                continue;
+            }
+            if (l.line.tokens.empty()) continue;
+            if (isWord(l.line, "end") && inBody) break;
+            if (isWord(l.line, "do") && !inBody) {
+                inBody = true;
+                continue;
+            }
+            if (isWord(l.line, "end")) {
+                fail(l, "end before do: the rows come first, then do, the commands and end");
+                continue;
+            }
+            if (isWord(l.line, "each") || isWord(l.line, "scenario") || isWord(l.line, "do")) {
+                fail(l, l.line.tokens[0].text + " inside a table: a table ends with end before it");
+                continue;
+            }
+            if (!inBody && !badHead && l.line.tokens.size() != t.columns.size())
+                fail(l, "a row of " + std::to_string(l.line.tokens.size()) + " cells for " +
+                            std::to_string(t.columns.size()) + " columns");
+            (inBody ? t.body : t.rows).push_back(l);
+        }
+        if (i == all.size()) {
+            fail(head, inBody ? "each without end" : "each without do and end");
+            return i;
+        }
+        if (t.rows.empty()) fail(head, "a table without rows");
+        for (const auto& l : badHead ? std::span<const NumberedLine>{} : std::span<const NumberedLine>(t.body))
+            for (const Arg& token : l.line.tokens)
+                if (!token.quoted && token.text.starts_with('$') &&
+                    std::find(t.columns.begin(), t.columns.end(), token.text) == t.columns.end())
+                    fail(l, "no column " + token.text + " in this table" + didYouMean(token.text, t.columns));
+        if (file_.errors.size() != errorsBefore) return i; // a table with a mistake runs nothing
+        for (const auto& row : t.rows)
+            for (const auto& l : t.body) expand(t, row, l);
+        return i;
+    }
+
+    // One command of the block for one row.
+    void expand(const Table& t, const NumberedLine& row, const NumberedLine& l) {
+        std::vector<Arg> tokens;
+        for (const Arg& token : l.line.tokens) {
+            if (token.quoted || !token.text.starts_with('$')) {
+                tokens.push_back(token);
+                continue;
+            }
+            auto col = std::find(t.columns.begin(), t.columns.end(), token.text);
+            tokens.push_back(row.line.tokens[static_cast<std::size_t>(col - t.columns.begin())]);
+        }
+        command(l.number, l.line.source + "  (row of line " + std::to_string(row.number) + ": " + row.line.source + ")",
+                tokens);
+    }
+
+    void command(int number, const std::string& source, const std::vector<Arg>& tokens) {
+        auto fail = [&](std::string message) { file_.errors.push_back({number, source, std::move(message)}); };
+        if (tokens[0].quoted) {
             fail("a line starts with a command, not a string");
-            continue;
+            return;
         }
         // The longest name that is a command: "expect msgbox like" before "expect msgbox".
         const CommandSpec* spec = nullptr;
-        std::size_t words = std::min<std::size_t>(3, line.tokens.size());
+        std::size_t words = std::min<std::size_t>(3, tokens.size());
         for (; words > 0 && !spec; --words) {
-            if (std::any_of(line.tokens.begin(), line.tokens.begin() + static_cast<long>(words),
+            if (std::any_of(tokens.begin(), tokens.begin() + static_cast<long>(words),
                             [](const Arg& a) { return a.quoted; }))
                 continue;
             std::string name;
-            for (std::size_t w = 0; w < words; ++w) name += (w ? " " : "") + line.tokens[w].text;
+            for (std::size_t w = 0; w < words; ++w) name += (w ? " " : "") + tokens[w].text;
             if ((spec = findCommand(name))) break;
         }
         if (!spec) {
-            fail(unknownCommand(line.tokens));
-            continue;
+            fail(unknownCommand(tokens));
+            return;
         }
-        std::vector<Arg> args(line.tokens.begin() + static_cast<long>(words), line.tokens.end());
+        std::vector<Arg> args(tokens.begin() + static_cast<long>(words), tokens.end());
         std::string why = spec->grammar.check(args);
-        if (why.starts_with("usage: ") && words == 1 && !args.empty() && !args[0].quoted &&
-            opensSeveral(line.tokens[0].text)) {
+        if (why.starts_with("usage: ") && words == 1 && !args.empty() && !args[0].quoted && opensSeveral(tokens[0].text)) {
             // "start mian" reads as start with a stray word; the typo is the likelier mistake.
-            std::string two = line.tokens[0].text + " " + args[0].text;
+            std::string two = tokens[0].text + " " + args[0].text;
             std::vector<std::string> names;
             for (const auto& c : commandTable()) names.push_back(c.name);
             if (!nearest(two, names).empty()) why = "unknown command " + two + didYouMean(two, names);
@@ -214,20 +329,39 @@ ScriptFile parseScript(std::string_view text, const std::string& path) {
         if (why.empty() && spec->check) why = spec->check(args);
         if (!why.empty()) {
             fail(why);
-            continue;
+            return;
         }
         if (!spec->run) {
-            file.scenarios.push_back({args[0].text, number, line.source, {}});
-            continue;
+            file_.scenarios.push_back({args[0].text, number, source, {}});
+            return;
         }
-        if (file.scenarios.empty()) {
+        if (file_.scenarios.empty()) {
             fail("a command before the first scenario: start with scenario \"<name>\"");
-            continue;
+            return;
         }
-        file.scenarios.back().commands.push_back({number, line.source, spec, std::move(args)});
+        file_.scenarios.back().commands.push_back({number, source, spec, std::move(args)});
     }
-    if (file.scenarios.empty() && file.errors.empty()) file.errors.push_back({0, "", "no scenario in the file"});
-    return file;
+
+    ScriptFile file_;
+};
+
+} // namespace
+
+ScriptFile parseScript(std::string_view text, const std::string& path) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<NumberedLine> all;
+    int number = 0;
+    for (std::size_t at = 0; at <= text.size();) {
+        std::size_t newline = text.find('\n', at);
+        std::string_view raw = text.substr(at, newline == std::string_view::npos ? std::string_view::npos : newline - at);
+        at = newline == std::string_view::npos ? text.size() + 1 : newline + 1;
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        all.push_back({number, tokenize(raw)});
+    }
+    Parser parser(path);
+    parser.lines(all);
+    return parser.take();
 }
 
 ScriptFile parseScriptFile(const std::string& path) {

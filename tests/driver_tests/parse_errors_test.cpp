@@ -93,3 +93,41 @@ TEST(ScenarioParse, TheLongestCommandNameWins) {
     EXPECT_EQ(names, (V{"expect msgbox like", "expect msgbox", "answer input", "answer", "start main", "fault none",
                         "fault"}));
 }
+
+// A table runs its block once per row, $names standing for the row's cells;
+// a failure names the block's line and the row.
+TEST(ScenarioTable, RunsTheBlockPerRowAndNamesTheRowThatFails) {
+    const char* table = "scenario \"s\"\nstart main\n"
+                        "each $button $answer $shown\n"
+                        "  cmdAsk yes \"yes\"\n"
+                        "  cmdAsk no \"no\"\n"
+                        "do\n"
+                        "  answer $answer\n"
+                        "  click $button\n"
+                        "  expect msgbox \"Proceed?\"\n"
+                        "  expect text txtA $shown\n"
+                        "end\n"
+                        "expect text txtA \"no\"\n";
+    auto outcome = runText(table);
+    EXPECT_EQ(outcome.failures, V{});
+    EXPECT_EQ(outcome.passed, 1);
+    std::string wrong = table;
+    wrong.replace(wrong.find("no \"no\""), 7, "no \"yes\"");
+    EXPECT_EQ(runText(wrong).failures, V{"t.scn:10: expect text txtA $shown  (row of line 5: cmdAsk no \"yes\"): "
+                                         "expected \"yes\", found \"no\""});
+}
+
+TEST(ScenarioTable, MistakesInATableAreNamed) {
+    const std::pair<const char*, V> cases[] = {
+        {"each box\n a\ndo\n click $box\nend\n", {"t.scn:2: each box: a column of each is a $name, found box"}},
+        {"each $box\n a b\ndo\n click $box\nend\n", {"t.scn:3: a b: a row of 2 cells for 1 columns"}},
+        {"each $box\n cmdAsk\ndo\n click $bx\nend\n",
+         {"t.scn:5: click $bx: no column $bx in this table; did you mean $box?"}},
+        {"each $box\n cmdAsk\ndo\n click $box\n", {"t.scn:2: each $box: each without end"}},
+        {"each $box\n cmdAsk\nend\n", {"t.scn:4: end: end before do: the rows come first, then do, the commands and end",
+                                       "t.scn:2: each $box: each without do and end"}},
+        {"do\n", {"t.scn:2: do: do without each: a table starts with each $column ..."}},
+    };
+    for (const auto& [text, failures] : cases)
+        EXPECT_EQ(runText(std::string("scenario \"s\"\n") + text).failures, failures) << text;
+}

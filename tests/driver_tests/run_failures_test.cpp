@@ -218,3 +218,16 @@ TEST(ScenarioDriverApi, ChecksThrowScenarioFailure) {
     EXPECT_THROW(driver.expectText("txtA", "x"), scenario::ScenarioFailure);
     EXPECT_NO_THROW(driver.finish());
 }
+
+// A procedure that waits on a modal window runs the commands after its own,
+// nested, until the window goes; it then goes on, and so does the scenario.
+TEST(ScenarioRunFailures, AProcedureWaitingOnAModalWindowRunsTheNextCommandsNested) {
+    const char* waits = "scenario \"s\"\nstart main\nclick cmdWait\nexpect text txtA \"\"\n"
+                        "click cmdClose\nexpect text txtA \"back\"\n";
+    EXPECT_EQ(runText(waits).failures, V{});
+    EXPECT_EQ(runText("scenario \"s\"\nstart main\nclick cmdWait\nclick cmdAsk\n").failures,
+              V{"t.scn:4: click cmdAsk: frmModal is shown modal: a person cannot reach frmTest"});
+    EXPECT_EQ(runText("scenario \"s\"\nstart main\nclick cmdWait\nexpect visible frmModal yes\n").failures,
+              V{"t.scn:4: expect visible frmModal yes: the scenario ended while frmModal was shown modal and its "
+                "caller waited for it"});
+}

@@ -31,6 +31,7 @@ inline const forms::ControlDef kTestControls[] = {
     {.name = "cmdHidden", .kind = ControlKind::CommandButton, .text = "Hidden", .tabIndex = 7, .visible = false},
     {.name = "lstPick", .kind = ControlKind::ListBox, .tabIndex = 8},
     {.name = "cmdModal", .kind = ControlKind::CommandButton, .text = "Modal", .tabIndex = 9},
+    {.name = "cmdWait", .kind = ControlKind::CommandButton, .text = "Wait", .tabIndex = 10},
 };
 inline const forms::WindowDef kTestWindow{.name = "frmTest", .caption = "Test", .controls = kTestControls};
 inline const forms::ControlDef kModalControls[] = {
@@ -67,6 +68,11 @@ inline void addTestWindow(app::Program& p) {
     });
     onClick("cmdThrow", [=] { w->control("nosuch"); });
     onClick("cmdModal", [=] { modal->show(true); });
+    onClick("cmdWait", [=] {
+        modal->showModalAndWait();
+        setA(modal->visible() ? "still shown" : "back");
+    });
+    modal->on("cmdClose", [=](forms::ControlEvents& e) { e.click = [=](int) { modal->hide(); }; });
     auto& list = w->listBox("lstPick");
     list.addItem("Comedy");
     list.addItem("Drama");

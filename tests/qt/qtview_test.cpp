@@ -443,6 +443,46 @@ TEST(QtView, CloseBoxAsksTheModelWhichMayKeepTheWindow) {
     EXPECT_EQ(h.take(), (V{"Form.Unload", "Form.Unload"}));
 }
 
+// A second window over the first: a key in the window behind brings it to
+// the model's front, unless the window in front is modal; a caller waiting
+// on a modal window runs Qt's events until the window goes.
+TEST(QtView, KeysInAWindowBehindBringItForwardUnlessAModalWindowIsUp) {
+    ViewHarness h;
+    const forms::ControlDef controls[] = {
+        {.name = "txtNote", .kind = ControlKind::TextBox, .width = 1200, .height = 285, .tabIndex = 0},
+        {.name = "cmdDone", .kind = ControlKind::CommandButton, .text = "Done", .top = 400, .width = 900,
+         .height = 400, .tabIndex = 1}};
+    const forms::WindowDef def{.name = "frmNote", .caption = "Note", .width = 1500, .height = 900,
+                               .controls = controls};
+    forms::Window& note = h.app.addWindow(def);
+    note.on("cmdDone", [&](forms::ControlEvents& e) { e.click = [&](int) { note.hide(); }; });
+    note.show();
+    QApplication::processEvents();
+    QWidget& noteTop = *h.view->windowWidget(note);
+    type(noteTop, "n");
+    type(h.top(), "m");
+    EXPECT_EQ(note.textBox("txtNote").text(), "n");
+    EXPECT_EQ(h.w.textBox("txtName").text(), "m");
+    EXPECT_EQ(h.app.activeWindow(), &h.w);
+
+    h.take();
+    h.w.on("cmdGo", [&](forms::ControlEvents& e) {
+        e.click = [&](int) {
+            note.showModalAndWait();
+            h.log.push_back(note.visible() ? "back while shown" : "back once hidden");
+        };
+    });
+    QTimer::singleShot(0, [&] {
+        type(h.top(), "x"); // beneath the modal window: refused
+        type(noteTop, "o");
+        click(*h.view->widget(note.control("cmdDone")), QPoint(5, 5));
+    });
+    h.app.userClick(h.w.control("cmdGo"));
+    EXPECT_EQ(h.w.textBox("txtName").text(), "m");
+    EXPECT_EQ(note.textBox("txtNote").text(), "no");
+    EXPECT_EQ(h.log.back(), "back once hidden");
+}
+
 TEST(QtDialogs, InputAndColourDialogsAnswerInTheModelsTerms) {
     qtApp();
     qtview::QtDialogs dialogs;

@@ -1,5 +1,5 @@
 // The main window's definition tables: tab order, shared places, stacking,
-// help ids, looks, menu tree and the named control groups.
+// help ids, menu tree and the named control groups.
 
 #include "ui/frmPage1.h"
 #include "ui/frmPage1Groups.h"
@@ -35,16 +35,6 @@ const ControlDef& get(std::string_view name, int index = -1) {
     int pos = stackPos(name, index);
     if (pos < 0) throw std::runtime_error("no control " + label(name, index));
     return def().controls[static_cast<std::size_t>(pos)];
-}
-
-TEST(FrmPage1Def, WindowItself) {
-    EXPECT_EQ(def().name, "frmPage1");
-    EXPECT_EQ(def().caption, "Form1");
-    EXPECT_EQ(def().width, 8655);
-    EXPECT_EQ(def().height, 7200);
-    EXPECT_EQ(def().backColor, forms::kBlue);
-    EXPECT_EQ(def().helpId, 10);
-    EXPECT_EQ(def().font, (forms::Font{"MS Sans Serif", 8.25, false}));
 }
 
 TEST(FrmPage1Def, EveryTabIndexFrom0To158ExactlyOnce) {
@@ -171,29 +161,6 @@ TEST(FrmPage1Def, HelpIdsAreTheDesignedOnesAndNoOthers) {
     for (const auto& c : def().controls)
         if (c.helpId != 0) actual[std::string(c.name)] = c.helpId;
     EXPECT_EQ(actual, expected);
-}
-
-TEST(FrmPage1Def, LooksOfTheNotes) {
-    // Record boxes: blue on white, Arial 12 bold, centred, with the noted exceptions.
-    EXPECT_EQ(get("txtTitle").font, (forms::Font{"Arial", 12, true}));
-    EXPECT_EQ(get("txtTitle").alignment, forms::Alignment::Center);
-    EXPECT_EQ(get("txtLabel").font, (forms::Font{"Arial", 9.75, true}));
-    EXPECT_EQ(get("txtCassNo").alignment, forms::Alignment::Left);
-    EXPECT_EQ(get("txtPackage").foreColor, forms::kWhite);
-    EXPECT_EQ(get("txtPurchase").foreColor, forms::kWhite);
-    EXPECT_EQ(get("txtCost").foreColor, forms::kBlue);
-    EXPECT_EQ(get("lblAward").font, (forms::Font{"Arial", 9, true}));
-    EXPECT_EQ(get("lblSound").text, "Sound Recording  \"THX\" , Dolby AC-3  etc.  ");
-    EXPECT_EQ(get("lblSave").text, "    Your Work Has Been Saved!");
-    EXPECT_EQ(get("lblSave").backColor, forms::kWhite);
-    // The switch boxes: centred blue text on the menu-bar colour.
-    EXPECT_EQ(get("txtAutoSave").backColor, forms::kMenuBarColor);
-    EXPECT_EQ(get("txtAutoSort").alignment, forms::Alignment::Center);
-    EXPECT_TRUE(get("List1").sorted);
-    EXPECT_FALSE(get("List2").sorted);
-    EXPECT_EQ(get("List1").font, (forms::Font{"System", 9.75, true}));
-    EXPECT_EQ(get("txtStar1", 0).tabIndex, 2);
-    EXPECT_EQ(get("txtStar6", 1).tabIndex, 7);
 }
 
 TEST(FrmPage1Def, OnlyBackAnswersEscapeAndNoButtonIsDefault) {

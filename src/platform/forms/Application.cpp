@@ -30,14 +30,37 @@ Window& Application::window(std::string_view name) const {
     throw std::out_of_range("no window " + std::string(name));
 }
 
-void Application::activate(Window& w) {
-    active_ = &w;
-    // The window brought to the front takes the keyboard back to the control
-    // that had its focus; the focus events follow as for any move.
-    if (w.focused() && focusWindow_ != &w) {
-        focusWindow_ = &w;
-        if (depth_ == 0) flushFocus();
-    }
+Window* Application::modalWindow() const {
+    for (auto it = front_.rbegin(); it != front_.rend(); ++it)
+        if ((*it)->modal()) return *it;
+    return nullptr;
+}
+
+bool Application::takesInput(const Window& w) const {
+    if (ended_ || !w.loaded() || !w.visible()) return false;
+    Window* modal = modalWindow();
+    return !modal || modal == &w;
+}
+
+void Application::bringToFront(Window& w) {
+    Window* wasActive = activeWindow();
+    std::erase(front_, &w);
+    // A window shown under a modal one goes behind it: the modal one keeps the input.
+    Window* modal = w.modal() ? nullptr : modalWindow();
+    auto at = modal ? std::find(front_.begin(), front_.end(), modal) : front_.end();
+    front_.insert(at, &w);
+    tellFront(wasActive);
+}
+
+void Application::leaveFront(Window& w) {
+    Window* wasActive = activeWindow();
+    std::erase(front_, &w);
+    tellFront(wasActive);
+}
+
+void Application::tellFront(Window* wasActive) {
+    if (Window* now = activeWindow(); now && now != wasActive)
+        notify([&](ViewObserver& o) { o.windowChanged(*now, WindowProp::Front); });
 }
 
 platform::Dialogs& Application::dialogs() const {
@@ -63,12 +86,14 @@ void Application::raise(const std::function<void()>& body) {
     if (depth_ == 0) flushFocus();
 }
 
-Control* Application::focusedControl() const { return focusWindow_ ? focusWindow_->focused() : nullptr; }
+Control* Application::focusedControl() const {
+    Window* w = activeWindow();
+    return w ? w->focused() : nullptr;
+}
 
 void Application::moveFocus(Window& w, Control* to, FocusSource source) {
     if (ended_) return;
     if (to && (&to->window() != &w || !to->focusable())) return;
-    focusWindow_ = &w;
     if (w.focused() != to) {
         w.setFocusedRaw(to);
         notify([&](ViewObserver& o) { o.focusChanged(w, to); });
@@ -76,46 +101,56 @@ void Application::moveFocus(Window& w, Control* to, FocusSource source) {
     if (source != FocusSource::Code || depth_ == 0) flushFocus();
 }
 
-// Brings the focus events up to date: LostFocus of the control that last got
-// a GotFocus, then GotFocus of the focused one. Procedures that move the focus
-// again are followed until it settles; a bound stops two procedures that keep
-// sending the focus to each other.
+// Brings the focus events of every window up to date: LostFocus of the
+// control that last got a GotFocus there, then GotFocus of the focused one.
+// Procedures that move the focus again are followed until it settles; a
+// bound stops two procedures that keep sending the focus to each other.
 void Application::flushFocus() {
     if (flushing_ || ended_) return;
     flushing_ = true;
-    for (int guard = 0; guard < 1000 && !ended_ && notifiedFocus_ != focusedControl(); ++guard) {
-        if (notifiedFocus_) {
-            Control* leaving = notifiedFocus_;
-            notifiedFocus_ = nullptr;
+    auto unsettled = [this]() -> Window* {
+        for (auto& w : windows_)
+            if (w->notifiedFocus_ != w->focused()) return w.get();
+        return nullptr;
+    };
+    for (int guard = 0; guard < 1000 && !ended_; ++guard) {
+        Window* w = unsettled();
+        if (!w) break;
+        if (Control* leaving = w->notifiedFocus_) {
+            w->notifiedFocus_ = nullptr;
             leaving->raiseLostFocus();
             continue;
         }
-        notifiedFocus_ = focusedControl();
-        if (notifiedFocus_) notifiedFocus_->raiseGotFocus();
+        w->notifiedFocus_ = w->focused();
+        w->notifiedFocus_->raiseGotFocus();
     }
     flushing_ = false;
 }
 
 void Application::userFocus(Control& c, FocusSource source) {
-    if (ended_ || !c.focusable()) return;
-    activate(c.window());
+    if (!takesInput(c.window()) || !c.focusable()) return;
+    if (activeWindow() != &c.window()) bringToFront(c.window());
     moveFocus(c.window(), &c, source);
 }
 
+void Application::userActivate(Window& w) {
+    if (takesInput(w) && activeWindow() != &w) bringToFront(w);
+}
+
 void Application::userMouseDown(Control& c, int button, int shift, int x, int y) {
-    if (ended_ || !c.effectivelyVisible()) return;
+    if (!takesInput(c.window()) || !c.effectivelyVisible()) return;
     c.raiseMouseDown(button, shift, x, y);
 }
 
 void Application::userClick(Control& c) {
-    if (ended_ || !c.effectivelyVisible() || !c.effectivelyEnabled()) return;
+    if (!takesInput(c.window()) || !c.effectivelyVisible() || !c.effectivelyEnabled()) return;
     if (c.canTakeFocus()) userFocus(c, FocusSource::Mouse);
     c.raiseMouseDown(mouse::Left, 0, 0, 0);
     c.clickEffect();
 }
 
 void Application::userPickItem(ListBox& list, int item) {
-    if (ended_ || !list.effectivelyVisible() || !list.effectivelyEnabled()) return;
+    if (!takesInput(list.window()) || !list.effectivelyVisible() || !list.effectivelyEnabled()) return;
     userFocus(list, FocusSource::Mouse);
     list.setListIndex(item);
     list.raiseMouseDown(mouse::Left, 0, 0, 0);
@@ -190,7 +225,7 @@ void Application::userKey(int keyCode, int shift) {
 void Application::keyEffect(Control* target, int keyCode, int shift) {
     if (ended_) return;
     if (target && target->keyEffect(keyCode, shift)) return;
-    Window* w = target ? &target->window() : active_;
+    Window* w = target ? &target->window() : activeWindow();
     switch (keyCode) {
     case key::Tab:
         if (w) {
@@ -223,9 +258,9 @@ std::vector<Control*> Application::accessKeyControls(Window& w, char letter) con
 }
 
 AccessKeyAnswer Application::userAccessKey(char letter) {
-    if (ended_ || !active_) return {};
+    if (ended_ || !activeWindow()) return {};
     letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    Window& w = *active_;
+    Window& w = *activeWindow();
     std::vector<Control*> hits = accessKeyControls(w, letter);
     if (!hits.empty()) {
         // Several controls with one key: each press moves on to the next.
@@ -247,29 +282,24 @@ AccessKeyAnswer Application::userAccessKey(char letter) {
 }
 
 void Application::userMenu(MenuItem& m) {
-    if (ended_) return;
+    if (!takesInput(m.window())) return;
     m.raiseClick();
 }
 
 void Application::userClose(Window& w) {
-    if (ended_) return;
+    if (!takesInput(w)) return;
     if (!w.unload()) return;
-    if (active_ == &w) active_ = nullptr;
-    if (focusWindow_ == &w) {
-        focusWindow_ = nullptr;
-        notifiedFocus_ = nullptr;
-    }
     bool anyLoaded = std::any_of(windows_.begin(), windows_.end(), [](auto& x) { return x->loaded(); });
     if (!anyLoaded) end();
 }
 
 void Application::userMouseMove(Control& c, int x, int y) {
-    if (ended_ || !c.effectivelyVisible()) return;
+    if (!takesInput(c.window()) || !c.effectivelyVisible()) return;
     c.raiseMouseMove(0, 0, x, y);
 }
 
 void Application::userMouseMoveWindow(Window& w, int x, int y) {
-    if (ended_) return;
+    if (!takesInput(w)) return;
     w.raiseMouseMove(0, 0, x, y);
 }
 
@@ -277,7 +307,7 @@ int Application::helpTopicForF1() const {
     Control* c = focusedControl();
     if (c && c->helpContextId() != 0) return c->helpContextId();
     if (c) return c->window().helpContextId();
-    return active_ ? active_->helpContextId() : 0;
+    return activeWindow() ? activeWindow()->helpContextId() : 0;
 }
 
 void Application::end() {

@@ -4,18 +4,57 @@
 // program.
 //
 // Rules kept here (tested in tests/unit/forms_*):
+//
+// Focus inside a window
 // - Every event procedure runs inside raise(). When the outermost one
-//   returns, pending focus events run: while the control that last got a
-//   GotFocus is not the focused one, its LostFocus runs, then GotFocus of
-//   the focused control. Several code moves inside one procedure therefore
-//   end in one LostFocus (of the control that had the focus) and one
-//   GotFocus (of the control that has it at the end).
+//   returns, pending focus events run: in each window, while the control
+//   that last got a GotFocus there is not the window's focused control, its
+//   LostFocus runs, then GotFocus of the focused control. Several code moves
+//   inside one procedure therefore end in one LostFocus (of the control that
+//   had the focus) and one GotFocus (of the control that has it at the end).
 // - A user move (Tab, click) raises them at once, through the same loop.
-// - Hiding or disabling the focused control moves the focus, from code, to
-//   the next focusable control in tab order.
+// - Hiding or disabling the focused control, or a container it lies in at
+//   any depth, moves the focus, from code, to the next focusable control in
+//   tab order (Window::settleFocus).
 // - Menu clicks and modal boxes move no focus.
 // - A mouse press on a list item selects it first (Click), then raises
 //   MouseDown: a MouseDown procedure reads the item pressed.
+//
+// Windows: activation and focus between them
+// - Every window keeps its own focused control, and its own focus events:
+//   a window coming to the front or going behind raises no LostFocus or
+//   GotFocus. The focused control of the program (focusedControl(), where
+//   keys and typing go) is the focused control of the active window.
+// - The active window is the front one of the shown windows. Showing a
+//   window (show(), or Visible set to True) brings it to the front and makes
+//   it active, also when it was shown already; a window shown with no
+//   focused control gives the focus to its first tab stop. A person brings
+//   a window forward by clicking or typing in it (userActivate, userFocus).
+// - A focus move from code to a control of a window that is not active
+//   moves that window's focus (with its events, as above) and does not
+//   bring the window forward.
+// - The view hears WindowProp::Front whenever another window becomes active.
+// - Showing a window that is not loaded loads it first; its Load runs to its
+//   end (and may show other windows) before the window becomes visible and
+//   comes to the front, so it ends in front of whatever its Load showed.
+//   Hiding a window that is not loaded (Visible set to False) loads it too
+//   and leaves it loaded and hidden. Load runs once per load.
+// - Hiding a window takes it out of the front order: the window that was
+//   active before it becomes active again. The hidden window keeps its
+//   focused control, with no focus event, for when it is shown again.
+// - Unloading a window (from code, or the person closing it) runs its
+//   Unload, which may cancel; if it goes, it leaves the front order like a
+//   hidden window and forgets its focus without running LostFocus: nothing
+//   of it runs once it is gone. Loaded again, it starts as designed. This
+//   holds when a procedure of the window itself unloads or hides it.
+// - Closing the last loaded window ends the program.
+// - A modal window (show(true)) takes all user input until it is hidden or
+//   unloaded: every user* method refuses input to any other window (clicks,
+//   keys, typing, menus, closing, activation). A window shown while a modal
+//   window is up goes behind it; the modal window stays active. The show
+//   returns at once; where the caller must wait for the window to go,
+//   Window::showModalAndWait runs the nested input loop that the view or
+//   the scenario runner supplies (ModalLoop).
 // - Input from the view or the scripted driver goes through the user*
 //   methods only, so both meet the same rules.
 
@@ -32,6 +71,16 @@ class Dialogs;
 }
 
 namespace forms {
+
+// The nested input loop of a modal window shown by a caller that must wait
+// for it to go (Window::showModalAndWait). The Qt view runs Qt's events; the
+// scenario runner runs the scenario's next commands.
+class ModalLoop {
+public:
+    virtual ~ModalLoop() = default;
+    // Takes the person's input until w is hidden or unloaded or the program ends.
+    virtual void run(Window& w) = 0;
+};
 
 // What answered an access key (Alt+letter).
 struct AccessKeyAnswer {
@@ -57,9 +106,17 @@ public:
     Window* findWindow(std::string_view name) const;
     Window& window(std::string_view name) const; // throws when missing
     const std::vector<std::unique_ptr<Window>>& windows() const { return windows_; }
-    // The window that takes keyboard input: the last shown visible one.
-    Window* activeWindow() const { return active_; }
-    void activate(Window& w);
+    // The window that takes keyboard input: the front one of the shown windows.
+    Window* activeWindow() const { return front_.empty() ? nullptr : front_.back(); }
+    // The modal window that takes all user input now, if any.
+    Window* modalWindow() const;
+    // Whether the person can give input to w now: it is shown and no modal
+    // window other than w is up.
+    bool takesInput(const Window& w) const;
+
+    // The nested input loop a blocking modal show runs (nullptr: none).
+    void setModalLoop(ModalLoop* loop) { modalLoop_ = loop; }
+    ModalLoop* modalLoop() const { return modalLoop_; }
 
     // Dialogs (message box, input box, colour and printer dialogs, beep).
     platform::Dialogs& dialogs() const;
@@ -81,7 +138,7 @@ public:
     // move raises them at once. A control that cannot take the focus now is
     // not moved to.
     void moveFocus(Window& w, Control* to, FocusSource source);
-    // The control with the focus in the window that last took a focus move.
+    // The focused control of the active window.
     Control* focusedControl() const;
 
     // User input.
@@ -96,6 +153,7 @@ public:
     AccessKeyAnswer userAccessKey(char letter); // Alt+letter
     void userMenu(MenuItem& m);
     void userClose(Window& w);
+    void userActivate(Window& w); // the person brings w to the front
     void userMouseMove(Control& c, int x = 0, int y = 0);
     void userMouseMoveWindow(Window& w, int x = 0, int y = 0);
 
@@ -109,6 +167,13 @@ public:
     void addEndHook(std::function<void()> hook) { endHooks_.push_back(std::move(hook)); }
 
 private:
+    friend class Window;
+    // The window was shown: it comes to the front (behind a modal window).
+    void bringToFront(Window& w);
+    // The window was hidden or unloaded: it leaves the front order.
+    void leaveFront(Window& w);
+    // Tells the view when the active window is another than wasActive.
+    void tellFront(Window* wasActive);
     void flushFocus();
     void keyEffect(Control* target, int keyCode, int shift);
     // The visible, enabled controls of w whose access key is letter, in tab order.
@@ -116,13 +181,12 @@ private:
 
     std::string title_;
     std::vector<std::unique_ptr<Window>> windows_;
-    Window* active_ = nullptr;
+    std::vector<Window*> front_; // the shown windows, the front one last
+    ModalLoop* modalLoop_ = nullptr;
     platform::Dialogs* dialogs_ = nullptr;
     std::vector<ViewObserver*> observers_;
     int depth_ = 0;
     bool flushing_ = false;
-    Control* notifiedFocus_ = nullptr; // the control that last got GotFocus
-    Window* focusWindow_ = nullptr;    // the window of the last focus move
     std::function<void(int)> helpKey_;
     std::vector<std::function<void()>> endHooks_;
     bool ended_ = false;

@@ -127,14 +127,19 @@ void Control::setHelpContextId(int id) {
     changed(Prop::HelpId);
 }
 
-char Control::accessKey() const {
-    for (std::size_t i = 0; i + 1 < text_.size(); ++i) {
-        if (text_[i] != '&') continue;
-        if (text_[i + 1] == '&') { ++i; continue; }
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[i + 1])));
+char accessKeyOf(std::string_view caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
     }
     return 0;
 }
+
+char Control::accessKey() const { return accessKeyOf(text_); }
 
 void Control::accessKeyEffect(bool) { app().userFocus(*this, FocusSource::Keyboard); }
 

@@ -9,6 +9,7 @@ class ListBox;
 class OptionButton;
 class CheckBox;
 class MenuItem;
+class ModalLoop;
 class ViewObserver;
 struct ControlDef;
 struct MenuDef;

@@ -4,7 +4,6 @@
 #include "platform/forms/ViewObserver.h"
 #include "platform/forms/Window.h"
 
-#include <cctype>
 
 namespace forms {
 
@@ -36,14 +35,7 @@ void MenuItem::setChecked(bool c) {
     changed();
 }
 
-char MenuItem::accessKey() const {
-    for (std::size_t i = 0; i + 1 < caption_.size(); ++i) {
-        if (caption_[i] != '&') continue;
-        if (caption_[i + 1] == '&') { ++i; continue; }
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(caption_[i + 1])));
-    }
-    return 0;
-}
+char MenuItem::accessKey() const { return accessKeyOf(caption_); }
 
 bool MenuItem::available() const {
     for (const MenuItem* m = this; m; m = m->parent_)

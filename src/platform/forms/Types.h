@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace forms {
 
@@ -60,6 +61,10 @@ inline constexpr int Back = 8, Tab = 9, Enter = 13, Shift = 16, Control = 17, Al
                      Escape = 27, Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36,
                      Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46, F1 = 112;
 }
+// The access key of a caption: the letter after a single "&", upper-cased
+// ("&&" shows an "&"); 0 for none. Controls and menu items share it.
+char accessKeyOf(std::string_view caption);
+
 // Shift state bits of KeyDown, KeyUp, MouseDown and MouseMove.
 namespace shift {
 inline constexpr int Shift = 1, Ctrl = 2, Alt = 4;
@@ -91,8 +96,8 @@ enum class Prop {
     Selection,
 };
 
-// Which property of a window changed, for the view.
-// Front: a window already shown was brought to the front again.
+// Which property of a window changed, for the view. Front: the window became
+// the active one, in front of the others.
 enum class WindowProp { Caption, Visible, Loaded, BackColor, HelpId, Modal, Front };
 
 } // namespace forms

@@ -47,7 +47,9 @@ void Window::resetToDesign() {
     backColor_ = def_.backColor;
     helpId_ = def_.helpId;
     for (std::size_t i = 0; i < controls_.size(); ++i) controls_[i]->reset(def_.controls[i]);
+    // Gone with no LostFocus: nothing of an unloaded window runs.
     focused_ = nullptr;
+    notifiedFocus_ = nullptr;
 }
 
 void Window::setCaption(const std::string& c) {
@@ -85,18 +87,22 @@ void Window::show(bool modal) {
     if (!visible_) {
         visible_ = true;
         app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Visible); });
-    } else {
-        app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Front); });
     }
-    app_.activate(*this);
+    app_.bringToFront(*this);
     // A window shown with no focus gives it to its first tab stop.
     if (!focused_) app_.moveFocus(*this, nextInTabOrder(nullptr), FocusSource::Code);
+}
+
+void Window::showModalAndWait() {
+    show(true);
+    if (ModalLoop* loop = app_.modalLoop(); loop && visible_ && !app_.ended()) loop->run(*this);
 }
 
 void Window::hide() {
     load();
     if (!visible_) return;
     visible_ = false;
+    app_.leaveFront(*this);
     app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Visible); });
 }
 
@@ -107,6 +113,7 @@ bool Window::unload() {
     if (cancel != 0 || app_.ended()) return cancel == 0;
     loaded_ = false;
     visible_ = false;
+    app_.leaveFront(*this);
     resetToDesign();
     app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Visible); });
     app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Loaded); });

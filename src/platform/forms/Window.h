@@ -44,9 +44,16 @@ public:
     bool visible() const { return visible_; }
     bool modal() const { return modal_; }
 
-    // Load runs the Load procedure once; Show and setting Visible load first.
+    // Load, show, hide and unload keep the window rules written in
+    // Application.h: Load runs the Load procedure once per load; show and
+    // setting Visible load first; show brings the window to the front.
     void load();
+    // Shows the window (modal: it takes all user input until it goes) and
+    // returns at once.
     void show(bool modal = false);
+    // Shows the window modal and returns once it is hidden or unloaded, by
+    // the application's nested input loop; with none set, at once.
+    void showModalAndWait();
     void hide();
     void setVisible(bool v) { v ? show(modal_) : hide(); }
     // Runs Unload (which may cancel); returns whether the window unloaded.
@@ -103,6 +110,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<MenuItem>> menuBar_;
     Control* focused_ = nullptr;
+    Control* notifiedFocus_ = nullptr; // the control that last got GotFocus here
     WindowEvents events_;
 };
 

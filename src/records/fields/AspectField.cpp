@@ -2,50 +2,30 @@
 // list offers the words while a record is edited or entered. During an entry
 // leaving the year box steers to the cassette number (VHS) or prepares the
 // aspect list (DVD, laser disc).
-#include "records/Codes.h"
 #include "records/fields/Fields.h"
+#include "records/fields/PickLists.h"
 
 namespace app {
 using namespace records;
 
 namespace {
-void writeSelectedAspect(MainForm& f) {
-    for (const auto& a : AspectCodes)
-        if (selectedItem(f.list("List4")) == a.word) f.box("txtLetter").setText(std::string(a.word));
-}
-
-void fillAspectList(forms::ListBox& list) {
-    for (const auto& a : AspectCodes) list.addItem(std::string(a.word));
-    list.setListIndex(0);
-}
-
 void txtLetter_Change(MainForm& f) {
     auto& box = f.box("txtLetter");
     auto& s = f.s;
     box.setHelpContextId(500);
-    if (s.EditMode == 1) writeSelectedAspect(f);
-    for (const auto& a : AspectCodes)
-        if (box.text() == a.word) s.RecBuf.setField("Letter", a.code);
+    if (s.EditMode == 1) showSelectedWord(f, kAspectPick);
+    storeCodeOfWord(f, kAspectPick);
     if (s.EditMode == 0) {
         if (s.RecBuf.field("Letter") == " ") box.setText(" ");
-        for (const auto& a : AspectCodes)
-            if (s.RecBuf.field("Letter") == a.code) box.setText(std::string(a.word));
+        showWordOfCode(f, kAspectPick);
     }
 }
 
 void txtLetter_Click(MainForm& f) {
     if (f.s.EditMode != 1) return;
-    auto& list = f.list("List4");
-    list.setVisible(true);
-    fillAspectList(list);
-    if (f.s.EntryStep == 0) {
-        auto& box = f.box("txtLetter");
-        for (const auto& a : AspectCodes)
-            if (box.text() == a.word) {
-                f.s.RecBuf.setField("Letter", a.code);
-                box.setText(std::string(a.word));
-            }
-    }
+    f.ctl("List4").setVisible(true);
+    fillPickList(f, kAspectPick);
+    if (f.s.EntryStep == 0) storeCodeOfWord(f, kAspectPick);
 }
 
 void txtLetter_GotFocus(MainForm& f) {
@@ -54,9 +34,8 @@ void txtLetter_GotFocus(MainForm& f) {
     auto& list = f.list("List4");
     list.setVisible(true);
     list.setFocus();
-    fillAspectList(list);
-    for (const auto& a : AspectCodes)
-        if (f.s.RecBuf.field("Letter") == a.code) f.box("txtLetter").setText(std::string(a.word));
+    fillPickList(f, kAspectPick);
+    showWordOfCode(f, kAspectPick);
 }
 
 bool enteringVhs(MainForm& f) { return f.box("txtFormat").text() == "VHS" && f.s.NewRecordMode == 1; }
@@ -89,20 +68,20 @@ void txtYear_LostFocus(MainForm& f) {
 
 void List4_Click(MainForm& f) {
     f.w.setHelpContextId(500);
-    writeSelectedAspect(f);
+    showSelectedWord(f, kAspectPick);
 }
 
 void List4_GotFocus(MainForm& f) {
     auto& list = f.list("List4");
     f.w.setHelpContextId(500);
     if (f.s.EditMode == 1) list.clear();
-    if (f.s.NewRecordMode == 1) fillAspectList(list);
+    if (f.s.NewRecordMode == 1) fillPickList(f, kAspectPick);
     if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) showSaveWorkHint(f);
 }
 
 // A key or a mouse press in the list takes the selection.
 void List4_Take(MainForm& f) {
-    writeSelectedAspect(f);
+    showSelectedWord(f, kAspectPick);
     f.ctl("List4").setVisible(false);
     if (f.s.EditMode == 1 && f.s.EntryStep == 0) f.ctl("cmdSave").setFocus();
 }
@@ -129,7 +108,6 @@ void wireAspectField(MainForm& f) {
     box.gotFocus = f.proc([&f](int) { txtLetter_GotFocus(f); });
     box.keyPress = f.proc([&f](int, int&) { txtLetter_KeyPress(f); });
     box.mouseDown = f.proc([&f](int, int, int, int, int) { txtLetter_MouseDown(f); });
-    box.lostFocus = f.proc([](int) {});
 
     f.ctl("txtYear").events().lostFocus = f.proc([&f](int) { txtYear_LostFocus(f); });
 

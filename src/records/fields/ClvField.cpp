@@ -1,7 +1,7 @@
 // The CAV/CLV box of a laser disc and its list. The box cannot be typed
 // into: its Change puts the stored value, or the list's choice, back at once.
-#include "records/Codes.h"
 #include "records/fields/Fields.h"
+#include "records/fields/PickLists.h"
 
 namespace app {
 using namespace records;
@@ -11,30 +11,17 @@ void txtCLV1_Change(MainForm& f) {
     auto& box = f.box("txtCLV1");
     box.setText(f.s.RecBuf.field("CLV1"));
     if (f.box("txtFormat").text() != "Laser") box.setEnabled(false);
-    const std::string selected = selectedItem(f.list("List5"));
-    if (selected == "CLV") {
-        f.s.RecBuf.setField("CLV1", "CLV");
-        box.setText("CLV");
-    } else if (selected == "CAV") {
-        f.s.RecBuf.setField("CLV1", "CAV");
-        box.setText("CAV");
+    if (const PickItem* picked = selectedPick(f, kClvPick)) {
+        f.s.RecBuf.setField("CLV1", picked->code);
+        box.setText(std::string(picked->word));
     }
-}
-
-// CAV is tested before CLV wherever the list's choice is taken.
-constexpr std::string_view kTakeOrder[] = {"CAV", "CLV"};
-
-void writeSelectedWord(MainForm& f) {
-    for (auto word : kTakeOrder)
-        if (selectedItem(f.list("List5")) == word) f.box("txtCLV1").setText(std::string(word));
 }
 
 void showFilledList(MainForm& f) {
     auto& list = f.list("List5");
     list.setVisible(true);
     list.setFocus();
-    addWords(list, CavClvWords);
-    list.setListIndex(0);
+    fillPickList(f, kClvPick);
 }
 
 void txtCLV1_Click(MainForm& f) {
@@ -46,12 +33,7 @@ void txtCLV1_Click(MainForm& f) {
     if (format == "VHS") box.setEnabled(false);
     if (format == "DVD") box.setEnabled(false);
     showFilledList(f);
-    if (f.s.EntryStep == 0)
-        for (auto word : CavClvWords)
-            if (box.text() == word) {
-                f.s.RecBuf.setField("CLV1", word);
-                box.setText(std::string(word));
-            }
+    if (f.s.EntryStep == 0) storeCodeOfWord(f, kClvPick);
 }
 
 void txtCLV1_GotFocus(MainForm& f) {
@@ -63,32 +45,29 @@ void txtCLV1_GotFocus(MainForm& f) {
 }
 
 void txtCLV1_KeyPress(MainForm& f) {
-    writeSelectedWord(f);
+    showSelectedWord(f, kClvPick);
     f.ctl("List5").setVisible(false);
 }
 
 void List5_Click(MainForm& f) {
     f.w.setHelpContextId(17);
-    for (auto word : kTakeOrder)
-        if (selectedItem(f.list("List5")) == word) {
-            f.box("txtCLV1").setText(std::string(word));
-            f.s.RecBuf.setField("CLV1", word);
-        }
+    if (const PickItem* picked = selectedPick(f, kClvPick)) {
+        f.box("txtCLV1").setText(std::string(picked->word));
+        f.s.RecBuf.setField("CLV1", picked->code);
+    }
 }
 
 void List5_GotFocus(MainForm& f) {
     f.w.setHelpContextId(17);
     if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) showSaveWorkHint(f);
     if (f.s.NewRecordMode == 1 || f.s.EditMode == 1) {
-        auto& list = f.list("List5");
-        list.clear();
-        addWords(list, CavClvWords);
-        list.setListIndex(0);
+        f.list("List5").clear();
+        fillPickList(f, kClvPick);
     }
 }
 
 void List5_KeyPress(MainForm& f) {
-    writeSelectedWord(f);
+    showSelectedWord(f, kClvPick);
     if (f.s.NewRecordMode == 1) f.ctl("txtColor1").setFocus();
 }
 
@@ -101,7 +80,7 @@ void List5_LostFocus(MainForm& f) {
 }
 
 void List5_MouseDown(MainForm& f) {
-    writeSelectedWord(f);
+    showSelectedWord(f, kClvPick);
     f.ctl("List5").setVisible(false);
     if (f.s.EditMode == 1 && f.s.EntryStep == 0) f.ctl("cmdSave").setFocus();
     if (f.box("txtFormat").text() == "Laser" && f.s.EntryStep == 1) f.ctl("List6").setVisible(true);
@@ -114,7 +93,7 @@ void wireClvField(MainForm& f) {
     box.click = f.proc([&f](int) { txtCLV1_Click(f); });
     box.gotFocus = f.proc([&f](int) { txtCLV1_GotFocus(f); });
     box.keyPress = f.proc([&f](int, int&) { txtCLV1_KeyPress(f); });
-    box.mouseDown = f.proc([&f](int, int, int, int, int) { writeSelectedWord(f); });
+    box.mouseDown = f.proc([&f](int, int, int, int, int) { showSelectedWord(f, kClvPick); });
 
     auto& list = f.ctl("List5").events();
     list.click = f.proc([&f](int) { List5_Click(f); });

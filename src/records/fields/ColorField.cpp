@@ -1,7 +1,7 @@
 // The colour or black-and-white box and its list. During an entry the
 // choice of the colour ends page 1 and brings up page 2.
-#include "records/Codes.h"
 #include "records/fields/Fields.h"
+#include "records/fields/PickLists.h"
 
 namespace app {
 using namespace records;
@@ -9,16 +9,10 @@ using namespace records;
 namespace {
 // While the list holds a choice, the record and the box follow it.
 void takeSelectedColor(MainForm& f) {
-    for (auto word : ColorWords)
-        if (selectedItem(f.list("List6")) == word) {
-            f.s.RecBuf.setField("Color1", word);
-            f.box("txtColor1").setText(std::string(word));
-        }
-}
-
-void fillColorList(forms::ListBox& list) {
-    addWords(list, ColorWords);
-    list.setListIndex(0);
+    if (const PickItem* picked = selectedPick(f, kColorPick)) {
+        f.s.RecBuf.setField("Color1", picked->code);
+        f.box("txtColor1").setText(std::string(picked->word));
+    }
 }
 
 void txtColor1_Click(MainForm& f) {
@@ -28,7 +22,7 @@ void txtColor1_Click(MainForm& f) {
         list.clear();
         list.setVisible(true);
         list.setFocus();
-        fillColorList(list);
+        fillPickList(f, kColorPick);
     }
     editGuardAnswers(f, "txtColor1", FieldEvent::Click);
 }
@@ -43,14 +37,13 @@ void txtColor1_GotFocus(MainForm& f) {
     hideAndEmpty(f.list("List4"));
     if (f.s.NewRecordMode == 1) {
         list.setFocus();
-        fillColorList(list);
+        fillPickList(f, kColorPick);
     }
 }
 
 // A key or a mouse press in the box takes the list's choice.
 void txtColor1_Take(MainForm& f) {
-    for (auto word : ColorWords)
-        if (selectedItem(f.list("List6")) == word) f.box("txtColor1").setText(std::string(word));
+    showSelectedWord(f, kColorPick);
     f.ctl("List6").setVisible(false);
 }
 
@@ -60,19 +53,17 @@ void txtColor1_LostFocus(MainForm& f) {
 
 void List6_Click(MainForm& f) {
     f.w.setHelpContextId(18);
-    for (auto word : ColorWords)
-        if (selectedItem(f.list("List6")) == word) {
-            f.box("txtColor1").setText(std::string(word));
-            f.s.RecBuf.setField("Color1", word);
-        }
+    if (const PickItem* picked = selectedPick(f, kColorPick)) {
+        f.box("txtColor1").setText(std::string(picked->word));
+        f.s.RecBuf.setField("Color1", picked->code);
+    }
 }
 
 void List6_GotFocus(MainForm& f) {
     f.w.setHelpContextId(18);
     if (f.s.NewRecordMode == 1) {
-        auto& list = f.list("List6");
-        list.clear();
-        fillColorList(list);
+        f.list("List6").clear();
+        fillPickList(f, kColorPick);
         f.ctl("lblSorting").setVisible(false);
     }
     if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) showSaveWorkHint(f);
@@ -121,8 +112,6 @@ void wireColorField(MainForm& f) {
     list.keyPress = f.proc([&f](int, int&) { List6_KeyPress(f); });
     list.lostFocus = f.proc([&f](int) { List6_LostFocus(f); });
     list.mouseDown = f.proc([&f](int, int, int, int, int) { List6_MouseDown(f); });
-    list.keyDown = f.proc([](int, int&, int) {});
-    list.keyUp = f.proc([](int, int&, int) {});
 }
 
 } // namespace app

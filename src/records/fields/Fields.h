@@ -22,11 +22,6 @@ void wirePlainFields(MainForm& f);
 // The text of a list's selected item, "" when none is selected.
 inline std::string selectedItem(const forms::ListBox& list) { return list.listIndex() >= 0 ? list.text() : std::string{}; }
 
-// Adds the words of a code table to a pick list, in table order.
-template <class Words> void addWords(forms::ListBox& list, const Words& words) {
-    for (std::string_view word : words) list.addItem(std::string(word));
-}
-
 // The hint shown while a stored record is edited.
 inline void showSaveWorkHint(MainForm& f) {
     f.ctl("lblSorting").setCaption("Save Work When Finished!");

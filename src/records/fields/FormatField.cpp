@@ -1,8 +1,8 @@
 // The format box shows the word of the record's one-letter code; the format
 // list offers the words while a record is edited or entered. The format
 // decides which of the cassette number and CAV/CLV boxes apply.
-#include "records/Codes.h"
 #include "records/fields/Fields.h"
+#include "records/fields/PickLists.h"
 
 namespace app {
 using namespace records;
@@ -30,38 +30,21 @@ void txtFormat_Change(MainForm& f) {
         enable("txtCLV1", false);
         enable("txtCassNo", false);
     }
-    if (text() == "Laser") s.RecBuf.setField("Format", "L");
-    if (text() == "DVD") s.RecBuf.setField("Format", "D");
-    if (text() == "VHS") s.RecBuf.setField("Format", "V");
+    storeCodeOfWord(f, kFormatPick);
     if (s.EditMode == 1 && s.NewRecordMode == 1) {
-        for (const auto& c : FormatCodes)
-            if (selectedItem(f.list("List3")) == c.word) {
-                box.setText(std::string(c.word));
-                s.RecBuf.setField("Format", c.code);
-            }
+        if (const PickItem* picked = selectedPick(f, kFormatPick)) {
+            box.setText(std::string(picked->word));
+            s.RecBuf.setField("Format", picked->code);
+        }
     }
-    if (s.EditMode == 1 && s.NewRecordMode == 0) {
-        for (const auto& c : FormatCodes)
-            if (selectedItem(f.list("List3")) == c.word) box.setText(std::string(c.word));
-    }
-    if (s.EditMode == 0) {
-        const std::string code = s.RecBuf.field("Format");
-        if (code == "L") box.setText("Laser");
-        if (s.RecBuf.field("Format") == "V") box.setText("VHS");
-        if (s.RecBuf.field("Format") == "D") box.setText("DVD");
-    }
+    if (s.EditMode == 1 && s.NewRecordMode == 0) showSelectedWord(f, kFormatPick);
+    if (s.EditMode == 0) showWordOfCode(f, kFormatPick);
     if (text() == "Laser") {
         enable("txtCassNo", false);
         enable("txtCLV1", true);
     }
     if (text() == "VHS") enable("txtCassNo", true);
     if (s.EditMode == 1 && text() == "DVD") enable("txtCassNo", false);
-}
-
-// The code of the word the box shows, into the record.
-void storeCodeOfWord(MainForm& f) {
-    for (const auto& c : FormatCodes)
-        if (f.box("txtFormat").text() == c.word) f.s.RecBuf.setField("Format", c.code);
 }
 
 void txtFormat_GotFocus(MainForm& f) {
@@ -73,15 +56,9 @@ void txtFormat_GotFocus(MainForm& f) {
     alignForEdit(f, "txtFormat", FieldEvent::GotFocus);
     if (f.s.EditMode == 1) {
         list.setFocus();
-        for (const auto& c : FormatCodes) list.addItem(std::string(c.word));
-        list.setListIndex(0);
+        fillPickList(f, kFormatPick);
     }
-    if (f.s.EditMode == 1 && f.s.EntryStep == 0)
-        for (const auto& c : FormatCodes)
-            if (box.text() == c.word) {
-                f.s.RecBuf.setField("Format", c.code);
-                box.setText(std::string(c.word));
-            }
+    if (f.s.EditMode == 1 && f.s.EntryStep == 0) storeCodeOfWord(f, kFormatPick);
 }
 
 void txtFormat_Click(MainForm& f) {
@@ -94,11 +71,11 @@ void txtFormat_LostFocus(MainForm& f) {
     if (word == "Laser") f.ctl("txtCLV1").setEnabled(true);
     if (word == "VHS") f.ctl("txtCLV1").setEnabled(false);
     if (word == "DVD") f.ctl("txtCLV1").setEnabled(false);
-    if (f.s.NewRecordMode == 1) storeCodeOfWord(f);
+    if (f.s.NewRecordMode == 1) storeCodeOfWord(f, kFormatPick);
 }
 
 void txtFormat_MouseDown(MainForm& f) {
-    if (f.s.NewRecordMode == 1) storeCodeOfWord(f);
+    if (f.s.NewRecordMode == 1) storeCodeOfWord(f, kFormatPick);
 }
 
 void List3_Click(MainForm& f) {
@@ -106,8 +83,7 @@ void List3_Click(MainForm& f) {
     // The box still shows the word from before the click; the write below
     // stores the code of the new one through the box's Change.
     f.s.RecBuf.setField("Format", box.text().empty() ? std::string(" ") : box.text().substr(0, 1));
-    for (const auto& c : FormatCodes)
-        if (selectedItem(f.list("List3")) == c.word) box.setText(std::string(c.word));
+    showSelectedWord(f, kFormatPick);
 }
 
 void List3_GotFocus(MainForm& f) {
@@ -126,8 +102,7 @@ void List3_LostFocus(MainForm& f) {
 }
 
 void List3_MouseDown(MainForm& f) {
-    for (const auto& c : FormatCodes)
-        if (selectedItem(f.list("List3")) == c.word) f.box("txtFormat").setText(std::string(c.word));
+    showSelectedWord(f, kFormatPick);
     f.ctl("List3").setVisible(false);
     if (f.s.EditMode == 1 && f.s.EntryStep == 0) f.ctl("cmdSave").setFocus();
 }
@@ -140,12 +115,10 @@ void wireFormatField(MainForm& f) {
     box.click = f.proc([&f](int) { txtFormat_Click(f); });
     box.lostFocus = f.proc([&f](int) { txtFormat_LostFocus(f); });
     box.mouseDown = f.proc([&f](int, int, int, int, int) { txtFormat_MouseDown(f); });
-    box.keyPress = f.proc([](int, int&) {}); // the typed character goes into the box as usual
 
     auto& list = f.ctl("List3").events();
     list.click = f.proc([&f](int) { List3_Click(f); });
     list.gotFocus = f.proc([&f](int) { List3_GotFocus(f); });
-    list.keyDown = f.proc([](int, int&, int) {});
     list.keyPress = f.proc([&f](int, int&) { List3_KeyPress(f); });
     list.lostFocus = f.proc([&f](int) { List3_LostFocus(f); });
     list.mouseDown = f.proc([&f](int, int, int, int, int) { List3_MouseDown(f); });

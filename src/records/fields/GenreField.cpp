@@ -3,6 +3,7 @@
 // are hidden until it goes.
 #include "records/Codes.h"
 #include "records/fields/Fields.h"
+#include "records/fields/PickLists.h"
 
 namespace app {
 using namespace records;
@@ -15,6 +16,12 @@ void txtGenre_Change(MainForm& f) {
         if (f.box("txtGenre").text() == g.code) f.box("txtGenreList").setText(std::string(g.name));
 }
 
+std::string genreName(std::string_view code) {
+    for (const auto& g : GenreCodes)
+        if (code == g.code) return std::string(g.name);
+    return {};
+}
+
 void showInstruction(MainForm& f) { f.ctl("lblSelect").setVisible(true); }
 
 void txtGenre_GotFocus(MainForm& f) {
@@ -23,9 +30,8 @@ void txtGenre_GotFocus(MainForm& f) {
     // In an entry held open without the edit flag the list is shown as well:
     // a hidden list cannot take the focus, and its Click would show it anyway.
     list.setVisible(true);
-    for (const auto& g : GenreCodes) list.addItem(std::string(g.item));
     list.setFocus();
-    list.setListIndex(0);
+    fillPickList(f, kGenrePick);
     for (auto name : {"txtCLV1", "txtColor1"}) f.ctl(name).setVisible(false);
     f.recordBox("txtStar6").setVisible(false);
     if (f.s.NewRecordMode == 1) showInstruction(f);
@@ -56,9 +62,7 @@ void List1_Click(MainForm& f) {
     auto& box = f.box("txtGenre");
     // The code from before the click; the record takes the box's final text when it is written.
     f.s.RecBuf.setField("Genre", box.text().substr(0, 2));
-    if (f.s.EditMode == 1)
-        for (const auto& g : GenreCodes)
-            if (selectedItem(f.list("List1")) == g.item) box.setText(std::string(g.code));
+    if (f.s.EditMode == 1) showSelectedWord(f, kGenrePick);
     f.ctl("List1").setVisible(true);
     f.ctl("txtLetter").setVisible(false);
 }
@@ -90,11 +94,10 @@ void List1_LostFocus(MainForm& f) {
 
 void List1_MouseDown(MainForm& f) {
     if (f.s.EditMode == 1)
-        for (const auto& g : GenreCodes)
-            if (selectedItem(f.list("List1")) == g.item) {
-                f.box("txtGenre").setText(std::string(g.code));
-                f.box("txtGenreList").setText(std::string(g.name));
-            }
+        if (const PickItem* picked = selectedPick(f, kGenrePick)) {
+            f.box("txtGenre").setText(std::string(picked->word));
+            f.box("txtGenreList").setText(genreName(picked->code));
+        }
     hideAndEmpty(f.list("List1"));
     f.ctl("lblSelect").setVisible(false);
 }
@@ -105,7 +108,6 @@ void wireGenreField(MainForm& f) {
     code.change = f.proc([&f](int) { txtGenre_Change(f); });
     code.gotFocus = f.proc([&f](int) { txtGenre_GotFocus(f); });
     code.click = f.proc([&f](int) { txtGenre_Click(f); });
-    code.lostFocus = f.proc([](int) {});
 
     auto& name = f.ctl("txtGenreList").events();
     name.gotFocus = f.proc([&f](int) { txtGenreList_GotFocus(f); });

@@ -105,7 +105,6 @@ void wirePlainFields(MainForm& f) {
 
     f.ctl("txtYear").events().change = f.proc([&f](int) { txtYear_Change(f); });
     f.ctl("txtSound").events().lostFocus = f.proc([&f](int) { txtSound_LostFocus(f); });
-    for (auto box : {"txtLabel", "txtTime"}) f.ctl(box).events().lostFocus = f.proc([](int) {});
     f.ctl("txtRatings").events().lostFocus = f.proc([&f](int) {
         if (f.browse.txtRatings_LostFocus) f.browse.txtRatings_LostFocus();
     });

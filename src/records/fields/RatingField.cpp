@@ -1,26 +1,19 @@
 // The MPAA or TV rating box and the rating list. The record keeps the
 // rating word itself.
-#include "records/Codes.h"
 #include "records/fields/Fields.h"
+#include "records/fields/PickLists.h"
 
 namespace app {
 using namespace records;
 
 namespace {
-void writeSelectedRating(MainForm& f) {
-    for (auto rating : RatingCodes)
-        if (selectedItem(f.list("List2")) == rating) f.box("txtRating").setText(std::string(rating));
-}
-
-void txtRating_Change(MainForm& f) { writeSelectedRating(f); }
 
 void txtRating_GotFocus(MainForm& f) {
     if (editGuardAnswers(f, "txtRating", FieldEvent::GotFocus)) return;
     auto& list = f.list("List2");
     list.setVisible(true);
-    addWords(list, RatingCodes);
     list.setFocus();
-    list.setListIndex(0);
+    fillPickList(f, kRatingPick);
 }
 
 void txtRating_Click(MainForm& f) {
@@ -47,7 +40,7 @@ void List2_LostFocus(MainForm& f) {
 
 void List2_MouseDown(MainForm& f) {
     if (selectedItem(f.list("List2")).empty()) f.box("txtRating").setText("");
-    else writeSelectedRating(f);
+    else showSelectedWord(f, kRatingPick);
     hideAndEmpty(f.list("List2"));
     if (f.s.NewRecordMode == 1) f.ctl("txtPackage").setFocus();
     if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) f.ctl("cmdSave").setFocus();
@@ -56,13 +49,12 @@ void List2_MouseDown(MainForm& f) {
 
 void wireRatingField(MainForm& f) {
     auto& box = f.ctl("txtRating").events();
-    box.change = f.proc([&f](int) { txtRating_Change(f); });
+    box.change = f.proc([&f](int) { showSelectedWord(f, kRatingPick); });
     box.gotFocus = f.proc([&f](int) { txtRating_GotFocus(f); });
     box.click = f.proc([&f](int) { txtRating_Click(f); });
-    box.lostFocus = f.proc([](int) {});
 
     auto& list = f.ctl("List2").events();
-    list.click = f.proc([&f](int) { writeSelectedRating(f); });
+    list.click = f.proc([&f](int) { showSelectedWord(f, kRatingPick); });
     list.keyPress = f.proc([&f](int, int&) { List2_KeyPress(f); });
     list.lostFocus = f.proc([&f](int) { List2_LostFocus(f); });
     list.mouseDown = f.proc([&f](int, int, int, int, int) { List2_MouseDown(f); });
