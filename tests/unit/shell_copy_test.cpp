@@ -43,6 +43,8 @@ TEST(FloppyCopy, OkAfterTheDiskGoesInChecksAgainAndAsksToCopy) {
     auto& app = program.app();
     app.userMenu(program.mainWindow().menu("mnuCopy"));
     auto& copy = app.window("frmCopy");
+    EXPECT_FALSE(app.takesInput(program.mainWindow())) << "the copy window is modal over the main window";
+    EXPECT_FALSE(program.files().isOpen(1));
     app.userPickItem(copy.listBox("File1"), 0);
     dialogs.queueMsg(platform::MsgResult::Ok);
     dialogs.queueMsg(platform::MsgResult::Yes);
@@ -54,6 +56,7 @@ TEST(FloppyCopy, OkAfterTheDiskGoesInChecksAgainAndAsksToCopy) {
     EXPECT_EQ(std::filesystem::file_size(folder.path() / "floppy" / "Movkem.Dat"), 649u);
     EXPECT_FALSE(copy.loaded());
     EXPECT_TRUE(program.files().isOpen(1));
+    EXPECT_TRUE(app.takesInput(program.mainWindow()));
 }
 
 TEST(DateFormat, LongDateAndTimeAmPm) {
