@@ -1,9 +1,11 @@
 // The floppy copy when the disk goes in while the failure message is up:
-// OK checks again and the copy question follows. And the long date and
-// time forms the replace question uses.
+// OK checks again and the copy question follows. Which folders the drives
+// A: and B: stand for, and the long date and time forms the replace
+// question uses.
 
 #include "app/Program.h"
 #include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/files/Drives.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/MenuItem.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -57,6 +60,23 @@ TEST(FloppyCopy, OkAfterTheDiskGoesInChecksAgainAndAsksToCopy) {
     EXPECT_FALSE(copy.loaded());
     EXPECT_TRUE(program.files().isOpen(1));
     EXPECT_TRUE(app.takesInput(program.mainWindow()));
+}
+
+TEST(Drives, EnvironmentNamesTheFloppyFoldersAndTestsPutDisksIn) {
+    unittest::TempFolder folder{"reelkeep-drives-"};
+    ::setenv("REELKEEP_DRIVE_A", folder.path().c_str(), 1);
+    ::setenv("REELKEEP_DRIVE_B", folder.path("missing").c_str(), 1);
+    platform::Drives drives;
+    EXPECT_EQ(drives.root('A'), folder.path().string());
+    EXPECT_EQ(drives.root('a'), folder.path().string());
+    EXPECT_EQ(drives.root('B'), std::nullopt) << "a folder that is not there is a drive with no disk";
+    EXPECT_EQ(drives.root('C'), std::nullopt) << "only A: and B: are floppy drives";
+    drives.insert('A', std::nullopt);
+    EXPECT_EQ(drives.root('A'), std::nullopt);
+    drives.insert('B', folder.path().string());
+    EXPECT_EQ(drives.root('B'), folder.path().string());
+    ::unsetenv("REELKEEP_DRIVE_A");
+    ::unsetenv("REELKEEP_DRIVE_B");
 }
 
 TEST(DateFormat, LongDateAndTimeAmPm) {
