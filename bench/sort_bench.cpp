@@ -6,7 +6,7 @@
 // (extract the title and record number, keep the pass's records, sort blind
 // to case, write the index). Each is timed best of five on warm files. The
 // engine's peak memory is measured in a process that runs nothing else.
-#include "CatalogueGenerator.h"
+#include "BenchSupport.h"
 
 #include "browse/SortRun.h"
 #include "platform/sortengine/SortEngine.h"
@@ -25,15 +25,11 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::best;
+using bench::Clock;
+using bench::millisecondsSince;
 
 namespace {
-
-constexpr int kRepeats = 5;
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -80,12 +76,6 @@ double runSortPasses(const fs::path& folder) {
     return millisecondsSince(start);
 }
 
-template <class Run> double best(Run run) {
-    double fastest = 1e300;
-    for (int i = 0; i < kRepeats; ++i) fastest = std::min(fastest, run());
-    return fastest;
-}
-
 // Runs the engine once in a fresh process of this program and reads back
 // its peak resident memory in KiB.
 long enginePeakKiB(const fs::path& folder) {
@@ -109,17 +99,9 @@ bool sameIndexes(const fs::path& folder) {
 }
 
 void benchmark(std::int64_t records) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("reelkeep-sort-bench-" + std::to_string(::getpid()) + "-" + std::to_string(records));
-    fs::create_directories(folder);
-    if (!bench::WriteCatalogue((folder / "Movkem.Dat").string(), {records, 1})) {
-        std::fprintf(stderr, "cannot write the catalogue in %s\n", folder.c_str());
-        std::exit(1);
-    }
+    const bench::CatalogueFolder catalogue("reelkeep-sort-bench", records);
+    const fs::path& folder = catalogue.path();
     std::ofstream(folder / "sortpasses.sh") << sortScript();
-    // Written back and in the page cache before either is timed.
-    ::sync();
-    (void)readAll(folder / "Movkem.Dat");
 
     const double engine = best([&] { return runEngine(folder); });
     const double sort = best([&] { return runSortPasses(folder); });
@@ -128,10 +110,8 @@ void benchmark(std::int64_t records) {
 
     std::printf("%9lld records (%6.1f MB): engine %8.1f ms   sort -f %8.1f ms   sort/engine %5.1fx   "
                 "engine peak %6.1f MB   same indexes: %s\n",
-                static_cast<long long>(records), static_cast<double>(fs::file_size(folder / "Movkem.Dat")) / 1e6,
-                engine, sort, sort / engine, static_cast<double>(peak) / 1024.0, same ? "yes" : "NO");
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+                static_cast<long long>(records), catalogue.megabytes(), engine, sort, sort / engine,
+                static_cast<double>(peak) / 1024.0, same ? "yes" : "NO");
 }
 
 } // namespace
@@ -147,7 +127,7 @@ int main(int argc, char** argv) {
     std::vector<std::int64_t> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoll(argv[i]));
     if (sizes.empty()) sizes = {10000, 100000};
-    std::printf("One sort run, four passes, best of %d (engine peak: a process running only the engine)\n", kRepeats);
+    std::printf("One sort run, four passes, best of %d (engine peak: a process running only the engine)\n", bench::kRepeats);
     for (auto records : sizes) benchmark(records);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "qtview/QtDialogs.h"
 #include "qtview/QtHelpViewer.h"
+#include "qtview/QtPrintSpooler.h"
 #include "qtview/QtView.h"
 
 #include <QApplication>
@@ -17,10 +18,12 @@ int main(int argc, char** argv) {
 
     qtview::QtDialogs dialogs;
     qtview::QtHelpViewer helpViewer(app::kAppTitle);
+    qtview::QtPrintSpooler spooler(".", [&dialogs] { return dialogs.printerChosen() ? &dialogs.printer() : nullptr; });
     app::Program program({.folder = ".",
                           .programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
                           .dialogs = &dialogs,
-                          .helpViewer = &helpViewer});
+                          .helpViewer = &helpViewer,
+                          .spooler = &spooler});
 
     qtview::QtView view(program.app());
     // For the start-up benchmark: straight to the main window, and out again

@@ -7,7 +7,7 @@ namespace app {
 
 MainForm::MainForm(forms::Application& a, platform::FileTable& f, platform::HelpSystem& h, std::string folder)
     : app(a), files(f), help(h), programFolder(std::move(folder)), w(a.addWindow(ui::frmPage1Def())) {
-    installBrowseStandIns(*this);
+    installBrowseServices(*this);
     wireStartup(*this);
     wirePages(*this);
     wireHelpTopics(*this);

@@ -29,7 +29,7 @@ public:
 };
 
 // What the main window calls of the sorting, browsing and search procedures.
-// Each has a stand-in until the real one is wired in.
+// installBrowseServices puts them in as the window is made.
 struct BrowseServices {
     std::function<void()> mnuByTitle_Click, mnuByDVD_Click, mnuByLaser_Click, mnuByVHS_Click;
     std::function<void()> mnuFindGenre_Click;
@@ -128,8 +128,7 @@ void wirePages(MainForm& f);
 void wireHelpTopics(MainForm& f);
 void wireRecordCommands(MainForm& f);
 void wireFields(MainForm& f);
-// The alphabetical views into f.browse, with a stand-in of the genre search
-// until the real one is wired in.
-void installBrowseStandIns(MainForm& f);
+// The alphabetical views and the genre search in BrowseServices.
+void installBrowseServices(MainForm& f);
 
 } // namespace app

@@ -49,11 +49,34 @@ struct MainState {
     // Where the last genre or field test found its text (1-based), 0 for not.
     int LastMatchPos = 0;
 
+    // The field searches: per kind a continue flag (1: the next run goes on
+    // with the kept text instead of asking) and the upper-cased text last
+    // asked for. The star search also keeps the answer as typed.
+    int TitleContinue = 0, DirectorContinue = 0, StarContinue = 0, ProducerContinue = 0, CinemaContinue = 0,
+        WriterContinue = 0, MusicContinue = 0, ArtContinue = 0, DanceContinue = 0, CostumeContinue = 0,
+        AwardsContinue = 0, MPAAContinue = 0, SoundContinue = 0;
+    std::string TitleTerm, DirectorTerm, StarTerm, ProducerTerm, CinemaTerm, WriterTerm, MusicTerm, ArtTerm,
+        DanceTerm, CostumeTerm, AwardsTerm, MPAATerm, SoundTerm;
+    std::string StarTyped;
+    // The star search's positions: Star1's in LastMatchPos, the others
+    // apart, and StarFound the star field (as stored) that held the text.
+    int Star2Pos = 0, Star3Pos = 0, Star4Pos = 0, Star5Pos = 0, Star6Pos = 0;
+    std::string StarFound;
+    // The answer last typed into Find By File No.
+    std::string FileNoText;
+
     // The record number last stored in the file "Last".
     std::string LastRecNo;
 
-    // Printing.
+    // Printing and the printed reports.
     int PageNo = 0;
+    std::string PageEstimate, EstimateUnitText, ThereIsText, PagesText;
+    int HeadingsFlag = 0;
+    std::int32_t EstimateCount = 0;
+    int MatchCount = 0;
+    std::string DirectorName, GenreListName;
+    int NameLen = 0;
+    int HeadingColumn = 0;
 
     // The question being asked.
     std::string MessageText;

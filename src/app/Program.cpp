@@ -3,8 +3,11 @@
 #include "platform/forms/Window.h"
 #include "platform/help/HelpSystem.h"
 #include "browse/AutoSaveSort.h"
+#include "browse/FieldSearch.h"
+#include "browse/GoTo.h"
 #include "browse/ListViews.h"
 #include "browse/SortRun.h"
+#include "reports/Reports.h"
 #include "app/MainForm.h"
 #include "shell/FloppyCopy.h"
 #include "shell/Preferences.h"
@@ -17,7 +20,10 @@ public:
     MainWindow(Program& p) : form(p.app(), p.files(), p.help(), p.programFolder()) {
         browse::wireSortCommands(form);
         browse::installAutoSaveAndSort(form);
+        browse::wireFieldSearches(form);
+        browse::wireGoToCommands(form);
         browse::wireListViews(form);
+        reports::wireReports(form, p.printer());
         shell::wirePreferences(form);
         shell::addStartupWindows(form);
         copy = shell::addCopyWindow(form, p.drives());
@@ -31,6 +37,7 @@ Program::Program(const ProgramSetup& setup)
       programFolder_(setup.programFolder) {
     app_.setDialogs(setup.dialogs);
     help_->setViewer(setup.helpViewer);
+    printer_.setSpooler(setup.spooler);
     app_.addEndHook([this] { files_.closeAll(); });
     app_.onHelpKey() = [this](int topic) { help_->topic(topic); };
     main_ = std::make_unique<MainWindow>(*this);

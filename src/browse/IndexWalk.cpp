@@ -1,6 +1,9 @@
 #include "browse/IndexWalk.h"
 
+#include "browse/FieldMatch.h"
+
 #include "platform/text/VbText.h"
+#include "records/Codes.h"
 #include "records/Settings.h"
 
 #include <array>
@@ -16,10 +19,10 @@ using records::kRecordLength;
 namespace {
 
 const std::array<IndexFileSpec, 4> kIndexFiles{{
-    {"Title", "Titlekem.Dat", "Titlekem", &MainState::TitleCount},
-    {"DVD", "DVDkem.Dat", "DVDkem", &MainState::DVDCount},
-    {"Laser", "Laserkem.Dat", "Laserkem", &MainState::LaserCount},
-    {"VHS", "VHSkem.Dat", "VHSkem", &MainState::VHSCount},
+    {"Title", records::kTitleIndexFile, records::kTitleCountFile, &MainState::TitleCount},
+    {records::kDvd.word, records::kDvd.indexFile, records::kDvd.countFile, &MainState::DVDCount},
+    {records::kLaser.word, records::kLaser.indexFile, records::kLaser.countFile, &MainState::LaserCount},
+    {records::kVhs.word, records::kVhs.indexFile, records::kVhs.countFile, &MainState::VHSCount},
 }};
 
 // A walk over a large catalogue reads the index and the records in title
@@ -47,14 +50,14 @@ const IndexFileSpec* IndexFileFor(std::string_view viewWord) {
 }
 
 bool ReadCount(MainForm& f, const IndexFileSpec& spec) {
-    f.s.*spec.count = records::ReadIndexCount(f.files, kCountFile, spec.countFile, spec.indexFile);
+    f.s.*spec.count = records::ReadIndexCount(f.files, kCountFile, std::string(spec.countFile), std::string(spec.indexFile));
     return f.s.*spec.count != "0";
 }
 
 void OpenIndex(MainForm& f, const IndexFileSpec& spec) {
     if (f.files.isOpen(kIndexFile)) return;
-    if (auto st = f.files.openRandom(kIndexFile, spec.indexFile, kIndexLine); !st)
-        throw FileError(std::string("The index file \"") + spec.indexFile + "\" could not be opened.\r\n" +
+    if (auto st = f.files.openRandom(kIndexFile, std::string(spec.indexFile), kIndexLine); !st)
+        throw FileError("The index file \"" + std::string(spec.indexFile) + "\" could not be opened.\r\n" +
                         st.message);
 }
 
@@ -76,10 +79,8 @@ std::int64_t RecordNumberOf(std::string_view indexLine) {
 }
 
 std::size_t GenreMatchPos(std::string_view genreField, std::string_view filter) {
-    const std::string genre = platform::UCase(platform::Trim(genreField));
-    if (genre.empty()) return 0;
-    const std::size_t at = genre.find(filter);
-    return at == std::string::npos ? 0 : at + 1;
+    // The genre filter is tested as the searches test a field.
+    return static_cast<std::size_t>(FieldPosition(genreField, filter));
 }
 
 IndexWalk::IndexWalk(MainForm& f) : f_(f) {

@@ -49,8 +49,8 @@ inline constexpr std::size_t kIndexTitleWidth = 40;
 // One index with its count file and the view word that names it.
 struct IndexFileSpec {
     std::string_view view;
-    const char* indexFile;
-    const char* countFile;
+    std::string_view indexFile;
+    std::string_view countFile;
     std::string app::MainState::*count;
 };
 

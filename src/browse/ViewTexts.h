@@ -2,6 +2,8 @@
 // Texts the lists and the alphabetical views share, as the program has
 // always shown them (blanks and wording included).
 
+#include "app/Title.h"
+
 namespace browse {
 
 inline constexpr const char* kNotSortedCanViewed =
@@ -9,7 +11,7 @@ inline constexpr const char* kNotSortedCanViewed =
 inline constexpr const char* kNotSortedCanBeViewed =
     "Records have not been sorted.  Records must be sorted before records can be viewed!";
 inline constexpr const char* kPrintProgramTitle = "Reelkeep Vantor Edition Print Program";
-inline constexpr const char* kProgramTitle = "Reelkeep Vantor Edition";
+inline constexpr const char* kProgramTitle = app::kAppTitle;
 inline constexpr const char* kEndOfFile = "End of file!";
 
 } // namespace browse

@@ -40,6 +40,7 @@ void MainForm::cmdNew_Click() {
     w.setHelpContextId(230);
     if (s.BrowseMode > 0) return;
     SettleOpenWork();
+    s.FileNoText.clear();
     const Slot slot = chooseSlot(*this);
 
     ctl("lblSave").setVisible(false);

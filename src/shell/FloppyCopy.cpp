@@ -3,7 +3,7 @@
 #include "platform/forms/DirListBox.h"
 #include "platform/forms/DriveListBox.h"
 #include "platform/forms/FileListBox.h"
-#include "platform/text/DateFormat.h"
+#include "platform/clock/DateFormat.h"
 #include "platform/text/VbText.h"
 #include "records/CatalogRecord.h"
 #include "records/RecordCommands.h"
@@ -125,7 +125,7 @@ void CopyWindow::Drive1_Change() {
         return;
     }
     s().CopySourceName = name;
-    s().CopySourceDate = platform::DateTimeText(sourceTime_);
+    s().CopySourceDate = platform::DateTimeText(platform::LocalDateTime(sourceTime_));
     s().CopyDrive = platform::UCase(drives().drive());
     const std::string trimmed = platform::Trim(name);
     s().CopyTargetPath = s().CopyDrive == "A:"   ? "A:\\" + trimmed
@@ -171,8 +171,9 @@ Outcome CopyWindow::copyFile() {
 
 Outcome CopyWindow::askReplace(std::time_t targetTime, std::int64_t targetSize) {
     auto describe = [](const std::string& name, std::time_t when, std::int64_t size) {
-        return platform::UCase(name) + " was created or last modified on " + platform::LongDate(when) + " at " +
-               platform::TimeAmPm(when) + ". Its size is " + std::to_string(size) + " bytes. ";
+        const platform::DateTime local = platform::LocalDateTime(when);
+        return platform::UCase(name) + " was created or last modified on " + platform::LongDate(local) + " at " +
+               platform::TimeAmPm(local) + ". Its size is " + std::to_string(size) + " bytes. ";
     };
     const std::string twoBreaks = std::string(kLineBreak) + kLineBreak;
     const std::string question =

@@ -1,6 +1,7 @@
 #include "ScenarioCommands.h"
 
 #include "ScenarioDriver.h"
+#include "platform/clock/Clock.h"
 #include "records/CatalogRecord.h"
 
 #include <cstdint>
@@ -66,6 +67,17 @@ std::vector<std::string> texts(Args a, std::size_t from) {
     return out;
 }
 
+std::string checkClock(Args a) {
+    return platform::ParseDateTime(a[0].text) ? "" : "the clock takes \"MM-DD-YYYY HH:MM:SS\", found " + a[0].text;
+}
+
+void expectPageLine(ScenarioDriver& d, Args a) {
+    std::optional<bool> bold, underline;
+    for (std::size_t i = 4; i + 1 < a.size(); i += 2)
+        (a[i].text == "bold" ? bold : underline) = a[i + 1].text == "yes";
+    d.expectPageLine(small(a[0]), small(a[2]), a[3].text, bold, underline);
+}
+
 struct Row {
     std::string_view usage;
     void (*run)(ScenarioDriver&, Args);
@@ -98,6 +110,9 @@ const Row kRows[] = {
     {"fault write|read <file>", [](ScenarioDriver& d, Args a) {
          d.fault(a[0].text == "write" ? platform::FileOp::Write : platform::FileOp::Read, a[1].text); }},
     {"fault none", [](ScenarioDriver& d, Args) { d.clearFaults(); }},
+    {"fault print", [](ScenarioDriver& d, Args) { d.faultPrint(); }},
+    {"clock \"<time>\"", [](ScenarioDriver& d, Args a) { d.setClock(*platform::ParseDateTime(a[0].text)); },
+     checkClock},
     {"expect msgbox \"<text>\" [title \"<title>\"] [icon exclamation|question|none] [buttons ok|yesno|okcancel]", expectMsgBox},
     {"expect msgbox like \"<part>\"", [](ScenarioDriver& d, Args a) { d.expectMessageBoxLike(a[0].text); }},
     {"expect input \"<prompt>\" [title \"<title>\"]", [](ScenarioDriver& d, Args a) {
@@ -118,8 +133,7 @@ const Row kRows[] = {
     {"expect helpid <topic>", [](ScenarioDriver& d, Args a) { d.expectHelpId(small(a[0])); }},
     {"expect color <name> back|fore <color>", [](ScenarioDriver& d, Args a) {
          d.expectColor(a[0].text, a[1].text == "back", static_cast<std::int32_t>(number(a[2]))); }},
-    {"expect page <page> line <line> \"<text>\"", [](ScenarioDriver& d, Args a) {
-         d.expectPageLine(small(a[0]), small(a[2]), a[3].text); }},
+    {"expect page <page> line <line> \"<text>\" [bold yes|no] [underline yes|no]", expectPageLine},
     {"expect pages <count>", [](ScenarioDriver& d, Args a) { d.expectPages(small(a[0])); }},
     {"expect loaded <window> yes|no", [](ScenarioDriver& d, Args a) { d.expectLoaded(a[0].text, a[1].text == "yes"); }},
     {"expect ended", [](ScenarioDriver& d, Args) { d.expectEnded(); }},

@@ -11,7 +11,7 @@
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/Window.h"
 
-#include "platform/text/DateFormat.h"
+#include "platform/clock/DateFormat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -66,7 +66,8 @@ void ScenarioDriver::touch(const std::string& name, const std::string& when) {
     auto time = platform::ParseDateTime(when);
     if (!time) throw ScenarioFailure("expected a date and time as \"MM-DD-YYYY HH:MM:SS\", found " + inQuotes(when));
     const std::string path = (folder_.path() / name).string();
-    const timespec times[2] = {{*time, 0}, {*time, 0}};
+    const std::time_t at = platform::TimeOf(*time);
+    const timespec times[2] = {{at, 0}, {at, 0}};
     if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
         throw ScenarioFailure("cannot set the date of " + name + ": " + std::strerror(errno));
 }
@@ -101,6 +102,8 @@ void ScenarioDriver::launch() {
     for (char letter : {'A', 'B'}) program_->drives().insert(letter, std::nullopt);
     for (const auto& [letter, root] : drives_) program_->drives().insert(letter, root);
     program_->app().setModalLoop(modalLoop_);
+    program_->printer().setFault(printFault_);
+    if (clock_) program_->clock().set(*clock_);
     if (onLaunch_) onLaunch_(*program_);
     watchHelpKey();
 }
@@ -268,6 +271,20 @@ void ScenarioDriver::answerPrinter(bool ok) {
 
 void ScenarioDriver::fault(platform::FileOp op, const std::string& name) { faults_.emplace_back(op, name); }
 
-void ScenarioDriver::clearFaults() { faults_.clear(); }
+void ScenarioDriver::clearFaults() {
+    faults_.clear();
+    printFault_ = false;
+    if (program_) program_->printer().setFault(false);
+}
+
+void ScenarioDriver::faultPrint() {
+    printFault_ = true;
+    if (program_) program_->printer().setFault(true);
+}
+
+void ScenarioDriver::setClock(const platform::DateTime& t) {
+    clock_ = t;
+    if (program_) program_->clock().set(t);
+}
 
 } // namespace scenario

@@ -11,6 +11,7 @@
 // checked, answers never asked for, and no expect at all.
 
 #include "ScenarioFolder.h"
+#include "platform/clock/Clock.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/files/FileTable.h"
 #include "platform/help/HelpSystem.h"
@@ -100,6 +101,10 @@ public:
     // From now on, operations `op` on file `name` (any case) fail as an I/O error would.
     void fault(platform::FileOp op, const std::string& name);
     void clearFaults();
+    // From now on the printer fails at the first item of a job.
+    void faultPrint();
+    // The program's clock stands at t from now on (also across a new start).
+    void setClock(const platform::DateTime& t);
 
     // Expectations.
     void expectMessageBox(const MsgBoxExpectation& expected);
@@ -121,8 +126,12 @@ public:
     void expectColor(const std::string& name, bool back, std::int32_t color);
     void expectLoaded(const std::string& window, bool loaded);
     void expectEnded();
-    // Print jobs are not in the model yet: these fail, saying so.
-    void expectPageLine(int page, int line, const std::string& text);
+    // Line `line` of page `page` of the last print job that ended, as a text
+    // grid; bold and underline, when given, hold for all of its printed
+    // characters (yes) or none (no).
+    void expectPageLine(int page, int line, const std::string& text, std::optional<bool> bold,
+                        std::optional<bool> underline);
+    // Pages of the last print job that ended; 0 while none has.
     void expectPages(int count);
 
     int expectCount() const { return expects_; }
@@ -145,6 +154,8 @@ private:
     RecordingHelpViewer helpViewer_;
     std::shared_ptr<std::vector<int>> helpKeyTopics_ = std::make_shared<std::vector<int>>();
     std::vector<std::pair<platform::FileOp, std::string>> faults_;
+    bool printFault_ = false;
+    std::optional<platform::DateTime> clock_;
     std::vector<std::pair<char, std::optional<std::string>>> drives_; // as `drive` set them
     std::function<void(app::Program&)> onLaunch_;
     forms::ModalLoop* modalLoop_ = nullptr;

@@ -20,6 +20,8 @@
 
 namespace {
 
+using qttest::ensureQtApp;
+
 std::string record(const std::string& title, const std::string& rest) {
     std::string r = title;
     r.resize(40, ' ');

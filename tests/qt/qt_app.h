@@ -1,7 +1,12 @@
 #pragma once
-// The one QApplication of the Qt test binary, made on first use.
+// The one QApplication the Qt tests of this binary share, and answers for
+// the modal dialogs they open.
 
 #include <QApplication>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 namespace qttest {
 
@@ -11,6 +16,17 @@ inline QApplication& ensureQtApp() {
     static char name[] = "qt_tests";
     static char* argv[] = {name, nullptr};
     return *new QApplication(argc, argv);
+}
+
+// Runs `answer` on the next modal dialog once it is up (dialogs run their own
+// event loop, so the answer comes from a timer).
+template <class Dialog> void answerNextModal(std::function<void(Dialog&)> answer) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [answer, poll] {
+        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) answer(*d);
+        else QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
 }
 
 } // namespace qttest

@@ -14,6 +14,7 @@
 #include "qtview/QtDialogs.h"
 #include "qtview/QtHelpViewer.h"
 #include "qtview/QtView.h"
+#include "qt_app.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -157,16 +158,7 @@ void type(QWidget& window, const QString& text) {
     for (QChar ch : text) key(window, ch.toUpper().unicode(), {}, QString(ch));
 }
 
-// Runs `answer` on the next modal dialog once it is up (dialogs run their own
-// event loop, so the answer comes from a timer).
-template <class Dialog> void answerNextModal(std::function<void(Dialog&)> answer) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, poll] {
-        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) answer(*d);
-        else QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
+using qttest::answerNextModal;
 
 TEST(QtView, DrawsTheModelWindowAtItsTwipsGeometryWithItsFontsColoursAndMenus) {
     ViewHarness h;

@@ -21,6 +21,7 @@ using platform::HelpRequestKind;
 
 namespace {
 
+// From the source folder, not __FILE__: ccache may compile with relative paths.
 const fs::path kShippedHelpFile = fs::path(REELKEEP_SOURCE_DIR) / "data/Reelkeep4.HLP";
 
 class RecordingViewer : public platform::HelpViewer {

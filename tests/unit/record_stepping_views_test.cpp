@@ -154,14 +154,15 @@ TEST_F(RecordViewsTest, TheGenreViewStepsForwardAndBackwardThroughItsGenre) {
     click("cmdNext");
     EXPECT_EQ(title(), "Ran");
     EXPECT_EQ(form_->s.IndexPos, 3);
-    EXPECT_EQ(form_->s.HitCount, 2);
+    // Next counts the step and the search counts the film it shows.
+    EXPECT_EQ(form_->s.HitCount, 3);
     EXPECT_EQ(form_->ctl("lblHead").caption(), "Viewing Files For Crime  Alphabetically");
 
     click("cmdPrevious");
     EXPECT_EQ(title(), "Heat");
     EXPECT_EQ(form_->s.IndexPos, 2);
     EXPECT_EQ(form_->s.ScanBackward, 1);
-    EXPECT_EQ(form_->s.HitCount, 2);
+    EXPECT_EQ(form_->s.HitCount, 4);
 
     click("cmdNext");
     EXPECT_EQ(form_->s.ScanBackward, 0);
@@ -240,6 +241,16 @@ TEST_F(RecordViewsTest, AFailingIndexReadLeavesTheLineAndTheRecordShown) {
     EXPECT_EQ(form_->s.CurrentRecord, 3);
     EXPECT_EQ(title(), "Alien");
     EXPECT_EQ(form_->box("txtFormat").text(), "Laser");
+}
+
+TEST_F(RecordViewsTest, AGenreWalkWhoseIndexWasReplacedEndsThroughReset) {
+    enterView("DVD", 1, 1); // file 2 now holds another index than the titles
+    form_->s.ViewMode = "Genre";
+    form_->s.GenreFilter = "CR";
+    dialogs_.queueMsg(MsgResult::Ok);
+    click("cmdNext");
+    EXPECT_EQ(lastMessage().text, "End of file encountered!");
+    expectResetToRecord1();
 }
 
 } // namespace

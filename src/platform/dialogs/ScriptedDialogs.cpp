@@ -13,6 +13,7 @@ const char* dialogKindName(ShownDialog::Kind k) {
 }
 
 const ScriptedDialogs::Answer* ScriptedDialogs::take(ShownDialog& d) {
+    if (onShow) onShow(d);
     if (answers_.empty() || answers_.front().kind != d.kind) {
         d.unanswered = true;
         return nullptr;

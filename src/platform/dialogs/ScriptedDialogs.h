@@ -7,6 +7,7 @@
 #include "platform/dialogs/Dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ public:
     std::optional<forms::Color> chooseColor(forms::Color initial) override;
     bool choosePrinter() override;
     void beep() override { ++beeps_; }
+
+    // Called as each dialog shows, before it is answered: a test can look at
+    // the window as the person sees it behind the box.
+    std::function<void(const ShownDialog&)> onShow;
 
 private:
     // The next queued answer if it is of this kind; nullptr (and the dialog

@@ -1,0 +1,71 @@
+// reelkeep-search-bench [RECORDS...]
+//
+// Times a field search that finds nothing (Find By Title for a text no
+// title holds, so every record is read and tested) on generated catalogues
+// of 100,000 records, or of the sizes given, through the program itself:
+// menu click, input box, scan, not-found message and the return to record 1.
+// Beside it, `grep -c -i` counts the same text over the same file. Each is
+// timed best of five on warm files; the ratio search/grep is printed with
+// the goal of at most 1.6.
+#include "BenchSupport.h"
+
+#include "app/Program.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/Window.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kAbsentText = "qzxjv";
+constexpr double kGoal = 1.6;
+
+// One Find By Title run that finds nothing; exits when it found something.
+double runSearch(app::Program& program, platform::ScriptedDialogs& dialogs) {
+    dialogs.queueInput(kAbsentText);
+    dialogs.queueMsg(platform::MsgResult::Ok);
+    const auto start = bench::Clock::now();
+    program.app().userMenu(program.mainWindow().menu("mnuFindTitle"));
+    const double ms = bench::millisecondsSince(start);
+    const std::string shown = dialogs.shown().back().text;
+    if (shown.find("was not found") == std::string::npos) {
+        std::fprintf(stderr, "the search did not end as not found: %s\n", shown.c_str());
+        std::exit(1);
+    }
+    dialogs.shown().clear();
+    return ms;
+}
+
+void benchmark(std::int64_t records) {
+    const bench::CatalogueFolder folder("reelkeep-search-bench", records);
+    platform::ScriptedDialogs dialogs;
+    app::ProgramSetup setup;
+    setup.folder = folder.path().string();
+    setup.dialogs = &dialogs;
+    double search = 0, grep = 0;
+    {
+        app::Program program(setup);
+        program.startMain();
+        search = bench::best([&] { return runSearch(program, dialogs); });
+        grep = bench::best([&] { return bench::grepMilliseconds("LC_ALL=C", kAbsentText, folder.catalogue()); });
+    }
+    const double ratio = search / grep;
+    std::printf("%9lld records (%6.1f MB): search %7.1f ms   grep -c -i %7.1f ms   search/grep %4.2fx (goal <= %.1fx: %s)\n",
+                static_cast<long long>(records), folder.megabytes(), search, grep, ratio, kGoal,
+                ratio <= kGoal ? "met" : "NOT MET");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::int64_t> sizes;
+    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoll(argv[i]));
+    if (sizes.empty()) sizes = {100000};
+    std::printf("A title search that finds nothing, best of %d, beside grep over the same file\n", bench::kRepeats);
+    for (auto records : sizes) benchmark(records);
+    return 0;
+}
