@@ -4,10 +4,12 @@
 #include "app/Program.h"
 #include "qtview/QtDialogs.h"
 #include "qtview/QtHelpViewer.h"
+#include "qtview/QtPrintSpooler.h"
 #include "qtview/QtView.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
@@ -16,12 +18,21 @@ int main(int argc, char** argv) {
 
     qtview::QtDialogs dialogs;
     qtview::QtHelpViewer helpViewer(app::kAppTitle);
+    qtview::QtPrintSpooler spooler(".", [&dialogs] { return dialogs.printerChosen() ? &dialogs.printer() : nullptr; });
     app::Program program({.folder = ".",
                           .programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
                           .dialogs = &dialogs,
-                          .helpViewer = &helpViewer});
+                          .helpViewer = &helpViewer,
+                          .spooler = &spooler});
 
     qtview::QtView view(program.app());
+    // For the start-up benchmark: straight to the main window, and out again
+    // once it has shown record 1 and been drawn.
+    if (qEnvironmentVariableIsSet("REELKEEP_QUIT_WHEN_SHOWN")) {
+        program.startMain();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QApplication::exec();
+    }
     program.start();
     if (program.app().ended()) return 0;
     return QApplication::exec();

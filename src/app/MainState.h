@@ -68,8 +68,15 @@ struct MainState {
     // The record number last stored in the file "Last".
     std::string LastRecNo;
 
-    // Printing.
+    // Printing and the printed reports.
     int PageNo = 0;
+    std::string PageEstimate, EstimateUnitText, ThereIsText, PagesText;
+    int HeadingsFlag = 0;
+    std::int32_t EstimateCount = 0;
+    int MatchCount = 0;
+    std::string DirectorName, GenreListName;
+    int NameLen = 0;
+    int HeadingColumn = 0;
 
     // The question being asked.
     std::string MessageText;
@@ -78,8 +85,10 @@ struct MainState {
     std::string TitleCount, DVDCount, LaserCount, VHSCount;
     std::string AutoSaveSetting, AutoSortSetting;
     std::string BackColorSetting, TextBackColorSetting, TextForeColorSetting, LabelForeColorSetting;
+    std::string LabelForeColorSaved; // the label-text colour as the colour commands write it
     std::string QuickStartSetting, FeaturesScreenSetting;
     int CopyDeclined = 0;
+    std::string CopySourceName, CopySourceDate, CopyDrive, CopyTargetPath;
     // The colour the common dialog CMDialog3 holds (its Color property).
     std::int32_t DialogColor = 0;
 

@@ -7,7 +7,11 @@
 #include "browse/GoTo.h"
 #include "browse/ListViews.h"
 #include "browse/SortRun.h"
+#include "reports/Reports.h"
 #include "app/MainForm.h"
+#include "shell/FloppyCopy.h"
+#include "shell/Preferences.h"
+#include "shell/StartupWindows.h"
 
 namespace app {
 
@@ -19,8 +23,13 @@ public:
         browse::wireFieldSearches(form);
         browse::wireGoToCommands(form);
         browse::wireListViews(form);
+        reports::wireReports(form, p.printer());
+        shell::wirePreferences(form);
+        shell::addStartupWindows(form);
+        copy = shell::addCopyWindow(form, p.drives());
     }
     app::MainForm form;
+    std::shared_ptr<shell::CopyWindow> copy;
 };
 
 Program::Program(const ProgramSetup& setup)
@@ -28,6 +37,7 @@ Program::Program(const ProgramSetup& setup)
       programFolder_(setup.programFolder) {
     app_.setDialogs(setup.dialogs);
     help_->setViewer(setup.helpViewer);
+    printer_.setSpooler(setup.spooler);
     app_.addEndHook([this] { files_.closeAll(); });
     app_.onHelpKey() = [this](int topic) { help_->topic(topic); };
     main_ = std::make_unique<MainWindow>(*this);
@@ -35,9 +45,18 @@ Program::Program(const ProgramSetup& setup)
 
 Program::~Program() = default;
 
-void Program::start() { startMain(); }
+void Program::start() { app_.window("frmOpener").show(); }
 
-void Program::startMain() { main_->form.w.show(); }
+void Program::startMain() {
+    auto& main = main_->form.w;
+    main.show();
+    // Straight to the main window, as a person who has clicked continue:
+    // the quick-start window that the load may show steps aside.
+    if (auto* quick = app_.findWindow("frmQuickStart"); quick && quick->visible()) {
+        quick->hide();
+        main.show();
+    }
+}
 
 forms::Window& Program::mainWindow() { return main_->form.w; }
 

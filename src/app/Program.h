@@ -3,10 +3,13 @@
 // system and the windows, wired together. The Qt program and the scenario
 // driver both start it through here, each with its own dialogs and viewer.
 
+#include "platform/clock/Clock.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/files/Drives.h"
 #include "platform/files/FileTable.h"
 #include "app/Title.h"
 #include "platform/forms/Application.h"
+#include "platform/printer/Printer.h"
 
 #include <memory>
 #include <optional>
@@ -25,6 +28,8 @@ struct ProgramSetup {
     std::string programFolder = "."; // where the program and its help file live
     platform::Dialogs* dialogs = nullptr;
     platform::HelpViewer* helpViewer = nullptr;
+    // Where print jobs go; without one they are only recorded.
+    platform::PrintSpooler* spooler = nullptr;
 };
 
 class MainWindow;
@@ -36,13 +41,16 @@ public:
 
     forms::Application& app() { return app_; }
     platform::FileTable& files() { return files_; }
+    platform::Drives& drives() { return drives_; }
     platform::HelpSystem& help() { return *help_; }
+    platform::Clock& clock() { return clock_; }
+    platform::Printer& printer() { return printer_; }
     const std::string& programFolder() const { return programFolder_; }
 
-    // As a person starts it: the start-up windows first (until they exist,
-    // the main window straight away).
+    // As a person starts it: the opener first.
     void start();
-    // Loads and shows the main window directly.
+    // Loads and shows the main window directly, past the start-up windows
+    // (the quick-start window that its load shows is put aside, as continue does).
     void startMain();
 
     forms::Window& mainWindow();
@@ -52,6 +60,9 @@ public:
 private:
     forms::Application app_;
     platform::FileTable files_;
+    platform::Clock clock_;
+    platform::Printer printer_{clock_};
+    platform::Drives drives_;
     std::unique_ptr<platform::HelpSystem> help_;
     std::string programFolder_;
     std::unique_ptr<MainWindow> main_;

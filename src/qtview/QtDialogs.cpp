@@ -107,7 +107,9 @@ std::optional<forms::Color> QtDialogs::chooseColor(forms::Color initial) {
 
 bool QtDialogs::choosePrinter() {
     QPrintDialog dialog(&printer(), dialogParent());
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted) return false;
+    printerChosen_ = true;
+    return true;
 }
 
 void QtDialogs::beep() { QApplication::beep(); }

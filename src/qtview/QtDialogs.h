@@ -23,11 +23,14 @@ public:
     bool choosePrinter() override;
     void beep() override;
 
-    // The printer the printer dialog sets up; the printed reports use it.
+    // The printer the printer dialog sets up; the printed reports use it
+    // once it has been chosen there.
     QPrinter& printer();
+    bool printerChosen() const { return printerChosen_; }
 
 private:
     std::unique_ptr<QPrinter> printer_;
+    bool printerChosen_ = false;
 };
 
 } // namespace qtview

@@ -1,6 +1,7 @@
 #include "ScenarioCommands.h"
 
 #include "ScenarioDriver.h"
+#include "platform/clock/Clock.h"
 #include "records/CatalogRecord.h"
 
 #include <cstdint>
@@ -54,7 +55,8 @@ void expectMsgBox(ScenarioDriver& d, Args a) {
         if (a[i].text == "title") e.title = v;
         else if (a[i].text == "icon")
             e.icon = v == "exclamation" ? MsgIcon::Exclamation : v == "question" ? MsgIcon::Question : MsgIcon::None;
-        else if (a[i].text == "buttons") e.buttons = v == "yesno" ? MsgButtons::YesNo : MsgButtons::Ok;
+        else if (a[i].text == "buttons")
+            e.buttons = v == "yesno" ? MsgButtons::YesNo : v == "okcancel" ? MsgButtons::OkCancel : MsgButtons::Ok;
     }
     d.expectMessageBox(e);
 }
@@ -63,6 +65,17 @@ std::vector<std::string> texts(Args a, std::size_t from) {
     std::vector<std::string> out;
     for (std::size_t i = from; i < a.size(); ++i) out.push_back(a[i].text);
     return out;
+}
+
+std::string checkClock(Args a) {
+    return platform::ParseDateTime(a[0].text) ? "" : "the clock takes \"MM-DD-YYYY HH:MM:SS\", found " + a[0].text;
+}
+
+void expectPageLine(ScenarioDriver& d, Args a) {
+    std::optional<bool> bold, underline;
+    for (std::size_t i = 4; i + 1 < a.size(); i += 2)
+        (a[i].text == "bold" ? bold : underline) = a[i + 1].text == "yes";
+    d.expectPageLine(small(a[0]), small(a[2]), a[3].text, bold, underline);
 }
 
 struct Row {
@@ -84,6 +97,10 @@ const Row kRows[] = {
     {"type \"<text>\"", [](ScenarioDriver& d, Args a) { d.type(a[0].text); }},
     {"key <key>", [](ScenarioDriver& d, Args a) { d.key(a[0].text); }},
     {"close <window>", [](ScenarioDriver& d, Args a) { d.close(a[0].text); }},
+    {"dblclick <control>", [](ScenarioDriver& d, Args a) { d.dblclick(a[0].text); }},
+    {"touch <file> \"<when>\"", [](ScenarioDriver& d, Args a) { d.touch(a[0].text, a[1].text); }},
+    {"drive A|B \"<folder>\"|none", [](ScenarioDriver& d, Args a) {
+         d.drive(a[0].text[0], a[1].quoted ? std::optional(a[1].text) : std::nullopt); }},
     {"answer yes|no|ok|cancel", [](ScenarioDriver& d, Args a) { d.answerMessage(result(a[0].text)); }},
     {"answer input \"<text>\"|cancel", [](ScenarioDriver& d, Args a) {
          d.answerInput(a[0].quoted ? std::optional(a[0].text) : std::nullopt); }},
@@ -93,7 +110,10 @@ const Row kRows[] = {
     {"fault write|read <file>", [](ScenarioDriver& d, Args a) {
          d.fault(a[0].text == "write" ? platform::FileOp::Write : platform::FileOp::Read, a[1].text); }},
     {"fault none", [](ScenarioDriver& d, Args) { d.clearFaults(); }},
-    {"expect msgbox \"<text>\" [title \"<title>\"] [icon exclamation|question|none] [buttons ok|yesno]", expectMsgBox},
+    {"fault print", [](ScenarioDriver& d, Args) { d.faultPrint(); }},
+    {"clock \"<time>\"", [](ScenarioDriver& d, Args a) { d.setClock(*platform::ParseDateTime(a[0].text)); },
+     checkClock},
+    {"expect msgbox \"<text>\" [title \"<title>\"] [icon exclamation|question|none] [buttons ok|yesno|okcancel]", expectMsgBox},
     {"expect msgbox like \"<part>\"", [](ScenarioDriver& d, Args a) { d.expectMessageBoxLike(a[0].text); }},
     {"expect input \"<prompt>\" [title \"<title>\"]", [](ScenarioDriver& d, Args a) {
          d.expectInputBox(a[0].text, a.size() > 2 ? std::optional(a[2].text) : std::nullopt); }},
@@ -113,9 +133,9 @@ const Row kRows[] = {
     {"expect helpid <topic>", [](ScenarioDriver& d, Args a) { d.expectHelpId(small(a[0])); }},
     {"expect color <name> back|fore <color>", [](ScenarioDriver& d, Args a) {
          d.expectColor(a[0].text, a[1].text == "back", static_cast<std::int32_t>(number(a[2]))); }},
-    {"expect page <page> line <line> \"<text>\"", [](ScenarioDriver& d, Args a) {
-         d.expectPageLine(small(a[0]), small(a[2]), a[3].text); }},
+    {"expect page <page> line <line> \"<text>\" [bold yes|no] [underline yes|no]", expectPageLine},
     {"expect pages <count>", [](ScenarioDriver& d, Args a) { d.expectPages(small(a[0])); }},
+    {"expect loaded <window> yes|no", [](ScenarioDriver& d, Args a) { d.expectLoaded(a[0].text, a[1].text == "yes"); }},
     {"expect ended", [](ScenarioDriver& d, Args) { d.expectEnded(); }},
 };
 // clang-format on

@@ -11,6 +11,7 @@
 // checked, answers never asked for, and no expect at all.
 
 #include "ScenarioFolder.h"
+#include "platform/clock/Clock.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/files/FileTable.h"
 #include "platform/help/HelpSystem.h"
@@ -74,6 +75,11 @@ public:
     // Set-up: files in the folder, before the start or at any time.
     void writeFile(const std::string& name, const std::string& content);
     void writeRecord(std::int64_t n, const std::vector<std::pair<std::string, std::string>>& fields);
+    // The date and time of last change of a file, "MM-DD-YYYY HH:MM:SS".
+    void touch(const std::string& name, const std::string& when);
+    // Drive A: or B: holds a disk whose root is `folder` of the scenario's
+    // folder (made at once), or (nullopt) no disk.
+    void drive(char letter, const std::optional<std::string>& folder);
 
     // Actions, as a person gives them.
     void start();
@@ -84,6 +90,7 @@ public:
     void type(const std::string& text);
     void key(const std::string& keyName);
     void close(const std::string& window);
+    void dblclick(const std::string& control);
 
     // Answers for the dialogs to come, in order.
     void answerMessage(platform::MsgResult result);
@@ -94,6 +101,10 @@ public:
     // From now on, operations `op` on file `name` (any case) fail as an I/O error would.
     void fault(platform::FileOp op, const std::string& name);
     void clearFaults();
+    // From now on the printer fails at the first item of a job.
+    void faultPrint();
+    // The program's clock stands at t from now on (also across a new start).
+    void setClock(const platform::DateTime& t);
 
     // Expectations.
     void expectMessageBox(const MsgBoxExpectation& expected);
@@ -113,9 +124,14 @@ public:
     void expectBeeps(int count);
     void expectHelpId(int topic);
     void expectColor(const std::string& name, bool back, std::int32_t color);
+    void expectLoaded(const std::string& window, bool loaded);
     void expectEnded();
-    // Print jobs are not in the model yet: these fail, saying so.
-    void expectPageLine(int page, int line, const std::string& text);
+    // Line `line` of page `page` of the last print job that ended, as a text
+    // grid; bold and underline, when given, hold for all of its printed
+    // characters (yes) or none (no).
+    void expectPageLine(int page, int line, const std::string& text, std::optional<bool> bold,
+                        std::optional<bool> underline);
+    // Pages of the last print job that ended; 0 while none has.
     void expectPages(int count);
 
     int expectCount() const { return expects_; }
@@ -138,6 +154,9 @@ private:
     RecordingHelpViewer helpViewer_;
     std::shared_ptr<std::vector<int>> helpKeyTopics_ = std::make_shared<std::vector<int>>();
     std::vector<std::pair<platform::FileOp, std::string>> faults_;
+    bool printFault_ = false;
+    std::optional<platform::DateTime> clock_;
+    std::vector<std::pair<char, std::optional<std::string>>> drives_; // as `drive` set them
     std::function<void(app::Program&)> onLaunch_;
     forms::ModalLoop* modalLoop_ = nullptr;
     std::unique_ptr<app::Program> program_;

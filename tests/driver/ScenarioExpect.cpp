@@ -7,6 +7,7 @@
 #include "ScenarioFailure.h"
 #include "ScenarioText.h"
 #include "app/Program.h"
+#include "platform/printer/PrintJob.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/Window.h"
@@ -197,19 +198,54 @@ void ScenarioDriver::expectColor(const std::string& name, bool back, std::int32_
                               ", found " + colorText(found));
 }
 
+void ScenarioDriver::expectLoaded(const std::string& window, bool loaded) {
+    expecting();
+    const bool found = findWindow(program(), window).loaded();
+    if (found != loaded)
+        throw ScenarioFailure(std::string("expected loaded ") + yesNo(loaded) + ", found " + yesNo(found));
+}
+
 void ScenarioDriver::expectEnded() {
     expecting();
     if (!program().app().ended()) throw ScenarioFailure("expected the program to have ended, found it running");
 }
 
-void ScenarioDriver::expectPageLine(int, int, const std::string&) {
+namespace {
+// "yes" when every printed character carries the flag, "no" when none does,
+// "partly" otherwise; a line with nothing printed on it is both yes and no.
+void expectFlag(const char* flag, platform::FlagCover cover, std::optional<bool> want) {
+    using platform::FlagCover;
+    if (!want || cover == FlagCover::Empty || cover == (*want ? FlagCover::All : FlagCover::None)) return;
+    throw ScenarioFailure(std::string("expected ") + flag + " " + yesNo(*want) + ", found " + flag + " " +
+                          (cover == FlagCover::All ? "yes" : cover == FlagCover::None ? "no" : "on part of the line"));
+}
+} // namespace
+
+void ScenarioDriver::expectPageLine(int page, int line, const std::string& text, std::optional<bool> bold,
+                                    std::optional<bool> underline) {
     expecting();
-    throw ScenarioFailure("expect page is not supported yet");
+    const platform::PrintJob* job = program().printer().lastJob();
+    if (!job) throw ScenarioFailure("no print job has ended yet");
+    const int pages = static_cast<int>(job->pages.size());
+    if (page < 1 || page > pages)
+        throw ScenarioFailure("expected page " + std::to_string(page) + ", found " + std::to_string(pages) +
+                              " pages in the job");
+    const auto& lines = job->pages[page - 1].lines;
+    if (line < 1 || line > static_cast<int>(lines.size()))
+        throw ScenarioFailure("expected line " + std::to_string(line) + " " + inQuotes(text) + ", found page " +
+                              std::to_string(page) + " holding " + std::to_string(lines.size()) + " lines");
+    const platform::PrintLine& found = lines[line - 1];
+    expectEqual("", text, platform::LineText(found));
+    expectFlag("bold", platform::BoldCover(found), bold);
+    expectFlag("underline", platform::UnderlineCover(found), underline);
 }
 
-void ScenarioDriver::expectPages(int) {
+void ScenarioDriver::expectPages(int count) {
     expecting();
-    throw ScenarioFailure("expect pages is not supported yet");
+    const platform::PrintJob* job = program().printer().lastJob();
+    const int found = job ? static_cast<int>(job->pages.size()) : 0;
+    if (found != count)
+        throw ScenarioFailure("expected " + std::to_string(count) + " pages, found " + std::to_string(found));
 }
 
 } // namespace scenario

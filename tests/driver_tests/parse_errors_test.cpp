@@ -24,7 +24,7 @@ const BadLine kBadLines[] = {
     {"click", "usage: click <control>"},
     {"pick lstPick \"Comedy\" \"Drama\"", "usage: pick <list> \"<item>\""},
     {"expect msgbox \"x\" title", "usage: expect msgbox \"<text>\" [title \"<title>\"] "
-                                  "[icon exclamation|question|none] [buttons ok|yesno]"},
+                                  "[icon exclamation|question|none] [buttons ok|yesno|okcancel]"},
     {"type \"abc", "the string has no closing quote"},
     {"type \"a\\qb\"", "bad escape \\q (the escapes are \\r \\n \\t \\\" \\\\ \\xHH)"},
     {"type \"\\x4g\"", "bad escape \\x4g: \\x takes two hex digits"},
@@ -39,6 +39,8 @@ const BadLine kBadLines[] = {
     {"record 1 Titel \"Alien\"", "unknown record field Titel; did you mean Title?"},
     {"record 1 Year \"19791\"", "Year holds 4 bytes, the value has 5"},
     {"record 0 Title \"Alien\"", "records are numbered from 1, found 0"},
+    {"clock \"12/12/2026 15:30\"", "the clock takes \"MM-DD-YYYY HH:MM:SS\", found 12/12/2026 15:30"},
+    {"expect page 1 line 2 \"x\" bold maybe", "expected yes|no, found maybe"},
     {"expect record 1 Year \"19791\"", "Year holds 4 bytes, the value has 5"},
 };
 

@@ -21,7 +21,7 @@ const std::string kProceedBox =
 
 TEST(ScenarioRunFailures, AControlNameThatMissesNamesTheNearestOne) {
     EXPECT_EQ(runText("scenario \"s\"\nstart main\nclick cmdAks\n").failures,
-              V{"t.scn:3: click cmdAks: no control cmdAks in frmPage1, frmTest; did you mean cmdAsk?"});
+              V{"t.scn:3: click cmdAks: no control cmdAks in frmPage1, frmQuickStart, frmTest; did you mean cmdAsk?"});
     EXPECT_EQ(runText("scenario \"s\"\nstart main\nexpect text Text1 \"\"\n").failures,
               V{"t.scn:3: expect text Text1 \"\": Text1 is a control array of frmPage1: name an element, e.g. Text1(0)"});
     EXPECT_EQ(runText("scenario \"s\"\nstart main\nclick frmTest\n").failures,
@@ -100,8 +100,7 @@ TEST(ScenarioRunFailures, WhatAPersonCannotDoFails) {
         {"pick lstPick \"drama\"",
          "no item \"drama\" in lstPick; its items: \"Comedy\" \"Drama\"; \"Drama\" is near: (they differ only in case)"},
         {"pick txtA \"x\"", "txtA is a text box, not a list box"},
-        {"start", "the program has already started"},
-        {"expect page 1 line 1 \"x\"", "expect page is not supported yet"},
+        {"expect page 1 line 1 \"x\"", "no print job has ended yet"},
     };
     for (const auto& [command, message] : cases)
         EXPECT_EQ(runText(std::string("scenario \"s\"\nstart main\n") + command + "\n").failures,
@@ -126,6 +125,7 @@ TEST(ScenarioRunFailures, ChecksSayWhatWasExpectedAndWhatWasFound) {
         {"expect file Out.txt \"x\\r\\n\"", "expected Out.txt holding \"x\\r\\n\", found no Out.txt"},
         {"expect record 1 Title \"Alien\"", "expected record 1, found Movkem.Dat holding 0 records"},
         {"expect beeps 1", "expected 1 beeps, found 0"},
+        {"expect pages 1", "expected 1 pages, found 0"},
         {"expect ended", "expected the program to have ended, found it running"},
         {"expect caption txtA \"x\"", "txtA is a text box: expect text reads it"},
     };

@@ -1,0 +1,104 @@
+// reelkeep-print-bench [RECORDS]
+//
+// Times Print All Titles (Full List) over a generated catalogue of 10,000
+// records (or the number given), sorted first: once recorded only (the job
+// kept as pages of lines, no renderer) and once drawn by Qt into a PDF. Each
+// is the best of three; the pages of the job and the PDF's size are printed
+// beside the times. Run with QT_QPA_PLATFORM=offscreen where there is no display.
+#include "CatalogueGenerator.h"
+
+#include "app/Program.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/Window.h"
+#include "qtview/QtPrintSpooler.h"
+
+#include <QApplication>
+#include <QPrinter>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kRepeats = 3;
+
+struct Outcome {
+    double milliseconds = 0;
+    std::size_t pages = 0;
+};
+
+// One full list in a program started in `folder`; with `pdf` set, drawn
+// into that file.
+Outcome printFullList(const fs::path& folder, const fs::path* pdf) {
+    platform::ScriptedDialogs dialogs;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    if (pdf) printer.setOutputFileName(QString::fromStdString(pdf->string()));
+    qtview::QtPrintSpooler spooler(folder.string(), [&printer] { return &printer; });
+    app::Program program({.folder = folder.string(),
+                          .programFolder = ".",
+                          .dialogs = &dialogs,
+                          .spooler = pdf ? &spooler : nullptr});
+    program.startMain();
+    dialogs.queueMsg(platform::MsgResult::Yes);
+    dialogs.queueMsg(platform::MsgResult::Ok);
+    const auto start = Clock::now();
+    program.app().userMenu(program.mainWindow().menu("mnuAll"));
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const auto* job = program.printer().lastJob();
+    if (!job) {
+        std::fprintf(stderr, "the report printed nothing: %s\n",
+                     dialogs.shown().empty() ? "" : dialogs.shown().back().text.c_str());
+        std::exit(1);
+    }
+    return {ms, job->pages.size()};
+}
+
+Outcome best(const fs::path& folder, const fs::path* pdf) {
+    Outcome b{1e300, 0};
+    for (int i = 0; i < kRepeats; ++i) {
+        Outcome o = printFullList(folder, pdf);
+        if (o.milliseconds < b.milliseconds) b = o;
+    }
+    return b;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    const std::int64_t records = argc > 1 ? std::atoll(argv[1]) : 10000;
+    const fs::path folder = fs::temp_directory_path() / ("reelkeep-print-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    if (!bench::WriteCatalogue((folder / "Movkem.Dat").string(), {records, 1})) {
+        std::fprintf(stderr, "cannot write the catalogue in %s\n", folder.c_str());
+        return 1;
+    }
+    {
+        platform::ScriptedDialogs dialogs;
+        app::Program program({.folder = folder.string(), .programFolder = ".", .dialogs = &dialogs});
+        program.startMain();
+        program.app().userMenu(program.mainWindow().menu("mnuSort"));
+    }
+
+    const Outcome recorded = best(folder, nullptr);
+    const fs::path pdf = folder / "full-list.pdf";
+    const Outcome drawn = best(folder, &pdf);
+    std::printf("full list of %lld records, %zu pages\n", static_cast<long long>(records), recorded.pages);
+    std::printf("  recorded only:    %8.1f ms  (goal: under 200 ms)\n", recorded.milliseconds);
+    std::printf("  drawn into a PDF: %8.1f ms  (goal: under 3000 ms), %zu pages, %.1f MB\n", drawn.milliseconds,
+                drawn.pages, static_cast<double>(fs::file_size(pdf)) / 1e6);
+    fs::remove_all(folder);
+    return 0;
+}

@@ -1,0 +1,165 @@
+// Reports drawn by Qt into PDF files: a two-page full list through the
+// printer chosen in Setup Printer ("Print to File (PDF)"), turned into PNGs
+// with pdftoppm (report_page-1.png, report_page-2.png in the build folder,
+// for a look); the PDF a job falls back on with no printer at all; and a PDF
+// that cannot be written, which stops the report with a message.
+#include "app/Program.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/Window.h"
+#include "qtview/QtDialogs.h"
+#include "qtview/QtPrintSpooler.h"
+#include "records/CatalogRecord.h"
+#include "../unit/temp_folder.h"
+#include "qt_app.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+namespace fs = std::filesystem;
+using platform::MsgResult;
+
+using qttest::qtApp;
+
+// Nine films with a format line: eight fill page 1, the ninth opens page 2.
+void writeNineFilms(unittest::TempFolder& folder) {
+    const char* titles[] = {"Alien", "Blade Runner", "Casablanca", "Dune", "Eraserhead",
+                            "Fargo", "Gattaca", "Heat", "Ikiru"};
+    std::string file;
+    for (const char* title : titles) {
+        records::CatalogRecord r;
+        r.setField("Title", title);
+        r.setField("Director", "Some Director");
+        r.setField("Star1", "First Star");
+        r.setField("Star2", "Second Star");
+        r.setField("Format", "D");
+        r.setField("NumReel", "1");
+        r.setField("Genre", "DR");
+        r.setField("Year", "1984");
+        r.setField("Awards", "Best Picture");
+        file += r.bytes();
+    }
+    folder.write("Movkem.Dat", file);
+}
+
+struct Printing {
+    explicit Printing(unittest::TempFolder& folder, QPrinter* chosen)
+        : spooler(folder.path().string(), [chosen] { return chosen; }),
+          program({.folder = folder.path().string(), .programFolder = ".", .dialogs = &dialogs, .spooler = &spooler}) {
+        program.clock().set({2026, 12, 12, 15, 30, 5});
+        program.startMain();
+        menu("mnuSort");
+    }
+    void menu(const char* name) { program.app().userMenu(program.mainWindow().menu(name)); }
+    // The full list answered Yes, then OK at whatever box follows.
+    void printFullList() {
+        dialogs.queueMsg(MsgResult::Yes);
+        dialogs.queueMsg(MsgResult::Ok);
+        menu("mnuAll");
+    }
+    std::string lastMessage() { return dialogs.shown().back().text; }
+
+    platform::ScriptedDialogs dialogs;
+    qtview::QtPrintSpooler spooler;
+    app::Program program;
+};
+
+int pdfPages(const fs::path& pdf, const fs::path& pngPrefix) {
+    const std::string command = "pdftoppm -r 50 -png '" + pdf.string() + "' '" + pngPrefix.string() + "'";
+    if (std::system(command.c_str()) != 0) return -1;
+    int pages = 0;
+    for (const auto& entry : fs::directory_iterator(pngPrefix.parent_path()))
+        if (entry.path().filename().string().starts_with(pngPrefix.filename().string())) ++pages;
+    return pages;
+}
+
+// Share of the picture that is not white: a drawn page has text on it.
+double inked(const fs::path& png) {
+    QImage image(QString::fromStdString(png.string()));
+    if (image.isNull()) return 0;
+    long dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+    return static_cast<double>(dark) / (image.width() * image.height());
+}
+
+} // namespace
+
+TEST(PrintToPdf, ATwoPageFullListRendersTwoInkedPages) {
+    if (std::system("command -v pdftoppm >/dev/null") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+    qtApp();
+    unittest::TempFolder folder("reelkeep-print-");
+    writeNineFilms(folder);
+    const fs::path pdf = folder.path() / "chosen.pdf";
+    QPrinter chosen(QPrinter::HighResolution);
+    chosen.setOutputFormat(QPrinter::PdfFormat);
+    chosen.setOutputFileName(QString::fromStdString(pdf.string()));
+    Printing printing(folder, &chosen);
+
+    printing.printFullList();
+    EXPECT_EQ(printing.lastMessage(), "End of file!   please wait. There are 2 pages to print.");
+    ASSERT_TRUE(fs::exists(pdf));
+    const fs::path pngs = fs::current_path() / "report_page";
+    for (int page : {1, 2}) fs::remove(pngs.string() + "-" + std::to_string(page) + ".png");
+    EXPECT_EQ(pdfPages(pdf, pngs), 2);
+    const double full = inked(pngs.string() + "-1.png"), last = inked(pngs.string() + "-2.png");
+    // Page 1 holds eight films, page 2 one film and the totals.
+    EXPECT_GT(full, 0.01);
+    EXPECT_GT(last, 0.001);
+    EXPECT_GT(full, 3 * last);
+}
+
+TEST(PrintToPdf, WithNoPrinterAtAllTheJobIsAPdfNamedAfterTheReportAndTheTime) {
+    qtApp();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    unittest::TempFolder folder("reelkeep-print-");
+    writeNineFilms(folder);
+    Printing printing(folder, nullptr);
+    printing.printFullList();
+    EXPECT_EQ(printing.lastMessage(), "End of file!   please wait. There are 2 pages to print.");
+    EXPECT_TRUE(fs::exists(folder.path() / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf"));
+}
+
+TEST(PrintToPdf, APdfThatCannotBeWrittenStopsTheReportWithAMessage) {
+    qtApp();
+    unittest::TempFolder folder("reelkeep-print-");
+    writeNineFilms(folder);
+    QPrinter chosen(QPrinter::HighResolution);
+    chosen.setOutputFormat(QPrinter::PdfFormat);
+    const fs::path pdf = folder.path() / "no such folder" / "report.pdf";
+    chosen.setOutputFileName(QString::fromStdString(pdf.string()));
+    Printing printing(folder, &chosen);
+    printing.printFullList();
+    EXPECT_EQ(printing.lastMessage(), "Print All Titles (Full List) was not printed: the printer failed.\r\n"
+                                      "The PDF file \"" + pdf.string() + "\" could not be written.");
+    EXPECT_EQ(printing.program.printer().lastJob(), nullptr);
+    EXPECT_EQ(printing.program.variable("PageNo"), "0");
+}
+
+TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
+    qtApp();
+    qtview::QtDialogs dialogs;
+    qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.reject(); });
+    EXPECT_FALSE(dialogs.choosePrinter());
+    EXPECT_FALSE(dialogs.printerChosen());
+
+    qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
+    EXPECT_TRUE(dialogs.choosePrinter());
+    EXPECT_TRUE(dialogs.printerChosen());
+    const QString chosen = dialogs.printer().printerName() + "|" + dialogs.printer().outputFileName();
+
+    qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.reject(); });
+    EXPECT_FALSE(dialogs.choosePrinter());
+    EXPECT_TRUE(dialogs.printerChosen());
+    EXPECT_EQ(dialogs.printer().printerName() + "|" + dialogs.printer().outputFileName(), chosen);
+}
