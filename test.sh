@@ -2,7 +2,7 @@
 # Builds Reelkeep and runs every test: the unit tests, the Qt view tests
 # (headless) and the scenarios. With --sanitize, builds into build-asan/
 # with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole
-# suite there, leak detection on (only the system libraries' own leaks are
+# suite there, leak detection on (only the font library's own leaks are
 # suppressed, in tools/lsan.supp).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
