@@ -19,7 +19,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -124,10 +123,7 @@ int main(int argc, char** argv) {
         std::printf("%ld\n", usage.ru_maxrss);
         return 0;
     }
-    std::vector<std::int64_t> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoll(argv[i]));
-    if (sizes.empty()) sizes = {10000, 100000};
     std::printf("One sort run, four passes, best of %d (engine peak: a process running only the engine)\n", bench::kRepeats);
-    for (auto records : sizes) benchmark(records);
+    for (auto records : bench::sizesFrom(argc, argv, {10000, 100000})) benchmark(records);
     return 0;
 }
