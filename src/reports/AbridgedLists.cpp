@@ -188,11 +188,7 @@ private:
 } // namespace
 
 void PrintAbridged(app::MainForm& f, platform::Printer& printer, std::string_view menu) {
-    for (const auto& list : kLists) {
-        if (list.menu != menu) continue;
-        Abridged steps(list);
-        Run(f, printer, list.values, steps);
-    }
+    RunForMenu<Abridged>(f, printer, kLists, menu);
 }
 
 } // namespace reports

@@ -51,10 +51,7 @@ void txtCLV1_KeyPress(MainForm& f) {
 
 void List5_Click(MainForm& f) {
     f.w.setHelpContextId(17);
-    if (const PickItem* picked = selectedPick(f, kClvPick)) {
-        f.box("txtCLV1").setText(std::string(picked->word));
-        f.s.RecBuf.setField("CLV1", picked->code);
-    }
+    takeSelectedPick(f, kClvPick);
 }
 
 void List5_GotFocus(MainForm& f) {

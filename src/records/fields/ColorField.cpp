@@ -53,10 +53,7 @@ void txtColor1_LostFocus(MainForm& f) {
 
 void List6_Click(MainForm& f) {
     f.w.setHelpContextId(18);
-    if (const PickItem* picked = selectedPick(f, kColorPick)) {
-        f.box("txtColor1").setText(std::string(picked->word));
-        f.s.RecBuf.setField("Color1", picked->code);
-    }
+    takeSelectedPick(f, kColorPick);
 }
 
 void List6_GotFocus(MainForm& f) {

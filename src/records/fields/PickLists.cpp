@@ -54,6 +54,13 @@ void showSelectedWord(MainForm& f, const PickList& p) {
     if (const PickItem* i = selectedPick(f, p)) f.box(p.box).setText(std::string(i->word));
 }
 
+void takeSelectedPick(MainForm& f, const PickList& p) {
+    if (const PickItem* i = selectedPick(f, p)) {
+        f.box(p.box).setText(std::string(i->word));
+        f.s.RecBuf.setField(p.field, i->code);
+    }
+}
+
 void storeCodeOfWord(MainForm& f, const PickList& p) {
     const std::string shown = f.box(p.box).text();
     for (const auto& i : p.items)

@@ -35,6 +35,9 @@ void fillPickList(MainForm& f, const PickList& p);
 const PickItem* selectedPick(MainForm& f, const PickList& p);
 // The box shows the word of the selected item, if any.
 void showSelectedWord(MainForm& f, const PickList& p);
+// The box shows the word of the selected item, if any, and then the record
+// keeps its code (the box's Change runs between the two).
+void takeSelectedPick(MainForm& f, const PickList& p);
 // The record keeps the code of the word the box shows, if it shows one.
 void storeCodeOfWord(MainForm& f, const PickList& p);
 // The box shows the word of the code the record keeps, if it keeps one.
