@@ -18,11 +18,8 @@ void takeSelectedColor(MainForm& f) {
 void txtColor1_Click(MainForm& f) {
     f.s.EntryStep = 2;
     if (f.s.EditMode == 1) {
-        auto& list = f.list("List6");
-        list.clear();
-        list.setVisible(true);
-        list.setFocus();
-        fillPickList(f, kColorPick);
+        f.list("List6").clear();
+        showFilledList(f, kColorPick);
     }
     editGuardAnswers(f, "txtColor1", FieldEvent::Click);
 }

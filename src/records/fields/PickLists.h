@@ -31,6 +31,8 @@ extern const PickList kColorPick;  // List6, txtColor1
 
 // Adds the items to the list and selects the first (a Click).
 void fillPickList(MainForm& f, const PickList& p);
+// Shows the list, gives it the focus and then fills it.
+void showFilledList(MainForm& f, const PickList& p);
 // The item the list has selected, nullptr when none is.
 const PickItem* selectedPick(MainForm& f, const PickList& p);
 // The box shows the word of the selected item, if any.
