@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
@@ -25,6 +26,13 @@ int main(int argc, char** argv) {
                           .spooler = &spooler});
 
     qtview::QtView view(program.app());
+    // For the start-up benchmark: straight to the main window, and out again
+    // once it has shown record 1 and been drawn.
+    if (qEnvironmentVariableIsSet("REELKEEP_QUIT_WHEN_SHOWN")) {
+        program.startMain();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QApplication::exec();
+    }
     program.start();
     if (program.app().ended()) return 0;
     return QApplication::exec();

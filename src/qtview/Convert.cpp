@@ -117,14 +117,11 @@ QFont toQFont(const forms::Font& font, const TwipScale& scale) {
 }
 
 QString labelRichText(const std::string& caption) {
-    const QString text = toQt(caption);
+    const QString text = plainLines(caption);
     QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
-        if (ch == u'\r' || ch == u'\n') {
-            // CR LF and LF CR are one line end each, as the captions use both.
-            const QChar pair = ch == u'\r' ? u'\n' : u'\r';
-            if (i + 1 < text.size() && text[i + 1] == pair) ++i;
+        if (ch == u'\n') {
             html += QStringLiteral("<br>");
         } else if (ch == u'&' && i + 1 < text.size()) {
             ++i;
@@ -137,12 +134,25 @@ QString labelRichText(const std::string& caption) {
     return html + QStringLiteral("</span>");
 }
 
-QString captionText(const std::string& caption) {
-    QString text = toQt(caption);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
+QString plainLines(const std::string& caption) {
+    const QString text = toQt(caption);
+    QString lines;
+    lines.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == u'\r' || ch == u'\n') {
+            // CR LF and LF CR are one line end each, as the captions use both.
+            const QChar pair = ch == u'\r' ? u'\n' : u'\r';
+            if (i + 1 < text.size() && text[i + 1] == pair) ++i;
+            lines += u'\n';
+        } else {
+            lines += ch;
+        }
+    }
+    return lines;
 }
+
+QString captionText(const std::string& caption) { return plainLines(caption); }
 
 int TwipScale::px(int twips) const { return static_cast<int>(std::lround(twips / 15.0 * scale_)); }
 

@@ -30,6 +30,8 @@ std::optional<QColor> resolveColor(forms::Color value);
 // A label caption as rich text: "&X" underlines X, "&&" shows "&", CR LF,
 // LF CR, CR or LF break the line, blanks are kept.
 QString labelRichText(const std::string& caption);
+// A caption with every line end (CR LF, LF CR, CR or LF) as one "\n".
+QString plainLines(const std::string& caption);
 // A caption for a button, option, check box or menu item: Qt reads "&" marks
 // as the model does; line ends become Qt's.
 QString captionText(const std::string& caption);

@@ -1,5 +1,10 @@
 #include "qtview/QtView.h"
 
+#include "qtview/Pictures.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "platform/forms/Application.h"
 #include "platform/forms/Window.h"
 #include "qtview/InputRouter.h"
@@ -32,10 +37,8 @@ double logicalDpi() {
 
 QtView::QtView(forms::Application& app)
     : app_(app), router_(std::make_unique<InputRouter>(app, *this)), scale_(logicalDpi()) {
-    for (auto& w : app_.windows()) {
-        ensureWindow(*w);
+    for (auto& w : app_.windows())
         if (w->visible()) syncWindowProp(*w, forms::WindowProp::Visible);
-    }
     if (forms::Window* front = app_.activeWindow()) syncWindowProp(*front, forms::WindowProp::Front);
     app_.addObserver(this);
     app_.setModalLoop(this);
@@ -83,7 +86,8 @@ QtView::WindowParts& QtView::ensureWindow(forms::Window& w) {
         layout->setMenuBar(parts.menuBar);
         buildMenus(w, *parts.menuBar);
     }
-    parts.surface = new QWidget(parts.top);
+    parts.surface = w.def().picture.empty() ? new QWidget(parts.top)
+                                            : new PictureWidget(std::string(w.def().picture), parts.top);
     parts.surface->setAutoFillBackground(true);
     parts.surface->setFocusPolicy(Qt::NoFocus);
     // The controls keep their places when the window grows, as designed.
@@ -92,13 +96,22 @@ QtView::WindowParts& QtView::ensureWindow(forms::Window& w) {
     router_->watchWindow(*parts.top, *parts.surface, w);
     parts.surface->installEventFilter(this);
 
-    for (auto& c : w.controls()) ensureControl(*c, parts.surface);
+    // Controls hidden at first (the list grid, page 2, the pick lists) get
+    // their widgets when they are first shown: fewer widgets to start with.
+    for (auto& c : w.controls())
+        if (c->visible()) ensureControl(*c, parts.surface);
     // Controls are listed topmost first: raising them last to first leaves
     // the first on top.
     for (auto c = w.controls().rbegin(); c != w.controls().rend(); ++c)
         if (QWidget* shown = widget(**c)) shown->raise();
     syncWindow(w);
     parts.top->adjustSize();
+    // Every window opens centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = parts.top->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        parts.top->move(frame.topLeft());
+    }
     return parts;
 }
 
@@ -282,12 +295,31 @@ void QtView::mirrorFocus(forms::Window& w) {
 // ---- ViewObserver ----
 
 void QtView::controlChanged(forms::Control& c, Prop p) {
-    ensureWindow(c.window());
-    if (QWidget* shown = widget(c)) syncProp(c, *shown, p);
+    if (!built(c.window())) return;
+    if (QWidget* shown = widget(c)) {
+        syncProp(c, *shown, p);
+    } else if (p == Prop::Visible && c.visible()) {
+        showLate(c);
+    }
+}
+
+// A control's first showing: its widget is made now, drawn whole, and put
+// in its designed place in the stack (under the controls listed before it).
+void QtView::showLate(forms::Control& c) {
+    WindowParts& parts = ensureWindow(c.window());
+    QWidget* shown = ensureControl(c, parts.surface);
+    const auto& all = c.window().controls();
+    shown->raise();
+    for (auto it = all.begin(); it != all.end() && it->get() != &c; ++it)
+        if (QWidget* above = widget(**it); above && above->parentWidget() == shown->parentWidget()) {
+            shown->stackUnder(above);
+            break;
+        }
+    syncControl(c);
 }
 
 void QtView::windowChanged(forms::Window& w, forms::WindowProp p) {
-    syncWindowProp(w, p);
+    if (built(w)) syncWindowProp(w, p);
     if (!w.visible())
         for (auto& [waitsOn, loop] : modalLoops_)
             if (waitsOn == &w) loop->quit();
@@ -302,11 +334,21 @@ void QtView::run(forms::Window& w) {
 }
 
 void QtView::menuChanged(forms::MenuItem& m) {
-    ensureWindow(m.window());
-    syncMenu(m);
+    if (built(m.window())) syncMenu(m);
 }
 
-void QtView::focusChanged(forms::Window& w, forms::Control*) { mirrorFocus(w); }
+void QtView::focusChanged(forms::Window& w, forms::Control*) {
+    if (built(w)) mirrorFocus(w);
+}
+
+// A window's widgets are made when it first shows, from the model as it
+// then stands; until then nothing of it needs drawing.
+bool QtView::built(forms::Window& w) {
+    if (windows_.count(&w)) return true;
+    if (!w.visible()) return false;
+    ensureWindow(w);
+    return true;
+}
 
 void QtView::programEnded() {
     for (auto& [waitsOn, loop] : modalLoops_) loop->quit();

@@ -80,6 +80,8 @@ private:
 
     WindowParts& ensureWindow(forms::Window& w);
     QWidget* ensureControl(forms::Control& c, QWidget* surface);
+    void showLate(forms::Control& c);
+    bool built(forms::Window& w);
     void buildMenus(forms::Window& w, QMenuBar& bar);
     void syncWindow(forms::Window& w);
     void syncWindowProp(forms::Window& w, forms::WindowProp p);

@@ -4,6 +4,7 @@
 #include "records/Codes.h"
 #include "records/ContextIDs.h"
 #include "app/MainForm.h"
+#include "records/ColorScheme.h"
 #include "records/RecordFileCheck.h"
 #include "records/Settings.h"
 
@@ -16,13 +17,6 @@ using namespace records;
 
 namespace {
 constexpr std::int32_t kMainWindowHandle = 1;
-
-void applyColor(MainForm& f, std::span<const ui::ControlRef> group, forms::Color c, bool back) {
-    for (const auto& ref : group) {
-        auto& control = f.ctl(ref.name, ref.index);
-        back ? control.setBackColor(c) : control.setForeColor(c);
-    }
-}
 
 void showSwitch(MainForm& f, std::string_view boxName, const std::string& setting, const char* on, const char* off) {
     const char* text = setting == "YES" ? on : setting == "NO" ? off : nullptr;
@@ -80,32 +74,10 @@ void MainForm::Form_Load() {
     s.BrowseMode = 0;
     s.NextBlocked = 0;
 
-    struct ColorPass {
-        const char* file;
-        std::string MainState::*setting;
-        forms::Color fallback;
-    };
-    const ColorPass passes[] = {
-        {"BGColor", &MainState::BackColorSetting, kDefaultBackColor},
-        {"txtBGColor", &MainState::TextBackColorSetting, kDefaultTextBackColor},
-        {"txtForColor", &MainState::TextForeColorSetting, kDefaultTextForeColor},
-        {"tagForColor", &MainState::LabelForeColorSetting, kDefaultLabelForeColor},
-    };
-    for (const auto& p : passes) {
-        s.*p.setting = ReadSetting(files, 4, p.file, std::to_string(p.fallback));
-        s.DialogColor = ColorFromText(s.*p.setting, p.fallback);
-        const forms::Color c = s.DialogColor;
-        if (p.setting == &MainState::BackColorSetting) {
-            w.setBackColor(c);
-            applyColor(*this, ui::BackgroundGroup, c, true);
-        } else if (p.setting == &MainState::TextBackColorSetting) {
-            applyColor(*this, ui::FieldGroup, c, true);
-        } else if (p.setting == &MainState::TextForeColorSetting) {
-            applyColor(*this, ui::FieldGroup, c, false);
-        } else {
-            applyColor(*this, ui::TagGroup, c, false);
-            ctl("lblSave").setForeColor(c);
-        }
+    for (const auto& setting : kColorSettings) {
+        s.*setting.loaded = ReadSetting(files, 4, setting.file, std::to_string(setting.fallback));
+        s.DialogColor = ColorFromText(s.*setting.loaded, setting.fallback);
+        ApplyColor(*this, setting.target, s.DialogColor, ColorPass::Startup);
     }
 
     s.ListGuard = 0;

@@ -63,7 +63,8 @@ void expectMsgBox(ScenarioDriver& d, Args a) {
         if (a[i].text == "title") e.title = v;
         else if (a[i].text == "icon")
             e.icon = v == "exclamation" ? MsgIcon::Exclamation : v == "question" ? MsgIcon::Question : MsgIcon::None;
-        else if (a[i].text == "buttons") e.buttons = v == "yesno" ? MsgButtons::YesNo : MsgButtons::Ok;
+        else if (a[i].text == "buttons")
+            e.buttons = v == "yesno" ? MsgButtons::YesNo : v == "okcancel" ? MsgButtons::OkCancel : MsgButtons::Ok;
     }
     d.expectMessageBox(e);
 }
@@ -104,6 +105,10 @@ const Row kRows[] = {
     {"type \"<text>\"", [](ScenarioDriver& d, Args a) { d.type(a[0].text); }},
     {"key <key>", [](ScenarioDriver& d, Args a) { d.key(a[0].text); }},
     {"close <window>", [](ScenarioDriver& d, Args a) { d.close(a[0].text); }},
+    {"dblclick <control>", [](ScenarioDriver& d, Args a) { d.dblclick(a[0].text); }},
+    {"touch <file> \"<when>\"", [](ScenarioDriver& d, Args a) { d.touch(a[0].text, a[1].text); }},
+    {"drive A|B \"<folder>\"|none", [](ScenarioDriver& d, Args a) {
+         d.drive(a[0].text[0], a[1].quoted ? std::optional(a[1].text) : std::nullopt); }},
     {"answer yes|no|ok|cancel", [](ScenarioDriver& d, Args a) { d.answerMessage(result(a[0].text)); }},
     {"answer input \"<text>\"|cancel", [](ScenarioDriver& d, Args a) {
          d.answerInput(a[0].quoted ? std::optional(a[0].text) : std::nullopt); }},
@@ -116,7 +121,7 @@ const Row kRows[] = {
     {"fault print", [](ScenarioDriver& d, Args) { d.faultPrint(); }},
     {"clock \"<time>\"", [](ScenarioDriver& d, Args a) { d.setClock(*platform::ParseDateTime(a[0].text)); },
      checkClock},
-    {"expect msgbox \"<text>\" [title \"<title>\"] [icon exclamation|question|none] [buttons ok|yesno]", expectMsgBox},
+    {"expect msgbox \"<text>\" [title \"<title>\"] [icon exclamation|question|none] [buttons ok|yesno|okcancel]", expectMsgBox},
     {"expect msgbox like \"<part>\"", [](ScenarioDriver& d, Args a) { d.expectMessageBoxLike(a[0].text); }},
     {"expect input \"<prompt>\" [title \"<title>\"]", [](ScenarioDriver& d, Args a) {
          d.expectInputBox(a[0].text, a.size() > 2 ? std::optional(a[2].text) : std::nullopt); }},
@@ -138,6 +143,7 @@ const Row kRows[] = {
          d.expectColor(a[0].text, a[1].text == "back", static_cast<std::int32_t>(number(a[2]))); }},
     {"expect page <page> line <line> \"<text>\" [bold yes|no] [underline yes|no]", expectPageLine},
     {"expect pages <count>", [](ScenarioDriver& d, Args a) { d.expectPages(small(a[0])); }},
+    {"expect loaded <window> yes|no", [](ScenarioDriver& d, Args a) { d.expectLoaded(a[0].text, a[1].text == "yes"); }},
     {"expect ended", [](ScenarioDriver& d, Args) { d.expectEnded(); }},
 };
 // clang-format on

@@ -113,6 +113,8 @@ protected:
         const forms::Font designed = control.font();
         if (c.fontSize > 0) control.setFontSize(c.fontSize);
         control.setCaption(c.text);
+        // A control hidden so far gets its widget when it first shows.
+        control.setVisible(true);
         QApplication::processEvents();
         QWidget* shown = shown_.view->widget(control);
         ASSERT_NE(shown, nullptr) << c.control;

@@ -163,6 +163,13 @@ void Application::userPickItem(ListBox& list, int item) {
     list.raiseMouseUp(mouse::Left, 0, 0, 0);
 }
 
+void Application::userDblClick(Control& c) {
+    if (ended_ || !c.effectivelyVisible() || !c.effectivelyEnabled()) return;
+    if (c.canTakeFocus()) userFocus(c, FocusSource::Mouse);
+    c.raiseDblClick();
+    c.dblClickEffect();
+}
+
 static int keyCodeOf(unsigned char ch) {
     if (ch >= 'a' && ch <= 'z') return ch - 'a' + 'A';
     return ch;

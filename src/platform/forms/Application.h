@@ -148,6 +148,8 @@ public:
     // button then Click (none after a double click: thenClick false).
     void userMouseUp(Control& c, int button, int shift, int x, int y, bool thenClick = true);
     void userPickItem(ListBox& list, int item);
+    // A double click: the first press's focus move, then DblClick.
+    void userDblClick(Control& c);
     void userFocus(Control& c, FocusSource source);
     void userType(const std::string& text);   // into the focused control
     void userKey(int keyCode, int shift = 0); // KeyDown, KeyPress, KeyUp, then the key's effect

@@ -167,6 +167,10 @@ void Control::raiseClick() {
     if (!events_.click || !effectivelyEnabled()) return;
     run([&] { events_.click(index_); });
 }
+void Control::raiseDblClick() {
+    if (!events_.dblClick || !effectivelyEnabled()) return;
+    run([&] { events_.dblClick(index_); });
+}
 void Control::raiseChange() {
     if (!events_.change) return;
     run([&] { events_.change(index_); });

@@ -30,7 +30,7 @@ namespace forms {
 // The event procedures of one control. A control array shares one set; each
 // procedure gets the element's index (-1 for a plain control).
 struct ControlEvents {
-    std::function<void(int index)> click, change, gotFocus, lostFocus;
+    std::function<void(int index)> click, dblClick, change, gotFocus, lostFocus;
     std::function<void(int index, int& keyAscii)> keyPress;
     std::function<void(int index, int& keyCode, int shift)> keyDown, keyUp;
     std::function<void(int index, int button, int shift, int x, int y)> mouseDown, mouseUp, mouseMove;
@@ -113,6 +113,9 @@ public:
     // A mouse click, after the focus moved here (if the kind takes it) and
     // MouseDown ran. By default MouseUp, then Click.
     virtual void clickEffect();
+    // A double click, after its DblClick ran: nothing by default (a folder
+    // list opens the folder).
+    virtual void dblClickEffect() {}
     // A key's effect on the content, after KeyDown (and KeyPress) and before
     // KeyUp: `ascii` is the character KeyPress let through, 0 for a key with
     // none (Delete). Typing into a text box goes here. Nothing by default.
@@ -132,6 +135,7 @@ public:
 
     // Raised by the run time.
     void raiseClick();
+    void raiseDblClick();
     void raiseChange();
     void raiseGotFocus();
     void raiseLostFocus();

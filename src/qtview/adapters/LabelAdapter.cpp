@@ -1,4 +1,4 @@
-// A label: rich text with its "&" letter underlined, wrapped in its box.
+// A label: its caption wrapped in its box, the "&" letter underlined.
 #include "platform/forms/Control.h"
 #include "qtview/Convert.h"
 #include "qtview/QtView.h"
@@ -12,7 +12,6 @@ class LabelAdapter : public ControlAdapter {
 public:
     QWidget* create(forms::Control&, QWidget* parent) const override {
         auto* label = new QLabel(parent);
-        label->setTextFormat(Qt::RichText);
         label->setWordWrap(true);
         label->setMargin(0);
         label->setIndent(0);
@@ -22,7 +21,14 @@ public:
     bool sync(const QtView& view, forms::Control& c, QWidget& shown, forms::Prop p) const override {
         auto& label = static_cast<QLabel&>(shown);
         switch (p) {
-        case forms::Prop::Text: label.setText(labelRichText(c.caption())); return true;
+        case forms::Prop::Text: {
+            // Rich text only for a caption with an "&" to underline: plain
+            // text is drawn without a text document, much faster to make.
+            const bool marked = c.caption().find('&') != std::string::npos;
+            label.setTextFormat(marked ? Qt::RichText : Qt::PlainText);
+            label.setText(marked ? labelRichText(c.caption()) : plainLines(c.caption()));
+            return true;
+        }
         case forms::Prop::Font: label.setFont(toQFont(c.font(), view.scale())); return true;
         case forms::Prop::Alignment: label.setAlignment(horizontalAlignment(c.alignment()) | Qt::AlignTop); return true;
         default: return false; // drawn in its designed box: the fonts fit the captions to it

@@ -46,6 +46,7 @@ public:
         const int row = shown && &target == shown->viewport() ? shown->indexAt(e.position().toPoint()).row() : -1;
         if (e.button() == Qt::LeftButton && row >= 0) {
             view.app().userPickItem(model, row);
+            if (e.type() == QEvent::MouseButtonDblClick) view.app().userDblClick(model);
         } else {
             view.app().userFocus(c, forms::FocusSource::Mouse);
             view.app().userMouseDown(c, modelButton(e), modelShift(e), x, y);
