@@ -42,6 +42,14 @@ inline std::vector<std::int64_t> sizesFrom(int argc, char** argv, std::vector<st
     return sizes.empty() ? defaults : sizes;
 }
 
+// The whole file, "" when it cannot be read.
+inline std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
 // "Movkem.Dat" of `records` generated films in a fresh temporary folder,
 // written back and read once so that every timing starts on warm files;
 // the folder goes when this does. Exits when it cannot be written.
@@ -56,9 +64,7 @@ public:
             std::exit(1);
         }
         ::sync();
-        std::ifstream warm(catalogue(), std::ios::binary);
-        std::ostringstream sink;
-        sink << warm.rdbuf();
+        (void)readAll(catalogue());
     }
     ~CatalogueFolder() {
         std::error_code ignored;

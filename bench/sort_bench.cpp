@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <sys/resource.h>
@@ -27,15 +26,9 @@ namespace fs = std::filesystem;
 using bench::best;
 using bench::Clock;
 using bench::millisecondsSince;
+using bench::readAll;
 
 namespace {
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // One sort run's engine work: the four passes and their count files.
 double runEngine(const fs::path& folder) {
