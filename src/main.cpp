@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
@@ -26,6 +27,13 @@ int main(int argc, char** argv) {
 
     qtview::QtView view(program.app());
     dialogs.setOwnerWindow([&view] { return view.frontWindow(); });
+    // For the start-up benchmark: straight to the main window, and out again
+    // once it has shown record 1 and been drawn.
+    if (qEnvironmentVariableIsSet("REELKEEP_QUIT_WHEN_SHOWN")) {
+        program.startMain();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QApplication::exec();
+    }
     program.start();
     if (program.app().ended()) return 0;
     return QApplication::exec();

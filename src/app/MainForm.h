@@ -95,6 +95,10 @@ public:
     void mnuSave_Click();
     void mnuExit_Click();
     void Form_Unload(int& cancel);
+    // Ends the program, asking first about open work (Yes writes it, No
+    // drops it). A write that fails sets cancel and leaves the program
+    // running with the work open. Every way of ending the program goes here.
+    void EndProgram(int& cancel);
     // Open work (EditMode or NewRecordMode 1) is settled before another
     // record is shown: Reset's unsaved-work question, Yes writes it to its
     // own record, No drops it; either way edit and entry mode end. Returns

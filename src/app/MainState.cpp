@@ -103,9 +103,14 @@ const std::pair<std::string_view, Getter> kVariables[] = {
     {"TextBackColorSetting", text(&MainState::TextBackColorSetting)},
     {"TextForeColorSetting", text(&MainState::TextForeColorSetting)},
     {"LabelForeColorSetting", text(&MainState::LabelForeColorSetting)},
+    {"LabelForeColorSaved", text(&MainState::LabelForeColorSaved)},
     {"QuickStartSetting", text(&MainState::QuickStartSetting)},
     {"FeaturesScreenSetting", text(&MainState::FeaturesScreenSetting)},
     {"CopyDeclined", number(&MainState::CopyDeclined)},
+    {"CopySourceName", text(&MainState::CopySourceName)},
+    {"CopySourceDate", text(&MainState::CopySourceDate)},
+    {"CopyDrive", text(&MainState::CopyDrive)},
+    {"CopyTargetPath", text(&MainState::CopyTargetPath)},
     {"DialogColor", number(&MainState::DialogColor)},
 };
 } // namespace

@@ -85,8 +85,10 @@ struct MainState {
     std::string TitleCount, DVDCount, LaserCount, VHSCount;
     std::string AutoSaveSetting, AutoSortSetting;
     std::string BackColorSetting, TextBackColorSetting, TextForeColorSetting, LabelForeColorSetting;
+    std::string LabelForeColorSaved; // the label-text colour as the colour commands write it
     std::string QuickStartSetting, FeaturesScreenSetting;
     int CopyDeclined = 0;
+    std::string CopySourceName, CopySourceDate, CopyDrive, CopyTargetPath;
     // The colour the common dialog CMDialog3 holds (its Color property).
     std::int32_t DialogColor = 0;
 

@@ -9,6 +9,9 @@
 #include "browse/SortRun.h"
 #include "reports/Reports.h"
 #include "app/MainForm.h"
+#include "shell/FloppyCopy.h"
+#include "shell/Preferences.h"
+#include "shell/StartupWindows.h"
 
 namespace app {
 
@@ -21,8 +24,12 @@ public:
         browse::wireGoToCommands(form);
         browse::wireListViews(form);
         reports::wireReports(form, p.printer());
+        shell::wirePreferences(form);
+        shell::addStartupWindows(form);
+        copy = shell::addCopyWindow(form, p.drives());
     }
     app::MainForm form;
+    std::shared_ptr<shell::CopyWindow> copy;
 };
 
 Program::Program(const ProgramSetup& setup)
@@ -38,9 +45,18 @@ Program::Program(const ProgramSetup& setup)
 
 Program::~Program() = default;
 
-void Program::start() { startMain(); }
+void Program::start() { app_.window("frmOpener").show(); }
 
-void Program::startMain() { main_->form.w.show(); }
+void Program::startMain() {
+    auto& main = main_->form.w;
+    main.show();
+    // Straight to the main window, as a person who has clicked continue:
+    // the quick-start window that the load may show steps aside.
+    if (auto* quick = app_.findWindow("frmQuickStart"); quick && quick->visible()) {
+        quick->hide();
+        main.show();
+    }
+}
 
 forms::Window& Program::mainWindow() { return main_->form.w; }
 

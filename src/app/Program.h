@@ -5,6 +5,7 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/files/Drives.h"
 #include "platform/files/FileTable.h"
 #include "app/Title.h"
 #include "platform/forms/Application.h"
@@ -40,15 +41,16 @@ public:
 
     forms::Application& app() { return app_; }
     platform::FileTable& files() { return files_; }
+    platform::Drives& drives() { return drives_; }
     platform::HelpSystem& help() { return *help_; }
     platform::Clock& clock() { return clock_; }
     platform::Printer& printer() { return printer_; }
     const std::string& programFolder() const { return programFolder_; }
 
-    // As a person starts it: the start-up windows first (until they exist,
-    // the main window straight away).
+    // As a person starts it: the opener first.
     void start();
-    // Loads and shows the main window directly.
+    // Loads and shows the main window directly, past the start-up windows
+    // (the quick-start window that its load shows is put aside, as continue does).
     void startMain();
 
     forms::Window& mainWindow();
@@ -60,6 +62,7 @@ private:
     platform::FileTable files_;
     platform::Clock clock_;
     platform::Printer printer_{clock_};
+    platform::Drives drives_;
     std::unique_ptr<platform::HelpSystem> help_;
     std::string programFolder_;
     std::unique_ptr<MainWindow> main_;

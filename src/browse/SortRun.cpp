@@ -59,7 +59,7 @@ void showCounts(MainForm& f) {
 void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
     const std::string index(pass.indexFile), countFile(pass.countFile);
     const bool first = &pass == &kSortPasses.front();
-    // The last pass leaves its index open, as the run always has.
+    // The last pass closes its index after its count is written (sortAndReadCounts).
     const bool last = &pass == &kSortPasses.back();
 
     if (auto opened = f.files.openRandom(kIndexFileNumber, index, kIndexLineLength); !opened)
@@ -101,12 +101,11 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
 void sortAndReadCounts(MainForm& f) {
     f.files.close(kIndexFileNumber);
     EngineFigures engine;
-    for (const SortPass& pass : kSortPasses) {
-        runPass(f, pass, engine);
-        // A value that names no view; Next then shows the same record again
-        // until a view or Reset sets it.
-        if (&pass == &kSortPasses[1]) f.s.ViewMode = "DVDkem";
-    }
+    for (const SortPass& pass : kSortPasses) runPass(f, pass, engine);
+    f.files.close(kIndexFileNumber);
+    // Every index was rewritten under whatever view was up: back to record order.
+    f.s.ViewMode.clear();
+    f.s.IndexPos = 0;
     readCountsBack(f);
 }
 

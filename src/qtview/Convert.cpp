@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace qtview {
 
@@ -71,42 +73,51 @@ std::optional<QColor> resolveColor(forms::Color value) {
     return std::nullopt;
 }
 
+namespace {
+
+// The faces that stand in for the fonts the window was designed with. Arial
+// and Courier New have metric-compatible faces. MS Sans Serif and System are
+// bitmap faces with no such twin; at the same pixel size Liberation Sans sets
+// text no wider than they did, so every caption fits the box it was drawn
+// for (DejaVu Sans, the usual default, runs about a sixth wider).
+struct FaceRow {
+    std::string_view windowsName;
+    const char* face;
+};
+
+constexpr FaceRow kFaces[] = {
+    {"Arial", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"System", "Liberation Sans"},
+};
+
+} // namespace
+
 QString fontFamily(const std::string& windowsName) {
-    // Metric-compatible stand-ins where there are some; the bitmap system
-    // fonts have none, so they share the default sans face.
-    if (windowsName == "Arial") return QStringLiteral("Liberation Sans");
-    if (windowsName == "Courier New") return QStringLiteral("Liberation Mono");
-    return QStringLiteral("DejaVu Sans");
+    for (const auto& row : kFaces)
+        if (row.windowsName == windowsName) return QString::fromLatin1(row.face);
+    return QStringLiteral("Liberation Sans");
 }
 
-QFont toQFont(const forms::Font& font) {
+QFont toQFont(const forms::Font& font, const TwipScale& scale) {
     QFont f(fontFamily(font.name));
-    f.setPointSizeF(font.size > 0 ? font.size : 8.25);
+    // Sized in pixels as the window's twips are, so text and boxes keep the
+    // proportions they were designed in whatever the screen's resolution
+    // (8.25 points is 11 pixels at 96 dpi, 9.75 points 13).
+    const double points = font.size > 0 ? font.size : 8.25;
+    f.setPixelSize(std::max(1, scale.px(static_cast<int>(std::lround(points * 20)))));
+    // Whole-pixel advances, as the designed window's text was set: with
+    // fractional ones a caption that filled its box to the pixel wraps.
+    f.setHintingPreference(QFont::PreferFullHinting);
     f.setBold(font.bold);
     f.setUnderline(font.underline);
     f.setItalic(font.italic);
     return f;
 }
 
-QString normalizedLineBreaks(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch != u'\r' && ch != u'\n') {
-            out += ch;
-            continue;
-        }
-        // The other character of a pair belongs to the same break.
-        const QChar pair = ch == u'\r' ? u'\n' : u'\r';
-        if (i + 1 < text.size() && text[i + 1] == pair) ++i;
-        out += u'\n';
-    }
-    return out;
-}
-
 QString labelRichText(const std::string& caption) {
-    const QString text = normalizedLineBreaks(toQt(caption));
+    const QString text = plainLines(caption);
     QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
@@ -123,7 +134,25 @@ QString labelRichText(const std::string& caption) {
     return html + QStringLiteral("</span>");
 }
 
-QString captionText(const std::string& caption) { return normalizedLineBreaks(toQt(caption)); }
+QString plainLines(const std::string& caption) {
+    const QString text = toQt(caption);
+    QString lines;
+    lines.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == u'\r' || ch == u'\n') {
+            // CR LF and LF CR are one line end each, as the captions use both.
+            const QChar pair = ch == u'\r' ? u'\n' : u'\r';
+            if (i + 1 < text.size() && text[i + 1] == pair) ++i;
+            lines += u'\n';
+        } else {
+            lines += ch;
+        }
+    }
+    return lines;
+}
+
+QString captionText(const std::string& caption) { return plainLines(caption); }
 
 int TwipScale::px(int twips) const { return static_cast<int>(std::lround(twips / 15.0 * scale_)); }
 

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -25,17 +26,12 @@ forms::Color fromQColor(const QColor& c);
 // colours come from the palette of the widget class that owns them.
 std::optional<QColor> resolveColor(forms::Color value);
 
-// The fonts the Windows names stand for on this system.
-QString fontFamily(const std::string& windowsName);
-QFont toQFont(const forms::Font& font);
 
-// CR LF, LF CR, a lone CR and a lone LF each become one "\n": the run time
-// broke a line at each of them, and Qt would show a stray CR as a blank.
-QString normalizedLineBreaks(const QString& text);
-
-// A label caption as rich text: "&X" underlines X, "&&" shows "&", CR/LF
-// break the line, blanks are kept.
+// A label caption as rich text: "&X" underlines X, "&&" shows "&", CR LF,
+// LF CR, CR or LF break the line, blanks are kept.
 QString labelRichText(const std::string& caption);
+// A caption with every line end (CR LF, LF CR, CR or LF) as one "\n".
+QString plainLines(const std::string& caption);
 // A caption for a button, option, check box or menu item: Qt reads "&" marks
 // as the model does; line ends become Qt's.
 QString captionText(const std::string& caption);
@@ -49,10 +45,17 @@ public:
     explicit TwipScale(double logicalDpi = 96.0) : scale_(logicalDpi / 96.0) {}
     int px(int twips) const;
     int twips(int px) const;
+    // A rectangle given in twips (left, top, width, height), in pixels.
+    QRect rect(int left, int top, int width, int height) const { return {px(left), px(top), px(width), px(height)}; }
     double scale() const { return scale_; }
 
 private:
     double scale_;
 };
+
+// The fonts the Windows names stand for on this system, sized in pixels at
+// the scale the window's twips are drawn at.
+QString fontFamily(const std::string& windowsName);
+QFont toQFont(const forms::Font& font, const TwipScale& scale);
 
 } // namespace qtview

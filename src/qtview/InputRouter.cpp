@@ -1,6 +1,7 @@
 #include "qtview/InputRouter.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/TextBox.h"
 #include "platform/forms/Window.h"
 #include "qtview/Convert.h"
 #include "qtview/QtView.h"
@@ -9,7 +10,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -174,6 +177,12 @@ bool InputRouter::onKey(QKeyEvent& e) {
             app_.userKey(row.modelKey, shift);
             return true;
         }
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+        if (key == Qt::Key_V) app_.userPaste(fromQt(QGuiApplication::clipboard()->text()));
+        if (key == Qt::Key_A) app_.userKey('A', shift); // selects the whole text of a text box
+        if (key == Qt::Key_C) copySelection();
+        return true;
+    }
     if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
     if (key == Qt::Key_Space) {
         // The model types the blank and gives the focused control its effect.
@@ -182,6 +191,14 @@ bool InputRouter::onKey(QKeyEvent& e) {
     }
     if (isPrintable(e.text())) app_.userType(fromQt(e.text()));
     return true; // the model owns the keyboard: nothing reaches Qt's editing
+}
+
+// Ctrl+C: the selected text of the focused text box to the clipboard. Only
+// the clipboard changes, so the model hears nothing of it.
+void InputRouter::copySelection() {
+    auto* box = dynamic_cast<forms::TextBox*>(app_.focusedControl());
+    if (box && box->selLength() > 0)
+        QGuiApplication::clipboard()->setText(toQt(box->text().substr(box->selStart(), box->selLength())));
 }
 
 // A menu title answers the key only when no control does; the model then
@@ -198,12 +215,13 @@ bool InputRouter::onMouse(QWidget& target, forms::Control& c, QMouseEvent& e) {
     const ControlAdapter& adapter = adapterFor(c.kind());
     switch (e.type()) {
     case QEvent::MouseMove:
+        if (e.buttons() & Qt::LeftButton) adapter.drag(view_, c, target, e);
         app_.userMouseMove(c, x, y);
         // A held button keeps Qt's own press tracking (the button stays down).
         return !(adapter.qtClicks() && e.buttons() != Qt::NoButton);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: return adapter.press(view_, c, target, e, x, y);
-    default: return !(adapter.qtClicks() && e.button() == Qt::LeftButton);
+    default: return adapter.release(view_, c, target, e, x, y);
     }
 }
 

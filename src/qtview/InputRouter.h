@@ -41,6 +41,7 @@ private:
     bool activateBy(QObject* watched);
     bool onKey(QKeyEvent& e);
     void onAccessKey(char letter);
+    void copySelection();
     bool onMouse(QWidget& target, forms::Control& c, QMouseEvent& e);
 
     forms::Application& app_;

@@ -84,7 +84,7 @@ MsgResult QtDialogs::msgBox(const std::string& text, MsgButtons buttons, MsgIcon
     ButtonSet set = kButtonSets[0];
     for (const auto& row : kButtonSets)
         if (row.buttons == buttons) set = row;
-    QMessageBox box(qtIcon(icon), toQt(title), normalizedLineBreaks(toQt(text)), set.qt, dialogParent());
+    QMessageBox box(qtIcon(icon), toQt(title), plainLines(text), set.qt, dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.first);
     NoEscape noEscape;
@@ -98,7 +98,7 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
     QInputDialog dialog(dialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(toQt(title));
-    dialog.setLabelText(normalizedLineBreaks(toQt(prompt)));
+    dialog.setLabelText(plainLines(prompt));
     dialog.setTextValue(toQt(defaultText));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return fromQt(dialog.textValue());

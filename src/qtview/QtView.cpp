@@ -1,12 +1,20 @@
 #include "qtview/QtView.h"
 
+#include "qtview/Pictures.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "platform/forms/Application.h"
 #include "platform/forms/Window.h"
 #include "qtview/InputRouter.h"
 #include "qtview/WindowTag.h"
 #include "qtview/adapters/ControlAdapter.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,10 +37,8 @@ double logicalDpi() {
 
 QtView::QtView(forms::Application& app)
     : app_(app), router_(std::make_unique<InputRouter>(app, *this)), scale_(logicalDpi()) {
-    for (auto& w : app_.windows()) {
-        ensureWindow(*w);
+    for (auto& w : app_.windows())
         if (w->visible()) syncWindowProp(*w, forms::WindowProp::Visible);
-    }
     if (forms::Window* front = app_.activeWindow()) syncWindowProp(*front, forms::WindowProp::Front);
     app_.addObserver(this);
     app_.setModalLoop(this);
@@ -85,21 +91,32 @@ QtView::WindowParts& QtView::ensureWindow(forms::Window& w) {
         layout->setMenuBar(parts.menuBar);
         buildMenus(w, *parts.menuBar);
     }
-    parts.surface = new QWidget(parts.top);
+    parts.surface = w.def().picture.empty() ? new QWidget(parts.top)
+                                            : new PictureWidget(std::string(w.def().picture), parts.top);
     parts.surface->setAutoFillBackground(true);
     parts.surface->setFocusPolicy(Qt::NoFocus);
     // The controls keep their places when the window grows, as designed.
     parts.surface->setMinimumSize(scale_.px(w.width()), scale_.px(w.height()));
     layout->addWidget(parts.surface);
     router_->watchWindow(*parts.top, *parts.surface, w);
+    parts.surface->installEventFilter(this);
 
-    for (auto& c : w.controls()) ensureControl(*c, parts.surface);
+    // Controls hidden at first (the list grid, page 2, the pick lists) get
+    // their widgets when they are first shown: fewer widgets to start with.
+    for (auto& c : w.controls())
+        if (c->visible()) ensureControl(*c, parts.surface);
     // Controls are listed topmost first: raising them last to first leaves
     // the first on top.
     for (auto c = w.controls().rbegin(); c != w.controls().rend(); ++c)
         if (QWidget* shown = widget(**c)) shown->raise();
     syncWindow(w);
     parts.top->adjustSize();
+    // Every window opens centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = parts.top->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        parts.top->move(frame.topLeft());
+    }
     return parts;
 }
 
@@ -213,12 +230,23 @@ void QtView::syncProp(forms::Control& c, QWidget& shown, Prop p) {
     case Prop::Enabled: shown.setEnabled(c.enabled()); break;
     case Prop::BackColor:
     case Prop::ForeColor: syncColors(c, shown); break;
-    case Prop::Font: shown.setFont(toQFont(c.font())); break;
+    case Prop::Font: shown.setFont(toQFont(c.font(), scale_)); break;
     case Prop::Geometry:
-        shown.setGeometry(scale_.px(c.left()), scale_.px(c.top()), scale_.px(c.width()), scale_.px(c.height()));
+        shown.setGeometry(scale_.rect(c.left(), c.top(), c.width(), c.height()));
         break;
     default: break; // the model keeps tab order and help topics
     }
+}
+
+// A resize of a window's client area places its toolbar again: it spans it.
+bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        for (auto& [w, parts] : windows_)
+            if (parts.surface == watched)
+                for (auto& c : w->controls())
+                    if (c->kind() == forms::ControlKind::Toolbar)
+                        if (QWidget* shown = widget(*c)) syncProp(*c, *shown, Prop::Geometry);
+    return QObject::eventFilter(watched, event);
 }
 
 void QtView::syncColors(forms::Control& c, QWidget& shown) {
@@ -242,7 +270,7 @@ void QtView::syncColors(forms::Control& c, QWidget& shown) {
         pal.setColor(QPalette::Inactive, foreRole, *fore);
     }
     shown.setPalette(pal);
-    shown.setAutoFillBackground(back && backRole == QPalette::Window);
+    shown.setAutoFillBackground(back && backRole == QPalette::Window && !c.transparent());
 }
 
 void QtView::syncMenu(forms::MenuItem& m) {
@@ -275,12 +303,31 @@ void QtView::mirrorFocus(forms::Window& w) {
 // ---- ViewObserver ----
 
 void QtView::controlChanged(forms::Control& c, Prop p) {
-    ensureWindow(c.window());
-    if (QWidget* shown = widget(c)) syncProp(c, *shown, p);
+    if (!built(c.window())) return;
+    if (QWidget* shown = widget(c)) {
+        syncProp(c, *shown, p);
+    } else if (p == Prop::Visible && c.visible()) {
+        showLate(c);
+    }
+}
+
+// A control's first showing: its widget is made now, drawn whole, and put
+// in its designed place in the stack (under the controls listed before it).
+void QtView::showLate(forms::Control& c) {
+    WindowParts& parts = ensureWindow(c.window());
+    QWidget* shown = ensureControl(c, parts.surface);
+    const auto& all = c.window().controls();
+    shown->raise();
+    for (auto it = all.begin(); it != all.end() && it->get() != &c; ++it)
+        if (QWidget* above = widget(**it); above && above->parentWidget() == shown->parentWidget()) {
+            shown->stackUnder(above);
+            break;
+        }
+    syncControl(c);
 }
 
 void QtView::windowChanged(forms::Window& w, forms::WindowProp p) {
-    syncWindowProp(w, p);
+    if (built(w)) syncWindowProp(w, p);
     if (!w.visible())
         for (auto& [waitsOn, loop] : modalLoops_)
             if (waitsOn == &w) loop->quit();
@@ -295,11 +342,21 @@ void QtView::run(forms::Window& w) {
 }
 
 void QtView::menuChanged(forms::MenuItem& m) {
-    ensureWindow(m.window());
-    syncMenu(m);
+    if (built(m.window())) syncMenu(m);
 }
 
-void QtView::focusChanged(forms::Window& w, forms::Control*) { mirrorFocus(w); }
+void QtView::focusChanged(forms::Window& w, forms::Control*) {
+    if (built(w)) mirrorFocus(w);
+}
+
+// A window's widgets are made when it first shows, from the model as it
+// then stands; until then nothing of it needs drawing.
+bool QtView::built(forms::Window& w) {
+    if (windows_.count(&w)) return true;
+    if (!w.visible()) return false;
+    ensureWindow(w);
+    return true;
+}
 
 void QtView::programEnded() {
     for (auto& [waitsOn, loop] : modalLoops_) loop->quit();

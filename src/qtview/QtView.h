@@ -69,6 +69,10 @@ public:
     // ModalLoop
     void run(forms::Window& w) override;
 
+protected:
+    // Resizes of a window's client area: the docked toolbar follows them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct WindowParts {
         QWidget* top = nullptr;
@@ -78,6 +82,8 @@ private:
 
     WindowParts& ensureWindow(forms::Window& w);
     QWidget* ensureControl(forms::Control& c, QWidget* surface);
+    void showLate(forms::Control& c);
+    bool built(forms::Window& w);
     void buildMenus(forms::Window& w, QMenuBar& bar);
     void syncWindow(forms::Window& w);
     void syncWindowProp(forms::Window& w, forms::WindowProp p);

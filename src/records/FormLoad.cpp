@@ -4,25 +4,19 @@
 #include "records/Codes.h"
 #include "records/ContextIDs.h"
 #include "app/MainForm.h"
+#include "records/ColorScheme.h"
 #include "records/RecordFileCheck.h"
 #include "records/Settings.h"
+#include "ui/frmPage1Groups.h"
 
 #include <algorithm>
 #include <cerrno>
-#include "ui/frmPage1Groups.h"
 
 namespace app {
 using namespace records;
 
 namespace {
 constexpr std::int32_t kMainWindowHandle = 1;
-
-void applyColor(MainForm& f, std::span<const ui::ControlRef> group, forms::Color c, bool back) {
-    for (const auto& ref : group) {
-        auto& control = f.ctl(ref.name, ref.index);
-        back ? control.setBackColor(c) : control.setForeColor(c);
-    }
-}
 
 void showSwitch(MainForm& f, std::string_view boxName, const std::string& setting, const char* on, const char* off) {
     const char* text = setting == "YES" ? on : setting == "NO" ? off : nullptr;
@@ -43,14 +37,12 @@ void MainForm::CheckCatalogueFile() {
                " until this is put right.");
         return;
     }
-    if (auto locked = files.lockExclusive(kRecordFile); !locked) {
-        const bool elsewhere = locked.osError == EWOULDBLOCK;
-        const std::string why = elsewhere ? "the catalogue is open in another copy of the program" : locked.message;
-        (void)files.refuseWrites(s.FileNumber, why);
-        notice(elsewhere ? "The catalogue in this folder is open elsewhere, in another copy of the program." + readOnly +
-                               " here, so that the two cannot overwrite each other's films."
-                         : "The catalogue file cannot be locked against a second copy of the program.\r\n" +
-                               locked.message + readOnly + " until this is put right.");
+    // A folder whose file system keeps no locks leaves the catalogue as it
+    // always was; only a lock held elsewhere makes this copy read-only.
+    if (auto locked = files.lockExclusive(kRecordFile); !locked && locked.osError == EWOULDBLOCK) {
+        (void)files.refuseWrites(s.FileNumber, "the catalogue is open in another copy of the program");
+        notice("The catalogue in this folder is open elsewhere, in another copy of the program." + readOnly +
+               " here, so that the two cannot overwrite each other's films.");
         return;
     }
     std::string first;
@@ -80,32 +72,10 @@ void MainForm::Form_Load() {
     s.BrowseMode = 0;
     s.NextBlocked = 0;
 
-    struct ColorPass {
-        const char* file;
-        std::string MainState::*setting;
-        forms::Color fallback;
-    };
-    const ColorPass passes[] = {
-        {"BGColor", &MainState::BackColorSetting, kDefaultBackColor},
-        {"txtBGColor", &MainState::TextBackColorSetting, kDefaultTextBackColor},
-        {"txtForColor", &MainState::TextForeColorSetting, kDefaultTextForeColor},
-        {"tagForColor", &MainState::LabelForeColorSetting, kDefaultLabelForeColor},
-    };
-    for (const auto& p : passes) {
-        s.*p.setting = ReadSetting(files, 4, p.file, std::to_string(p.fallback));
-        s.DialogColor = ColorFromText(s.*p.setting, p.fallback);
-        const forms::Color c = s.DialogColor;
-        if (p.setting == &MainState::BackColorSetting) {
-            w.setBackColor(c);
-            applyColor(*this, ui::BackgroundGroup, c, true);
-        } else if (p.setting == &MainState::TextBackColorSetting) {
-            applyColor(*this, ui::FieldGroup, c, true);
-        } else if (p.setting == &MainState::TextForeColorSetting) {
-            applyColor(*this, ui::FieldGroup, c, false);
-        } else {
-            applyColor(*this, ui::TagGroup, c, false);
-            ctl("lblSave").setForeColor(c);
-        }
+    for (const auto& setting : kColorSettings) {
+        s.*setting.loaded = ReadSetting(files, 4, setting.file, std::to_string(setting.fallback));
+        s.DialogColor = ColorFromText(s.*setting.loaded, setting.fallback);
+        ApplyColor(*this, setting.target, s.DialogColor, ColorPass::Startup);
     }
 
     s.ListGuard = 0;

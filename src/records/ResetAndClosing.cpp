@@ -88,7 +88,9 @@ void MainForm::mnuExit_Click() {
     if (askYesNo(*this, kQuitQuestion)) app.end();
 }
 
-void MainForm::Form_Unload(int& cancel) {
+void MainForm::Form_Unload(int& cancel) { EndProgram(cancel); }
+
+void MainForm::EndProgram(int& cancel) {
     if (workOpen(s) && askYesNo(*this, kClosingQuestion)) {
         try {
             WriteRecord();

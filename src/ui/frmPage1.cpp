@@ -296,6 +296,12 @@ void applyNotes(std::vector<ControlDef>& defs) {
     for (std::string_view name : {"lblCinematographer", "lblCostume", "lblAward"})
         find(defs, name).font = forms::Font{"Arial", 9, true};
 
+    // The message labels draw no background: they take the window's colour
+    // anyway, and where they overlap an empty one must not hide the text of
+    // the one beneath (lblHead lies over the last line of lblSorting).
+    for (std::string_view name : {"lblsorted", "lblNotes1", "lblSorting", "lblEnter", "lblSave", "lblHead", "lblPage"})
+        find(defs, name).transparent = true;
+
     find(defs, "List1").sorted = true; // genres in the order of their items' text
 }
 

@@ -41,6 +41,14 @@ void writeRecord(ScenarioDriver& d, Args a) {
     d.writeRecord(number(a[0]), fields);
 }
 
+// The content once, or as many times over as `times` says: an index of
+// a thousand lines is written as one line and its count.
+void writeRepeated(ScenarioDriver& d, Args a) {
+    std::string content;
+    for (std::int64_t i = a.size() > 2 ? number(a[3]) : 1; i > 0; --i) content += a[1].text;
+    d.writeFile(a[0].text, content);
+}
+
 MsgResult result(const std::string& word) {
     if (word == "yes") return MsgResult::Yes;
     if (word == "no") return MsgResult::No;
@@ -55,7 +63,8 @@ void expectMsgBox(ScenarioDriver& d, Args a) {
         if (a[i].text == "title") e.title = v;
         else if (a[i].text == "icon")
             e.icon = v == "exclamation" ? MsgIcon::Exclamation : v == "question" ? MsgIcon::Question : MsgIcon::None;
-        else if (a[i].text == "buttons") e.buttons = v == "yesno" ? MsgButtons::YesNo : MsgButtons::Ok;
+        else if (a[i].text == "buttons")
+            e.buttons = v == "yesno" ? MsgButtons::YesNo : v == "okcancel" ? MsgButtons::OkCancel : MsgButtons::Ok;
     }
     d.expectMessageBox(e);
 }
@@ -86,7 +95,7 @@ struct Row {
 // clang-format off
 const Row kRows[] = {
     {"scenario \"<name>\"", nullptr},
-    {"file <file> \"<content>\"", [](ScenarioDriver& d, Args a) { d.writeFile(a[0].text, a[1].text); }},
+    {"file <file> \"<content>\" [times <count>]", writeRepeated},
     {"record <record> [<field> \"<value>\"]...", writeRecord, checkRecord},
     {"start", [](ScenarioDriver& d, Args) { d.start(); }},
     {"start main", [](ScenarioDriver& d, Args) { d.startMain(); }},
@@ -96,6 +105,10 @@ const Row kRows[] = {
     {"type \"<text>\"", [](ScenarioDriver& d, Args a) { d.type(a[0].text); }},
     {"key <key>", [](ScenarioDriver& d, Args a) { d.key(a[0].text); }},
     {"close <window>", [](ScenarioDriver& d, Args a) { d.close(a[0].text); }},
+    {"dblclick <control>", [](ScenarioDriver& d, Args a) { d.dblclick(a[0].text); }},
+    {"touch <file> \"<when>\"", [](ScenarioDriver& d, Args a) { d.touch(a[0].text, a[1].text); }},
+    {"drive A|B \"<folder>\"|none", [](ScenarioDriver& d, Args a) {
+         d.drive(a[0].text[0], a[1].quoted ? std::optional(a[1].text) : std::nullopt); }},
     {"answer yes|no|ok|cancel", [](ScenarioDriver& d, Args a) { d.answerMessage(result(a[0].text)); }},
     {"answer input \"<text>\"|cancel", [](ScenarioDriver& d, Args a) {
          d.answerInput(a[0].quoted ? std::optional(a[0].text) : std::nullopt); }},
@@ -108,7 +121,7 @@ const Row kRows[] = {
     {"fault print", [](ScenarioDriver& d, Args) { d.faultPrint(); }},
     {"clock \"<time>\"", [](ScenarioDriver& d, Args a) { d.setClock(*platform::ParseDateTime(a[0].text)); },
      checkClock},
-    {"expect msgbox \"<text>\" [title \"<title>\"] [icon exclamation|question|none] [buttons ok|yesno]", expectMsgBox},
+    {"expect msgbox \"<text>\" [title \"<title>\"] [icon exclamation|question|none] [buttons ok|yesno|okcancel]", expectMsgBox},
     {"expect msgbox like \"<part>\"", [](ScenarioDriver& d, Args a) { d.expectMessageBoxLike(a[0].text); }},
     {"expect input \"<prompt>\" [title \"<title>\"]", [](ScenarioDriver& d, Args a) {
          d.expectInputBox(a[0].text, a.size() > 2 ? std::optional(a[2].text) : std::nullopt); }},
@@ -130,6 +143,7 @@ const Row kRows[] = {
          d.expectColor(a[0].text, a[1].text == "back", static_cast<std::int32_t>(number(a[2]))); }},
     {"expect page <page> line <line> \"<text>\" [bold yes|no] [underline yes|no]", expectPageLine},
     {"expect pages <count>", [](ScenarioDriver& d, Args a) { d.expectPages(small(a[0])); }},
+    {"expect loaded <window> yes|no", [](ScenarioDriver& d, Args a) { d.expectLoaded(a[0].text, a[1].text == "yes"); }},
     {"expect ended", [](ScenarioDriver& d, Args) { d.expectEnded(); }},
 };
 // clang-format on

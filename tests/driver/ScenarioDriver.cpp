@@ -11,8 +11,16 @@
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/Window.h"
 
+#include "platform/clock/DateFormat.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #ifndef REELKEEP_SOURCE_DIR
 #error "scenario_driver needs REELKEEP_SOURCE_DIR: the help file lives in its data folder"
@@ -54,16 +62,45 @@ void ScenarioDriver::writeRecord(std::int64_t n, const std::vector<std::pair<std
     folder_.writeRecord(n, fields);
 }
 
+void ScenarioDriver::touch(const std::string& name, const std::string& when) {
+    auto time = platform::ParseDateTime(when);
+    if (!time) throw ScenarioFailure("expected a date and time as \"MM-DD-YYYY HH:MM:SS\", found " + inQuotes(when));
+    const std::string path = (folder_.path() / name).string();
+    const std::time_t at = platform::TimeOf(*time);
+    const timespec times[2] = {{at, 0}, {at, 0}};
+    if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
+        throw ScenarioFailure("cannot set the date of " + name + ": " + std::strerror(errno));
+}
+
+void ScenarioDriver::drive(char letter, const std::optional<std::string>& folder) {
+    std::optional<std::string> root;
+    if (folder) {
+        auto path = folder_.path() / *folder;
+        std::filesystem::create_directories(path);
+        root = path.string();
+    }
+    drives_.emplace_back(letter, root);
+    if (program_) program_->drives().insert(letter, root);
+}
+
 // ---- actions ----
 
 void ScenarioDriver::launch() {
-    if (program_) throw ScenarioFailure("the program has already started");
+    // Starting again ends the running program without questions; the new
+    // one starts in the same folder, its files as they are.
+    if (program_) {
+        program_->app().end();
+        program_.reset();
+    }
     app::ProgramSetup setup{folder_.path().string(), std::string(REELKEEP_SOURCE_DIR) + "/data", &dialogs_, &helpViewer_};
     program_ = std::make_unique<app::Program>(setup);
     program_->files().setFaultHook([this](platform::FileOp op, const std::string& name) {
         return std::any_of(faults_.begin(), faults_.end(),
                            [&](const auto& f) { return f.first == op && sameFileName(f.second, name); });
     });
+    // The machine's own drives stay out of scenarios: no disk unless `drive` puts one in.
+    for (char letter : {'A', 'B'}) program_->drives().insert(letter, std::nullopt);
+    for (const auto& [letter, root] : drives_) program_->drives().insert(letter, root);
     program_->app().setModalLoop(modalLoop_);
     program_->printer().setFault(printFault_);
     if (clock_) program_->clock().set(*clock_);
@@ -126,11 +163,15 @@ static std::string hiddenWhy(const forms::Control& c) {
     return c.displayName() + " is hidden";
 }
 
+void ScenarioDriver::reachable(const forms::Control& c, const std::string& gesture) {
+    reachable(c.window());
+    if (!c.effectivelyVisible()) throw ScenarioFailure(hiddenWhy(c) + ": a person cannot " + gesture);
+}
+
 void ScenarioDriver::click(const std::string& name) {
     running();
     forms::Control& c = findControl(*program_, name);
-    reachable(c.window());
-    if (!c.effectivelyVisible()) throw ScenarioFailure(hiddenWhy(c) + ": a person cannot click it");
+    reachable(c, "click it");
     program_->app().userClick(c);
     afterAction();
 }
@@ -138,8 +179,7 @@ void ScenarioDriver::click(const std::string& name) {
 void ScenarioDriver::pick(const std::string& name, const std::string& item) {
     running();
     forms::ListBox& list = findList(*program_, name);
-    reachable(list.window());
-    if (!list.effectivelyVisible()) throw ScenarioFailure(hiddenWhy(list) + ": a person cannot pick from it");
+    reachable(list, "pick from it");
     const auto& items = list.items();
     auto it = std::find(items.begin(), items.end(), item);
     if (it == items.end()) {
@@ -190,6 +230,14 @@ void ScenarioDriver::key(const std::string& name) {
     } else {
         program_->app().userKey(stroke->keyCode, stroke->shift);
     }
+    afterAction();
+}
+
+void ScenarioDriver::dblclick(const std::string& name) {
+    running();
+    forms::Control& c = findControl(*program_, name);
+    reachable(c, "double-click it");
+    program_->app().userDblClick(c);
     afterAction();
 }
 

@@ -29,6 +29,7 @@ class Program;
 }
 namespace forms {
 class ModalLoop;
+class Control;
 class Window;
 }
 
@@ -75,6 +76,11 @@ public:
     // Set-up: files in the folder, before the start or at any time.
     void writeFile(const std::string& name, const std::string& content);
     void writeRecord(std::int64_t n, const std::vector<std::pair<std::string, std::string>>& fields);
+    // The date and time of last change of a file, "MM-DD-YYYY HH:MM:SS".
+    void touch(const std::string& name, const std::string& when);
+    // Drive A: or B: holds a disk whose root is `folder` of the scenario's
+    // folder (made at once), or (nullopt) no disk.
+    void drive(char letter, const std::optional<std::string>& folder);
 
     // Actions, as a person gives them.
     void start();
@@ -85,6 +91,7 @@ public:
     void type(const std::string& text);
     void key(const std::string& keyName);
     void close(const std::string& window);
+    void dblclick(const std::string& control);
 
     // Answers for the dialogs to come, in order.
     void answerMessage(platform::MsgResult result);
@@ -118,6 +125,7 @@ public:
     void expectBeeps(int count);
     void expectHelpId(int topic);
     void expectColor(const std::string& name, bool back, std::int32_t color);
+    void expectLoaded(const std::string& window, bool loaded);
     void expectEnded();
     // Line `line` of page `page` of the last print job that ended, as a text
     // grid; bold and underline, when given, hold for all of its printed
@@ -135,6 +143,9 @@ private:
     void launch();                // builds the program in the folder
     void running();               // fails when not started or ended
     void reachable(forms::Window& w); // fails when a person cannot reach w
+    // Fails when a person cannot reach c's window or cannot see c; `gesture`
+    // says what they then cannot do ("click it").
+    void reachable(const forms::Control& c, const std::string& gesture);
     void afterAction();           // after every action: the F1 hook, then checkAnswered()
     void checkAnswered();         // fails on a dialog shown with no answer
     void expecting() { ++expects_; }
@@ -149,6 +160,7 @@ private:
     std::vector<std::pair<platform::FileOp, std::string>> faults_;
     bool printFault_ = false;
     std::optional<platform::DateTime> clock_;
+    std::vector<std::pair<char, std::optional<std::string>>> drives_; // as `drive` set them
     std::function<void(app::Program&)> onLaunch_;
     forms::ModalLoop* modalLoop_ = nullptr;
     std::unique_ptr<app::Program> program_;

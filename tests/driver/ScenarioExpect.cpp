@@ -198,6 +198,13 @@ void ScenarioDriver::expectColor(const std::string& name, bool back, std::int32_
                               ", found " + colorText(found));
 }
 
+void ScenarioDriver::expectLoaded(const std::string& window, bool loaded) {
+    expecting();
+    const bool found = findWindow(program(), window).loaded();
+    if (found != loaded)
+        throw ScenarioFailure(std::string("expected loaded ") + yesNo(loaded) + ", found " + yesNo(found));
+}
+
 void ScenarioDriver::expectEnded() {
     expecting();
     if (!program().app().ended()) throw ScenarioFailure("expected the program to have ended, found it running");

@@ -26,6 +26,9 @@ ScenarioFolder::~ScenarioFolder() {
 }
 
 void ScenarioFolder::writeFile(const std::string& name, const std::string& bytes) const {
+    // A name with folders in it ("sub/Other.dat") makes them.
+    std::error_code ignored;
+    fs::create_directories((path_ / name).parent_path(), ignored);
     std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + name + " into the scenario folder");

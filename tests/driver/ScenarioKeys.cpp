@@ -14,7 +14,7 @@ struct NamedKey {
     int shift;
 };
 namespace key = forms::key;
-constexpr std::array<NamedKey, 17> kNamedKeys = {{
+constexpr std::array<NamedKey, 22> kNamedKeys = {{
     {"Tab", key::Tab, 0},       {"Shift+Tab", key::Tab, forms::shift::Shift},
     {"Enter", key::Enter, 0},   {"Escape", key::Escape, 0},
     {"Up", key::Up, 0},         {"Down", key::Down, 0},
@@ -23,6 +23,11 @@ constexpr std::array<NamedKey, 17> kNamedKeys = {{
     {"PageUp", key::PageUp, 0}, {"PageDown", key::PageDown, 0},
     {"Space", key::Space, 0},   {"Back", key::Back, 0},
     {"Delete", key::Delete, 0}, {"F1", key::F1, 0},
+    {"Shift+Left", key::Left, forms::shift::Shift},
+    {"Shift+Right", key::Right, forms::shift::Shift},
+    {"Shift+Home", key::Home, forms::shift::Shift},
+    {"Shift+End", key::End, forms::shift::Shift},
+    {"Ctrl+A", 'A', forms::shift::Ctrl},
     {"Alt+<letter>", 0, 0}, // listed for hints only
 }};
 } // namespace

@@ -24,7 +24,7 @@ const BadLine kBadLines[] = {
     {"click", "usage: click <control>"},
     {"pick lstPick \"Comedy\" \"Drama\"", "usage: pick <list> \"<item>\""},
     {"expect msgbox \"x\" title", "usage: expect msgbox \"<text>\" [title \"<title>\"] "
-                                  "[icon exclamation|question|none] [buttons ok|yesno]"},
+                                  "[icon exclamation|question|none] [buttons ok|yesno|okcancel]"},
     {"type \"abc", "the string has no closing quote"},
     {"type \"a\\qb\"", "bad escape \\q (the escapes are \\r \\n \\t \\\" \\\\ \\xHH)"},
     {"type \"\\x4g\"", "bad escape \\x4g: \\x takes two hex digits"},

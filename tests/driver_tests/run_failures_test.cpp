@@ -21,7 +21,7 @@ const std::string kProceedBox =
 
 TEST(ScenarioRunFailures, AControlNameThatMissesNamesTheNearestOne) {
     EXPECT_EQ(runText("scenario \"s\"\nstart main\nclick cmdAks\n").failures,
-              V{"t.scn:3: click cmdAks: no control cmdAks in frmPage1, frmTest; did you mean cmdAsk?"});
+              V{"t.scn:3: click cmdAks: no control cmdAks in frmPage1, frmQuickStart, frmTest; did you mean cmdAsk?"});
     EXPECT_EQ(runText("scenario \"s\"\nstart main\nexpect text Text1 \"\"\n").failures,
               V{"t.scn:3: expect text Text1 \"\": Text1 is a control array of frmPage1: name an element, e.g. Text1(0)"});
     EXPECT_EQ(runText("scenario \"s\"\nstart main\nclick frmTest\n").failures,
@@ -100,7 +100,6 @@ TEST(ScenarioRunFailures, WhatAPersonCannotDoFails) {
         {"pick lstPick \"drama\"",
          "no item \"drama\" in lstPick; its items: \"Comedy\" \"Drama\"; \"Drama\" is near: (they differ only in case)"},
         {"pick txtA \"x\"", "txtA is a text box, not a list box"},
-        {"start", "the program has already started"},
         {"expect page 1 line 1 \"x\"", "no print job has ended yet"},
     };
     for (const auto& [command, message] : cases)

@@ -16,15 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include "qt_app.h"
+
 namespace {
 
-QApplication& ensureQtApp() {
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
-}
+using qttest::qtApp;
 
 // Answers OK to every message and keeps a picture of the main window as it
 // stood behind the box.
@@ -51,7 +47,7 @@ const char* const kGenres[] = {"SF", "DR", "AA", "DR", "SF", "CO", "CL", "MY", "
 } // namespace
 
 TEST(ListGridLook, AListStandsOverTheRecordPageAndGoesWithReset) {
-    ensureQtApp();
+    qtApp();
     unittest::TempFolder folder("reelkeep-grid-look-");
     std::string records, index;
     for (std::size_t i = 0; i < std::size(kTitles); ++i) {

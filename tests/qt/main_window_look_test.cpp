@@ -2,25 +2,18 @@
 // catalogue with one record: both pages written as PNG files into the build
 // folder (main_window_page1.png, main_window_page2.png) for a look, and a
 // few checks that the picture is the window and not an empty widget.
-#include "app/Program.h"
-#include "platform/dialogs/ScriptedDialogs.h"
-#include "platform/forms/OptionButton.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Window.h"
 #include "qtview/Grab.h"
-#include "qtview/QtView.h"
-#include "../unit/temp_folder.h"
-#include "qt_app.h"
+#include "shown_main_window.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
-
 namespace {
-
-using qttest::ensureQtApp;
 
 std::string record(const std::string& title, const std::string& rest) {
     std::string r = title;
@@ -33,26 +26,16 @@ std::string record(const std::string& title, const std::string& rest) {
 } // namespace
 
 TEST(MainWindowLook, BothPagesDrawAtTheirDesignedSize) {
-    ensureQtApp();
-    unittest::TempFolder folder("reelkeep-look-");
-    {
-        std::string rec = record("Godfather, The", "Francis Ford Coppola");
-        rec.replace(70, 13, "Marlon Brando");
-        rec.replace(100, 9, "Al Pacino");
-        rec.replace(265, 4, "L2DR");
-        rec.replace(269, 7, "1751972");
-        rec.replace(281, 10, "WCLVColor ");
-        rec.replace(291, 19, "Albert S. Ruddy    ");
-        rec.replace(596, 5, "R    ");
-        folder.write("Movkem.Dat", rec);
-        folder.write("Fo1", "NO\r\n");
-    }
-    platform::ScriptedDialogs dialogs;
-    app::Program program({.folder = folder.path().string(), .programFolder = ".", .dialogs = &dialogs});
-    qtview::QtView view(program.app());
-    view.setExitOnEnd(false);
-    program.startMain();
-    QApplication::processEvents();
+    std::string rec = record("Godfather, The", "Francis Ford Coppola");
+    rec.replace(70, 13, "Marlon Brando");
+    rec.replace(100, 9, "Al Pacino");
+    rec.replace(265, 4, "L2DR");
+    rec.replace(269, 7, "1751972");
+    rec.replace(281, 10, "WCLVColor ");
+    rec.replace(291, 19, "Albert S. Ruddy    ");
+    rec.replace(596, 5, "R    ");
+    qttest::ShownMainWindow shown(rec);
+    auto& program = *shown.program;
 
     auto& w = program.mainWindow();
     QImage page1 = qtview::grabWindow(w);
@@ -74,4 +57,35 @@ TEST(MainWindowLook, BothPagesDrawAtTheirDesignedSize) {
     QApplication::processEvents();
     EXPECT_TRUE(w.control("List3").visible());
     EXPECT_TRUE(qtview::grabWindow(w).save("main_window_entry.png"));
+}
+
+// Page 2 of a new entry carries the automatic-save note in 14-point type over
+// three lines; the head label, empty and above it, must not hide the third.
+TEST(MainWindowLook, TheAutoSaveNoteShowsItsLastLineUnderTheEmptyHeadLabel) {
+    qttest::ShownMainWindow shown;
+    auto& program = *shown.program;
+    auto& view = *shown.view;
+    auto& w = program.mainWindow();
+    program.app().userClick(w.control("cmdNew"));
+    program.app().userType("Ran");
+    program.app().userClick(w.control("optnoteson"));
+    QApplication::processEvents();
+    ASSERT_EQ(w.control("lblSorting").font().size, 14);
+    ASSERT_TRUE(w.control("lblHead").visible());
+
+    QImage shot = qtview::grabWindow(w);
+    EXPECT_TRUE(shot.save("main_window_autosave_note.png"));
+    // Where lblHead overlaps lblSorting, the note's yellow text must show.
+    QWidget* head = view.widget(w.control("lblHead"));
+    QWidget* note = view.widget(w.control("lblSorting"));
+    const QRect overlap = QRect(head->mapTo(view.windowWidget(w), QPoint()), head->size())
+                              .intersected(QRect(note->mapTo(view.windowWidget(w), QPoint()), note->size()));
+    ASSERT_FALSE(overlap.isEmpty());
+    int yellow = 0;
+    for (int y = overlap.top(); y <= overlap.bottom(); ++y)
+        for (int x = overlap.left(); x <= overlap.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() < 100) ++yellow;
+        }
+    EXPECT_GT(yellow, 20);
 }

@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::MsgResult;
 
-using qttest::ensureQtApp;
+using qttest::qtApp;
 
 // Nine films with a format line: eight fill page 1, the ninth opens page 2.
 void writeNineFilms(unittest::TempFolder& folder) {
@@ -98,7 +98,7 @@ double inked(const fs::path& png) {
 
 TEST(PrintToPdf, ATwoPageFullListRendersTwoInkedPages) {
     if (std::system("command -v pdftoppm >/dev/null") != 0) GTEST_SKIP() << "pdftoppm is not installed";
-    ensureQtApp();
+    qtApp();
     unittest::TempFolder folder("reelkeep-print-");
     writeNineFilms(folder);
     QPrinter chosen(QPrinter::HighResolution);
@@ -121,7 +121,7 @@ TEST(PrintToPdf, ATwoPageFullListRendersTwoInkedPages) {
 }
 
 TEST(PrintToPdf, WithNoPrinterAtAllTheJobIsAPdfNamedAfterTheReportAndTheTime) {
-    ensureQtApp();
+    qtApp();
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
     unittest::TempFolder folder("reelkeep-print-");
     writeNineFilms(folder);
@@ -132,7 +132,7 @@ TEST(PrintToPdf, WithNoPrinterAtAllTheJobIsAPdfNamedAfterTheReportAndTheTime) {
 }
 
 TEST(PrintToPdf, APdfThatCannotBeWrittenStopsTheReportWithAMessage) {
-    ensureQtApp();
+    qtApp();
     unittest::TempFolder folder("reelkeep-print-");
     writeNineFilms(folder);
     QPrinter chosen(QPrinter::HighResolution);
@@ -150,7 +150,7 @@ TEST(PrintToPdf, APdfThatCannotBeWrittenStopsTheReportWithAMessage) {
 // The PDF chosen in Setup Printer names the folder: every report gets a file
 // of its own there, none writes over the one before.
 TEST(PrintToPdf, EachReportToAChosenPdfKeepsAFileOfItsOwn) {
-    ensureQtApp();
+    qtApp();
     unittest::TempFolder folder("reelkeep-print-");
     writeNineFilms(folder);
     fs::create_directory(folder.path() / "reports");
@@ -172,7 +172,7 @@ TEST(PrintToPdf, EachReportToAChosenPdfKeepsAFileOfItsOwn) {
 }
 
 TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
-    ensureQtApp();
+    qtApp();
     qtview::QtDialogs dialogs;
     qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.reject(); });
     EXPECT_FALSE(dialogs.choosePrinter());

@@ -1,32 +1,39 @@
 #pragma once
-// The one QApplication the Qt tests of this binary share, and answers for
-// the modal dialogs they open.
+// The one QApplication of a Qt test binary, made on first use and kept to the
+// end (headless unless the environment names a platform), and answers for the
+// modal dialogs the tests open.
 
 #include <QApplication>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 namespace qttest {
 
-inline QApplication& ensureQtApp() {
+inline QApplication& qtApp() {
     if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "qt_tests";
     static char* argv[] = {name, nullptr};
     return *new QApplication(argc, argv);
 }
 
-// Runs `answer` on the next modal dialog once it is up (dialogs run their own
-// event loop, so the answer comes from a timer).
+// Runs `answer` on the next modal dialog of type Dialog once it is up
+// (dialogs run their own event loop, so the answer comes from a timer that
+// looks again until the dialog shows). The timer owns the answer, so nothing
+// outlives the dialog it was meant for.
 template <class Dialog> void answerNextModal(std::function<void(Dialog&)> answer) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, poll] {
-        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) answer(*d);
-        else QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        timer->stop();
+        timer->deleteLater();
+        answer(*dialog);
+    });
+    timer->start();
 }
 
 } // namespace qttest

@@ -15,10 +15,12 @@
 #include "qtview/QtHelpViewer.h"
 #include "qtview/QtView.h"
 #include "qt_app.h"
+#include "../unit/event_log.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDialog>
@@ -31,6 +33,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -47,14 +50,7 @@ namespace {
 using forms::ControlKind;
 using V = std::vector<std::string>;
 
-QApplication& qtApp() {
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv); // one per process, kept to the end
-}
+using qttest::qtApp;
 
 const forms::Font kArialBold{"Arial", 9.75, true};
 
@@ -98,20 +94,13 @@ struct ViewHarness {
     ViewHarness() {
         qtApp();
         app.setDialogs(&dialogs);
+        formstest::LogEvents(w, log, {"mnuExit", "mnuSort"});
+        // The view also passes on the pointer's moves.
         for (auto& c : w.controls()) {
             const std::string n = c->displayName();
-            auto& e = c->events();
-            e.click = [this, n](int) { log.push_back(n + ".Click"); };
-            e.change = [this, n](int) { log.push_back(n + ".Change"); };
-            e.gotFocus = [this, n](int) { log.push_back(n + ".GotFocus"); };
-            e.lostFocus = [this, n](int) { log.push_back(n + ".LostFocus"); };
-            e.keyPress = [this, n](int, int& k) { log.push_back(n + ".KeyPress " + std::to_string(k)); };
-            e.mouseDown = [this, n](int, int, int, int, int) { log.push_back(n + ".MouseDown"); };
-            e.mouseMove = [this, n](int, int, int, int, int) { log.push_back(n + ".MouseMove"); };
+            c->events().mouseMove = [this, n](int, int, int, int, int) { log.push_back(n + ".MouseMove"); };
         }
         w.events().mouseMove = [this](int, int, int, int) { log.push_back("Form.MouseMove"); };
-        w.menu("mnuExit").onClick() = [this] { log.push_back("mnuExit.Click"); };
-        w.menu("mnuSort").onClick() = [this] { log.push_back("mnuSort.Click"); };
         view = std::make_unique<qtview::QtView>(app);
         view->setExitOnEnd(false);
         for (auto item : {"VHS", "Laser", "DVD"}) w.listBox("lstFormat").addItem(item);
@@ -136,6 +125,19 @@ void click(QWidget& target, QPoint at, Qt::MouseButton button = Qt::LeftButton) 
     QCoreApplication::sendEvent(&target, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, button, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&target, &release);
+}
+
+// A point of a line edit where a press puts the cursor before character
+// `index`: the middle of the stretch that Qt maps to that position.
+QPoint pointAt(QLineEdit& line, int index) {
+    const int y = line.height() / 2;
+    int first = -1, last = -1;
+    for (int x = 0; x < line.width(); ++x)
+        if (line.cursorPositionAt({x, y}) == index) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return {(first + last) / 2, y};
 }
 
 void moveOver(QWidget& target, QPoint at) {
@@ -176,8 +178,8 @@ TEST(QtView, DrawsTheModelWindowAtItsTwipsGeometryWithItsFontsColoursAndMenus) {
     // Fonts: Windows names to the faces installed here.
     EXPECT_EQ(go.font().family(), "Liberation Sans");
     EXPECT_TRUE(go.font().bold());
-    EXPECT_DOUBLE_EQ(go.font().pointSizeF(), 9.75);
-    EXPECT_EQ(h.widget("lblName").font().family(), "DejaVu Sans");
+    EXPECT_EQ(go.font().pixelSize(), s.px(195)) << "9.75 points are 195 twips";
+    EXPECT_EQ(h.widget("lblName").font().family(), "Liberation Sans") << "the window font, MS Sans Serif";
 
     // Colours: plain values, system colours from the palette, default left alone.
     auto& sw = h.widget<QLineEdit>("txtSwitch");
@@ -226,20 +228,60 @@ TEST(QtView, DrawsTheModelWindowAtItsTwipsGeometryWithItsFontsColoursAndMenus) {
     EXPECT_TRUE(shot.save(QCoreApplication::applicationDirPath() + "/qtview_window.png"));
 }
 
+TEST(QtView, TheToolbarDocksToTheTopAndSpansTheClientAreaAsTheWindowGrows) {
+    ViewHarness h;
+    const qtview::TwipScale& s = h.view->scale();
+    auto& bar = h.widget("tbrTools");
+    QWidget& client = *bar.parentWidget();
+    EXPECT_EQ(bar.geometry(), QRect(0, 0, client.width(), s.px(495)));
+    h.top().resize(h.top().width() + 240, h.top().height() + 60);
+    QApplication::processEvents();
+    EXPECT_GE(client.width(), s.px(4920) + 240);
+    EXPECT_EQ(bar.geometry(), QRect(0, 0, client.width(), s.px(495)));
+    // What it holds keeps its designed place.
+    EXPECT_EQ(h.widget("cmdGo").geometry(), QRect(0, 0, s.px(900), s.px(495)));
+}
+
+// What is on the screen, not a fresh rendering: a row the view forgot to
+// repaint still shows there as it was.
+TEST(QtView, AListRowLeftByTheSelectionIsPaintedPlainAgain) {
+    ViewHarness h;
+    auto& list = h.widget<QListWidget>("lstFormat");
+    h.app.userFocus(h.w.control("lstFormat"), forms::FocusSource::Mouse);
+    for (int i = 0; i < 3; ++i) {
+        h.app.userKey(forms::key::Down);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(h.w.listBox("lstFormat").listIndex(), 2);
+    const QImage screen = h.top().screen()->grabWindow(h.top().winId()).toImage();
+    const QColor highlight = list.palette().color(QPalette::Active, QPalette::Highlight);
+    auto highlighted = [&](int row) {
+        const QRect r = list.visualItemRect(list.item(row));
+        const QPoint p = list.viewport()->mapTo(&h.top(), QPoint(r.right() - 4, r.center().y()));
+        const QColor c = screen.pixelColor(p * screen.devicePixelRatio());
+        return std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green()) +
+                   std::abs(c.blue() - highlight.blue()) < 24;
+    };
+    EXPECT_FALSE(highlighted(0));
+    EXPECT_FALSE(highlighted(1));
+    EXPECT_TRUE(highlighted(2));
+}
+
 TEST(QtView, ClicksTypingAndPicksReachTheModelAsAPersonGivesThem) {
     ViewHarness h;
     // A real button click: focus, then MouseDown and Click.
     h.widget<QPushButton>("cmdGo").click();
     EXPECT_EQ(h.take(), (V{"txtName.LostFocus", "cmdGo.GotFocus", "cmdGo.MouseDown", "cmdGo.Click"}));
 
-    // A press into the box moves the focus there; typing goes through the model.
+    // A press into the box moves the focus there and, released, clicks it;
+    // typing goes through the model.
     auto& name = h.widget<QLineEdit>("txtName");
     click(name, {5, 5});
     type(h.top(), QString::fromUtf8("a\u00e9"));
     EXPECT_EQ(h.w.textBox("txtName").text(), "a\xE9");
     EXPECT_EQ(name.text(), QString::fromUtf8("a\u00e9"));
-    EXPECT_EQ(h.take(), (V{"cmdGo.LostFocus", "txtName.GotFocus", "txtName.MouseDown", "txtName.KeyPress 97",
-                           "txtName.Change", "txtName.KeyPress 233", "txtName.Change"}));
+    EXPECT_EQ(h.take(), (V{"cmdGo.LostFocus", "txtName.GotFocus", "txtName.MouseDown", "txtName.Click",
+                           "txtName.KeyPress 97", "txtName.Change", "txtName.KeyPress 233", "txtName.Change"}));
     key(h.top(), Qt::Key_Backspace);
     EXPECT_EQ(h.w.textBox("txtName").text(), "a");
     EXPECT_EQ(name.text(), "a");
@@ -278,6 +320,86 @@ TEST(QtView, ClicksTypingAndPicksReachTheModelAsAPersonGivesThem) {
     // A menu command, chosen in Qt.
     h.view->action(h.w.menu("mnuSort"))->trigger();
     EXPECT_EQ(h.take(), (V{"mnuSort.Click"}));
+}
+
+// A person mends a typo inside a word: the mouse and the selecting keys set
+// the model's insertion point and selection, and typing replaces what is
+// selected.
+TEST(QtView, ClicksDragsAndSelectingKeysEditInsideTheText) {
+    ViewHarness h;
+    auto& model = h.w.textBox("txtName");
+    model.setText("The Godfther Part II");
+    auto& name = h.widget<QLineEdit>("txtName");
+    QApplication::processEvents();
+    const auto at = [&](int index) { return pointAt(name, index); };
+
+    click(name, at(8)); // between "Godf" and "ther"
+    EXPECT_EQ(model.selStart(), 8u);
+    type(h.top(), "a");
+    EXPECT_EQ(model.text(), "The Godfather Part II");
+    EXPECT_EQ(name.cursorPosition(), 9);
+
+    struct Step {
+        int qtKey;
+        Qt::KeyboardModifiers mods;
+        std::size_t selStart, selLength;
+    };
+    const Step steps[] = {
+        {Qt::Key_End, {}, 21, 0},
+        {Qt::Key_Left, Qt::ShiftModifier, 20, 1},
+        {Qt::Key_Left, Qt::ShiftModifier, 19, 2},
+        {Qt::Key_Home, Qt::ShiftModifier, 0, 21},
+        {Qt::Key_Right, {}, 21, 0}, // drops the selection at its far end
+        {Qt::Key_Home, {}, 0, 0},
+        {Qt::Key_End, Qt::ShiftModifier, 0, 21},
+        {Qt::Key_Left, {}, 0, 0},
+        {Qt::Key_Right, Qt::ShiftModifier, 0, 1},
+        {Qt::Key_A, Qt::ControlModifier, 0, 21},
+    };
+    for (const auto& s : steps) {
+        key(h.top(), s.qtKey, s.mods);
+        EXPECT_EQ(model.selStart(), s.selStart) << s.qtKey;
+        EXPECT_EQ(model.selLength(), s.selLength) << s.qtKey;
+        EXPECT_EQ(name.selectionLength(), static_cast<int>(s.selLength)) << "shown as the model holds it";
+    }
+
+    // A drag from "Part" to the end selects it; typing replaces it.
+    QMouseEvent press(QEvent::MouseButtonPress, at(14), name.mapToGlobal(QPointF(at(14))), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&name, &press);
+    const QPoint end = at(21) + QPoint(20, 0);
+    QMouseEvent move(QEvent::MouseMove, end, name.mapToGlobal(QPointF(end)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&name, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, end, name.mapToGlobal(QPointF(end)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&name, &release);
+    EXPECT_EQ(model.selStart(), 14u);
+    EXPECT_EQ(model.selLength(), 7u);
+    type(h.top(), "I");
+    EXPECT_EQ(model.text(), "The Godfather I");
+
+    // A double click selects the word under the pointer and clicks once.
+    h.take();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at(5), name.mapToGlobal(QPointF(at(5))), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    click(name, at(5));
+    QCoreApplication::sendEvent(&name, &twice);
+    QMouseEvent up(QEvent::MouseButtonRelease, at(5), name.mapToGlobal(QPointF(at(5))), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&name, &up);
+    EXPECT_EQ(model.selStart(), 4u);
+    EXPECT_EQ(model.selLength(), 9u);
+    EXPECT_EQ(h.take(), (V{"txtName.MouseDown", "txtName.Click"}));
+
+    // Ctrl+C copies the selection; Ctrl+V pastes, cut to what MaxLength leaves.
+    key(h.top(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Godfather");
+    model.setMaxLength(20);
+    key(h.top(), Qt::Key_End);
+    key(h.top(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(model.text(), "The Godfather IGodfa");
+    EXPECT_EQ(name.text(), "The Godfather IGodfa");
 }
 
 TEST(QtView, KeysGoToTheModelWhichDecidesWhereTheFocusGoes) {

@@ -178,6 +178,8 @@ TEST_F(FilesTest, WriteCutShortLeavesNoTornRecordAndNoPartialCopy) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
     FileStatus put = files_->put(1, 3, "third");
     FileStatus copied = files_->fileCopy("Big.Dat", "Copy.Dat");
+    write("Old.Dat", "the old copy");
+    FileStatus replaced = files_->fileCopy("Big.Dat", "Old.Dat");
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -185,6 +187,10 @@ TEST_F(FilesTest, WriteCutShortLeavesNoTornRecordAndNoPartialCopy) {
     EXPECT_EQ(read("Movkem.Dat"), "record1 ");
     EXPECT_EQ(copied.message, "Cannot write \"Copy.Dat\": File too large");
     EXPECT_FALSE(fs::exists(path("Copy.Dat")));
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(read("Old.Dat"), "the old copy") << "a copy cut short must leave the old copy whole";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 3)
+        << "no temporary file is left behind";
 }
 
 // --- numbers -----------------------------------------------------------------

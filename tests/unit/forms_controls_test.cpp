@@ -134,3 +134,63 @@ TEST(FormsText, EditingHappensAtTheInsertionPoint) {
     EXPECT_EQ(a.text(), "Fathe ");
     EXPECT_EQ(t.take(), (V{"txtA.KeyPress 32", "txtA.Change"}));
 }
+
+TEST(FormsText, MaxLengthStopsTypingAndCutsAPasteButNeverAWriteFromCode) {
+    TestWindow t;
+    auto& a = t.w.textBox("txtA");
+    a.setMaxLength(4);
+    t.app.userFocus(a, forms::FocusSource::Mouse);
+    t.app.userType("Heat!");
+    EXPECT_EQ(a.text(), "Heat");
+    EXPECT_EQ(t.dialogs.beeps(), 1);
+    a.setSelection(0, 1); // typing over a selection fits
+    t.app.userType("B");
+    EXPECT_EQ(a.text(), "Beat");
+    EXPECT_EQ(t.dialogs.beeps(), 1);
+
+    struct Case {
+        std::string before, pasted;
+        std::size_t selStart, selLength;
+        std::string after;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"", "Ran", 0, 0, "Ran", 0},
+        {"Up", "Zulu", 1, 0, "UZup", 1},    // cut to the room left, at the insertion point
+        {"Alien", "Heat", 0, 5, "Heat", 0}, // in place of the selection
+        {"", "Ran\r\nHeat", 0, 0, "Ran", 0}, // one line into a single-line box
+        {"", "A\tB", 0, 0, "AB", 0},        // no control character
+        {"Ran", "Z", 3, 0, "RanZ", 0},
+        {"Rans", "Z", 4, 0, "Rans", 1},
+    };
+    for (const auto& c : cases) {
+        a.setText(c.before);
+        a.setSelection(c.selStart, c.selLength);
+        const int beepsBefore = t.dialogs.beeps();
+        t.app.userPaste(c.pasted);
+        EXPECT_EQ(a.text(), c.after) << c.before << " + " << c.pasted;
+        EXPECT_EQ(t.dialogs.beeps() - beepsBefore, c.beeps) << c.before << " + " << c.pasted;
+    }
+
+    a.setText("Vertigo");
+    EXPECT_EQ(a.text(), "Vertigo");
+    EXPECT_EQ(a.property("MaxLength"), "4");
+}
+
+TEST(FormsText, PasteIsCtrlVAndAKeyPressProcedureMayCancelIt) {
+    TestWindow t;
+    auto& a = t.w.textBox("txtA");
+    t.app.userFocus(a, forms::FocusSource::Mouse);
+    t.take();
+    a.events().keyPress = [&](int, int& k) {
+        t.log.push_back("KeyPress " + std::to_string(k));
+        k = 0;
+    };
+    t.app.userPaste("Alien");
+    EXPECT_EQ(a.text(), "");
+    EXPECT_EQ(t.take(), (V{"KeyPress 22"}));
+    a.events().keyPress = nullptr;
+    t.app.userPaste("Alien");
+    EXPECT_EQ(a.text(), "Alien");
+    EXPECT_EQ(t.take(), (V{"txtA.Change"}));
+}

@@ -137,8 +137,10 @@ TEST_F(SortRunTest, RunRebuildsEveryIndexAndCountFile) {
     EXPECT_EQ(caption("lblSorting"), "\n\rSorting VHS");
     EXPECT_EQ(caption("lblNumrec"), " 2");
     EXPECT_EQ(caption("lblRetcode"), " 0");
-    EXPECT_EQ(f().s.ViewMode, "DVDkem");
-    EXPECT_EQ(f().files.nameOf(2), "VHSkem.Dat");
+    // Every index the run opened is closed again, and no view is left up.
+    EXPECT_EQ(f().s.ViewMode, "");
+    EXPECT_EQ(f().s.IndexPos, 0);
+    EXPECT_FALSE(f().files.isOpen(2));
     EXPECT_EQ(dialogs_.beeps(), 4);
     EXPECT_TRUE(dialogs_.shown().empty());
     for (const auto& pass : browse::kSortPasses) {
@@ -170,7 +172,7 @@ TEST_F(SortRunTest, SortMenuEmptiesTheStatusAndRepeatsByteForByte) {
     EXPECT_TRUE(f().ctl("lblSorting").visible());
     EXPECT_EQ(caption("lblsorted"), "No. Titles  4  -    No. DVDS  2  -    No.Laser discs  1  -    No.VHS  2");
     EXPECT_EQ(f().s.CurrentRecord, 4);
-    EXPECT_EQ(f().s.IndexPos, 3);
+    EXPECT_EQ(f().s.IndexPos, 0); // the view up before the run ends with it
 
     std::vector<std::string> first;
     for (const auto& pass : browse::kSortPasses) first.push_back(read(std::string(pass.indexFile)));
@@ -322,7 +324,7 @@ TEST_F(SortRunTest, LeavingYourRatingFollowsModeAndSwitches) {
             EXPECT_EQ(dialogs_.beeps(), 0);
         }
         // Only browsing touches nothing, not even the open index.
-        EXPECT_EQ(f().files.isOpen(2), row.outcome != Notice);
+        EXPECT_EQ(f().files.isOpen(2), row.outcome == Nothing);
         if (row.outcome == Notice) {
             EXPECT_EQ(caption("lblSorting"), "AUTO SAVE IS OFF!  When the last text box is filled in and the tab key "
                                              "pressed, you will have to manually save and sort this record.");

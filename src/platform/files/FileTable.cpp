@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -366,22 +367,29 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     if (faulty(FileOp::Write, to)) return osFailure("Cannot write", to, ENOSPC);
     int in = openRegular(pathOf(from), O_RDONLY);
     if (in < 0) return osFailure("Cannot open", from, errno);
-    struct stat source {}, target {};
+    struct stat source {}, existing {};
     ::fstat(in, &source);
     // Opening the target would cut the source to nothing before a byte is read.
-    if (::stat(pathOf(to).c_str(), &target) == 0 && target.st_dev == source.st_dev &&
-        target.st_ino == source.st_ino) {
+    if (::stat(pathOf(to).c_str(), &existing) == 0 && existing.st_dev == source.st_dev &&
+        existing.st_ino == source.st_ino) {
         ::close(in);
         return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) +
                                        ": they are the same file",
                                    EINVAL);
     }
-    int out = openRetrying(pathOf(to), O_WRONLY | O_CREAT | O_TRUNC);
+    // The copy goes to a temporary file beside the target and is renamed over
+    // it only when whole: a disk that fills up leaves the old copy as it was.
+    const std::string target = pathOf(to);
+    std::string temporary = (std::filesystem::path(target).parent_path() /
+                             ("." + std::filesystem::path(target).filename().string() + ".XXXXXX"))
+                                .string();
+    int out = ::mkstemp(temporary.data());
     if (out < 0) {
         int error = errno;
         ::close(in);
         return osFailure("Cannot open", to, error);
     }
+    ::fchmod(out, source.st_mode & 0777);
     std::string chunk(kChunk, '\0');
     FileStatus status = FileStatus::success();
     for (std::int64_t at = 0;;) {
@@ -398,12 +406,21 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
         at += got;
     }
     ::close(in);
-    struct stat written {};
-    bool regular = ::fstat(out, &written) == 0 && S_ISREG(written.st_mode);
+    if (status && ::fsync(out) != 0) status = osFailure("Cannot write", to, errno);
     if (::close(out) != 0 && status) status = osFailure("Cannot write", to, errno);
-    // A cut-off copy must not pass for the file; a device stays, of course.
-    if (!status && regular) ::unlink(pathOf(to).c_str());
+    if (status && ::rename(temporary.c_str(), target.c_str()) != 0) status = osFailure("Cannot write", to, errno);
+    if (!status) ::unlink(temporary.c_str());
     return status;
+}
+
+FileStatus FileTable::fileDateTime(const std::string& name, std::time_t& when, std::int64_t& length) const {
+    if (faulty(FileOp::Read, name)) return osFailure("Cannot read", name, EIO);
+    struct stat st {};
+    if (::stat(pathOf(name).c_str(), &st) != 0) return osFailure("Cannot open", name, errno);
+    if (S_ISDIR(st.st_mode)) return osFailure("Cannot open", name, EISDIR);
+    when = st.st_mtime;
+    length = st.st_size;
+    return FileStatus::success();
 }
 
 FileStatus FileTable::readFirstItem(int number, const std::string& name, std::string& item) {

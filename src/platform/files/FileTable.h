@@ -6,6 +6,7 @@
 // message the caller can show.
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,9 +105,13 @@ public:
     void close(int number);
     void closeAll();
 
-    // Copies every byte, replacing `to`. A copy cut short is removed again;
-    // copying a file onto itself fails and leaves it whole.
+    // Copies every byte, replacing `to`. The copy is written beside `to`
+    // under a temporary name and renamed into place once whole, so a copy
+    // cut short leaves the old `to` as it was; copying a file onto itself
+    // fails and leaves it whole.
     FileStatus fileCopy(const std::string& from, const std::string& to);
+    // The date and time of last change and the length of a named file.
+    FileStatus fileDateTime(const std::string& name, std::time_t& when, std::int64_t& length) const;
 
     // Convenience for one-line files: opens `name` as number, reads its first
     // item, closes it.

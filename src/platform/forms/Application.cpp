@@ -142,6 +142,12 @@ void Application::userMouseDown(Control& c, int button, int shift, int x, int y)
     c.raiseMouseDown(button, shift, x, y);
 }
 
+void Application::userMouseUp(Control& c, int button, int shift, int x, int y, bool thenClick) {
+    if (!takesInput(c.window()) || !c.effectivelyVisible()) return;
+    c.raiseMouseUp(button, shift, x, y);
+    if (thenClick && button == mouse::Left && c.effectivelyEnabled()) c.raiseClick();
+}
+
 void Application::userClick(Control& c) {
     if (!takesInput(c.window()) || !c.effectivelyVisible() || !c.effectivelyEnabled()) return;
     if (c.canTakeFocus()) userFocus(c, FocusSource::Mouse);
@@ -155,6 +161,13 @@ void Application::userPickItem(ListBox& list, int item) {
     list.setListIndex(item);
     list.raiseMouseDown(mouse::Left, 0, 0, 0);
     list.raiseMouseUp(mouse::Left, 0, 0, 0);
+}
+
+void Application::userDblClick(Control& c) {
+    if (ended_ || !c.effectivelyVisible() || !c.effectivelyEnabled()) return;
+    if (c.canTakeFocus()) userFocus(c, FocusSource::Mouse);
+    c.raiseDblClick();
+    c.dblClickEffect();
 }
 
 static int keyCodeOf(unsigned char ch) {
@@ -175,6 +188,19 @@ void Application::userType(const std::string& text) {
         code = keyCodeOf(ch);
         target->raiseKeyUp(code, 0);
     }
+}
+
+void Application::userPaste(const std::string& text) {
+    Control* target = focusedControl();
+    if (ended_ || !target) return;
+    constexpr int kCtrlV = 22;
+    int code = 'V';
+    target->raiseKeyDown(code, shift::Ctrl);
+    int ascii = kCtrlV;
+    target->raiseKeyPress(ascii);
+    if (ascii == kCtrlV && target->effectivelyEnabled()) target->pasteEffect(text);
+    code = 'V';
+    target->raiseKeyUp(code, shift::Ctrl);
 }
 
 // An access key is Alt with a letter or a digit; key codes of letters are

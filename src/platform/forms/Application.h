@@ -144,10 +144,18 @@ public:
     // User input.
     void userClick(Control& c);
     void userMouseDown(Control& c, int button = mouse::Left, int shift = 0, int x = 0, int y = 0);
+    // The release of a press that began on c: MouseUp, and for the left
+    // button then Click (none after a double click: thenClick false).
+    void userMouseUp(Control& c, int button, int shift, int x, int y, bool thenClick = true);
     void userPickItem(ListBox& list, int item);
+    // A double click: the first press's focus move, then DblClick.
+    void userDblClick(Control& c);
     void userFocus(Control& c, FocusSource source);
     void userType(const std::string& text);   // into the focused control
     void userKey(int keyCode, int shift = 0); // KeyDown, KeyPress, KeyUp, then the key's effect
+    // Ctrl+V: KeyDown V, KeyPress 22 (a procedure may cancel it), then the
+    // text pasted into a focused text box (TextBox::paste), KeyUp V.
+    void userPaste(const std::string& text);
     AccessKeyAnswer userAccessKey(char letter); // Alt+letter
     void userMenu(MenuItem& m);
     void userClose(Window& w);

@@ -31,6 +31,7 @@ void Control::reset(const ControlDef& def) {
     tabStop_ = def.tabStop;
     helpId_ = def.helpId;
     cancel_ = def.cancelButton;
+    transparent_ = def.transparent;
 }
 
 Application& Control::app() const { return window_.app(); }
@@ -152,6 +153,8 @@ void Control::editEffect(int, int) {}
 
 bool Control::keyEffect(int, int) { return false; }
 
+void Control::pasteEffect(const std::string&) {}
+
 bool Control::focusable() const { return canTakeFocus() && effectivelyVisible() && effectivelyEnabled(); }
 
 bool Control::hasFocus() const { return window_.focused() == this; }
@@ -163,6 +166,10 @@ void Control::run(const std::function<void()>& body) { app().raise(body); }
 void Control::raiseClick() {
     if (!events_.click || !effectivelyEnabled()) return;
     run([&] { events_.click(index_); });
+}
+void Control::raiseDblClick() {
+    if (!events_.dblClick || !effectivelyEnabled()) return;
+    run([&] { events_.dblClick(index_); });
 }
 void Control::raiseChange() {
     if (!events_.change) return;

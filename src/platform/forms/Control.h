@@ -30,7 +30,7 @@ namespace forms {
 // The event procedures of one control. A control array shares one set; each
 // procedure gets the element's index (-1 for a plain control).
 struct ControlEvents {
-    std::function<void(int index)> click, change, gotFocus, lostFocus;
+    std::function<void(int index)> click, dblClick, change, gotFocus, lostFocus;
     std::function<void(int index, int& keyAscii)> keyPress;
     std::function<void(int index, int& keyCode, int shift)> keyDown, keyUp;
     std::function<void(int index, int button, int shift, int x, int y)> mouseDown, mouseUp, mouseMove;
@@ -90,6 +90,8 @@ public:
     int helpContextId() const { return helpId_; }
     void setHelpContextId(int);
     bool cancelButton() const { return cancel_; }
+    // A label that draws no background: what lies beneath shows through.
+    bool transparent() const { return transparent_; }
 
     // The access key: the letter after a single "&" of the caption, upper-cased; 0 for none.
     char accessKey() const;
@@ -111,6 +113,9 @@ public:
     // A mouse click, after the focus moved here (if the kind takes it) and
     // MouseDown ran. By default MouseUp, then Click.
     virtual void clickEffect();
+    // A double click, after its DblClick ran: nothing by default (a folder
+    // list opens the folder).
+    virtual void dblClickEffect() {}
     // A key's effect on the content, after KeyDown (and KeyPress) and before
     // KeyUp: `ascii` is the character KeyPress let through, 0 for a key with
     // none (Delete). Typing into a text box goes here. Nothing by default.
@@ -119,6 +124,9 @@ public:
     // insertion point or the selection, pressing a button). Returns false to
     // leave the key to the window (Tab, Escape, F1): the default.
     virtual bool keyEffect(int keyCode, int shift);
+    // Ctrl+V with `text` on the clipboard, after KeyPress let it through.
+    // Nothing by default.
+    virtual void pasteEffect(const std::string& text);
     bool hasFocus() const;
     // Moves the focus here from code (SetFocus).
     void setFocus();
@@ -127,6 +135,7 @@ public:
 
     // Raised by the run time.
     void raiseClick();
+    void raiseDblClick();
     void raiseChange();
     void raiseGotFocus();
     void raiseLostFocus();
@@ -176,6 +185,7 @@ private:
     bool tabStop_ = true;
     int helpId_ = 0;
     bool cancel_ = false;
+    bool transparent_ = false;
     ControlEvents events_;
 };
 

@@ -2,9 +2,13 @@
 
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/CommandButton.h"
+#include "platform/forms/DirListBox.h"
+#include "platform/forms/DriveListBox.h"
+#include "platform/forms/FileListBox.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/OptionButton.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/TextBox.h"
 #include "platform/forms/WindowDef.h"
 
@@ -27,8 +31,12 @@ constexpr KindRow kKinds[] = {
     {ControlKind::OptionButton, "option button", make<OptionButton>},
     {ControlKind::CheckBox, "check box", make<CheckBox>},
     {ControlKind::ListBox, "list box", make<ListBox>},
-    {ControlKind::Image, "image", make<Control>},
+    {ControlKind::Image, "image", make<Image>},
     {ControlKind::Toolbar, "toolbar", make<Control>},
+    {ControlKind::PictureButton, "picture button", make<PictureButton>},
+    {ControlKind::DriveList, "drive list", make<DriveListBox>},
+    {ControlKind::DirList, "folder list", make<DirListBox>},
+    {ControlKind::FileList, "file list", make<FileListBox>},
 };
 
 const KindRow* rowOf(ControlKind k) {

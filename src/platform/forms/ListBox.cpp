@@ -65,7 +65,15 @@ void ListBox::setListIndex(int i) {
     listIndex_ = i;
     syncText();
     changed(Prop::ListIndex);
-    raiseClick();
+    selectionChanged();
+}
+
+void ListBox::setItems(std::vector<std::string> items, int select) {
+    items_ = std::move(items);
+    listIndex_ = select >= 0 && select < listCount() ? select : -1;
+    changed(Prop::Items);
+    changed(Prop::ListIndex);
+    syncText();
 }
 
 void ListBox::setText(const std::string& t) {

@@ -40,6 +40,12 @@ public:
     std::optional<std::string> property(std::string_view name) const override;
     void reset(const ControlDef& def) override;
 
+protected:
+    // Replaces the items; the selection goes to `select` without an event.
+    void setItems(std::vector<std::string> items, int select);
+    // A change of the selection: Click for a list box.
+    virtual void selectionChanged() { raiseClick(); }
+
 private:
     void syncText();
     bool sorted_ = false;

@@ -15,15 +15,20 @@ void OptionButton::reset(const ControlDef& def) {
 
 void OptionButton::setValue(bool v) {
     if (v == value_) return;
+    showValue(v);
+    if (v) raiseClick();
+}
+
+void OptionButton::showValue(bool v) {
+    if (v == value_) return;
     value_ = v;
     changed(Prop::Value);
     if (!v) return;
     // One option of a group (same container) is selected at a time.
     for (auto& c : window().controls()) {
         auto* other = dynamic_cast<OptionButton*>(c.get());
-        if (other && other != this && other->container() == container()) other->setValue(false);
+        if (other && other != this && other->container() == container()) other->showValue(false);
     }
-    raiseClick();
 }
 
 void OptionButton::accessKeyEffect(bool) {

@@ -12,6 +12,9 @@ public:
     OptionButton(Window& w, const ControlDef& def);
     bool value() const { return value_; }
     void setValue(bool v);
+    // Selects or clears it as setValue does, but runs no Click: for a
+    // procedure that has already done what the Click would do.
+    void showValue(bool v);
 
     bool canTakeFocus() const override { return true; }
     void accessKeyEffect(bool only) override;

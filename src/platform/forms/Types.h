@@ -16,6 +16,10 @@ enum class ControlKind {
     ListBox,
     Image,
     Toolbar, // a container; controls name it as their container
+    PictureButton,
+    DriveList,
+    DirList,
+    FileList,
 };
 
 const char* kindName(ControlKind);
@@ -28,12 +32,15 @@ inline constexpr Color kSystemColorBit = static_cast<Color>(0x80000000u);
 inline constexpr Color kMenuBarColor = kSystemColorBit | 4;   // COLOR_MENU
 inline constexpr Color kWindowColor = kSystemColorBit | 5;    // COLOR_WINDOW
 inline constexpr Color kWindowTextColor = kSystemColorBit | 8;
+inline constexpr Color kCaptionTextColor = kSystemColorBit | 9; // COLOR_CAPTIONTEXT
 inline constexpr Color kButtonFaceColor = kSystemColorBit | 15;
 inline constexpr Color kButtonTextColor = kSystemColorBit | 18;
 inline constexpr Color kBlue = 16711680;
 inline constexpr Color kWhite = 16777215;
 inline constexpr Color kYellow = 65535;
 inline constexpr Color kBlack = 0;
+inline constexpr Color kRed = 255;
+inline constexpr Color kLightGrey = 12632256; // RGB 192, 192, 192
 inline bool isSystemColor(Color c) { return (c & kSystemColorBit) != 0; }
 
 enum class Alignment { Left = 0, Right = 1, Center = 2 };

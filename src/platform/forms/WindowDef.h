@@ -30,6 +30,10 @@ struct ControlDef {
     bool sorted = false;        // list boxes
     bool multiLine = false;     // text boxes
     bool cancelButton = false;  // command button answering Escape
+    bool transparent = false;   // labels: no background of their own drawn (BackStyle 0)
+    // Images and picture buttons: the name of the picture the view draws on
+    // them. Pictures carry no behaviour.
+    std::string_view picture;
 };
 
 struct MenuDef {
@@ -50,6 +54,7 @@ struct WindowDef {
     Font font; // the window's default font
     std::span<const ControlDef> controls;
     std::span<const MenuDef> menus;
+    std::string_view picture; // drawn over the whole client area, under the controls
 };
 
 } // namespace forms

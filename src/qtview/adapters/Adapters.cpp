@@ -11,6 +11,8 @@ const ControlAdapter& checkBoxAdapter();
 const ControlAdapter& listBoxAdapter();
 const ControlAdapter& imageAdapter();
 const ControlAdapter& toolbarAdapter();
+const ControlAdapter& pictureButtonAdapter();
+const ControlAdapter& driveListAdapter();
 
 namespace {
 
@@ -28,6 +30,11 @@ constexpr AdapterRow kAdapters[] = {
     {forms::ControlKind::ListBox, listBoxAdapter},
     {forms::ControlKind::Image, imageAdapter},
     {forms::ControlKind::Toolbar, toolbarAdapter},
+    {forms::ControlKind::PictureButton, pictureButtonAdapter},
+    {forms::ControlKind::DriveList, driveListAdapter},
+    // Folder and file lists are lists of items to Qt too.
+    {forms::ControlKind::DirList, listBoxAdapter},
+    {forms::ControlKind::FileList, listBoxAdapter},
 };
 
 } // namespace

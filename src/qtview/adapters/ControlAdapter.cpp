@@ -19,6 +19,12 @@ bool ControlAdapter::press(QtView& view, forms::Control& c, QWidget&, QMouseEven
     return true;
 }
 
+void ControlAdapter::drag(QtView&, forms::Control&, QWidget&, QMouseEvent&) const {}
+
+bool ControlAdapter::release(QtView&, forms::Control&, QWidget&, QMouseEvent& e, int, int) const {
+    return !(qtClicks() && e.button() == Qt::LeftButton);
+}
+
 int modelButton(const QMouseEvent& e) {
     switch (e.button()) {
     case Qt::RightButton: return forms::mouse::Right;

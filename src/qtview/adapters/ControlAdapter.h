@@ -46,6 +46,14 @@ public:
     // is a click, other buttons a MouseDown.
     virtual bool press(QtView& view, forms::Control& c, QWidget& target, QMouseEvent& e, int x, int y) const;
 
+    // The pointer moved over the widget with the left button held (a drag
+    // that began on it). Nothing by default.
+    virtual void drag(QtView& view, forms::Control& c, QWidget& target, QMouseEvent& e) const;
+
+    // The release of a press on the widget; returns true to keep the event
+    // from Qt. By default only buttons let Qt see it (their clicked signal).
+    virtual bool release(QtView& view, forms::Control& c, QWidget& target, QMouseEvent& e, int x, int y) const;
+
     // Buttons keep Qt's own press and release, so the person sees them go
     // down; their clicked signal is then the input.
     virtual bool qtClicks() const { return false; }

@@ -1,17 +1,21 @@
-// An image: an empty picture frame for now; it shows no text.
+// An image: its picture, drawn to fill the control; it shows no text.
+#include "platform/forms/PictureButton.h"
+#include "qtview/Pictures.h"
 #include "qtview/adapters/ControlAdapter.h"
 
-#include <QLabel>
 
 namespace qtview {
 
+
 class ImageAdapter : public ControlAdapter {
 public:
-    QWidget* create(forms::Control&, QWidget* parent) const override {
-        auto* picture = new QLabel(parent);
-        picture->setMargin(0);
-        picture->setTextInteractionFlags(Qt::NoTextInteraction);
-        return picture;
+    QWidget* create(forms::Control& c, QWidget* parent) const override {
+        auto* image = dynamic_cast<forms::Image*>(&c);
+        return new PictureWidget(image ? image->picture() : std::string(), parent);
+    }
+    // An image has no background of its own: the window shows around its picture.
+    bool sync(const QtView&, forms::Control&, QWidget&, forms::Prop p) const override {
+        return p == forms::Prop::BackColor || p == forms::Prop::ForeColor;
     }
 };
 

@@ -7,7 +7,6 @@
 
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QSignalBlocker>
 
 namespace qtview {
 
@@ -25,7 +24,9 @@ public:
     bool sync(const QtView&, forms::Control& c, QWidget& shown, forms::Prop p) const override {
         auto& model = static_cast<forms::ListBox&>(c);
         auto& list = static_cast<QListWidget&>(shown);
-        QSignalBlocker blockModel(list.selectionModel());
+        // The list's own signals are blocked (nothing echoes back to the
+        // model); its selection model's must not be: through them the list
+        // repaints the rows the selection leaves, which otherwise stay blue.
         switch (p) {
         case forms::Prop::Items:
             list.clear();
@@ -45,6 +46,7 @@ public:
         const int row = shown && &target == shown->viewport() ? shown->indexAt(e.position().toPoint()).row() : -1;
         if (e.button() == Qt::LeftButton && row >= 0) {
             view.app().userPickItem(model, row);
+            if (e.type() == QEvent::MouseButtonDblClick) view.app().userDblClick(model);
         } else {
             view.app().userFocus(c, forms::FocusSource::Mouse);
             view.app().userMouseDown(c, modelButton(e), modelShift(e), x, y);

@@ -21,7 +21,8 @@ QString plainText(const std::string& cp1252) {
 }
 
 // The model's insertion point and selection, shown in the line edit that
-// holds the focus. Any other box shows its text from the start, as the
+// holds the focus: the cursor stands at the insertion point, at either end
+// of the selection. Any other box shows its text from the start, as the
 // platform's boxes do after their text is set: a title longer than its grid
 // cell shows its first words, not its last. The insertion point comes back
 // with the focus.
@@ -30,11 +31,23 @@ void showSelection(forms::TextBox& box, QLineEdit& line) {
         line.setCursorPosition(0);
         return;
     }
-    const int start = static_cast<int>(box.selStart());
-    const int length = static_cast<int>(box.selLength());
-    if (length > 0) line.setSelection(start, length);
-    else line.setCursorPosition(start);
+    const int anchor = static_cast<int>(box.selAnchor());
+    const int caret = static_cast<int>(box.insertionPoint());
+    if (anchor != caret) line.setSelection(anchor, caret - anchor);
+    else line.setCursorPosition(caret);
 }
+
+// The model's text box and its line edit, when the box has the focus: only
+// then do the mouse's presses and drags place the insertion point.
+std::pair<forms::TextBox*, QLineEdit*> focusedLine(QtView& view, forms::Control& c) {
+    auto* line = qobject_cast<QLineEdit*>(view.widget(c));
+    if (!line || !c.hasFocus()) return {nullptr, nullptr};
+    return {static_cast<forms::TextBox*>(&c), line};
+}
+
+// The property that marks a line edit between a double click and its
+// release, which raises no second Click.
+constexpr char kDoubleClicked[] = "reelkeepDoubleClicked";
 
 } // namespace
 
@@ -93,20 +106,36 @@ public:
         }
     }
 
-    // Where the person put the cursor or selected with the mouse is where
-    // the model edits.
-    void beforeKey(forms::Control& c, QWidget& shown) const override {
-        auto* line = qobject_cast<QLineEdit*>(&shown);
-        if (!line) return;
-        const bool selected = line->hasSelectedText();
-        const int start = selected ? line->selectionStart() : line->cursorPosition();
-        const int length = selected ? static_cast<int>(line->selectedText().size()) : 0;
-        static_cast<forms::TextBox&>(c).setSelection(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
+    // A press takes the focus (the model's procedures may send it on);
+    // then, in the focused box, a left press puts the insertion point under
+    // the pointer (with Shift it selects up to there) and a double click
+    // selects the word.
+    bool press(QtView& view, forms::Control& c, QWidget& shown, QMouseEvent& e, int x, int y) const override {
+        const bool doubleClick = e.type() == QEvent::MouseButtonDblClick;
+        if (!doubleClick) view.app().userFocus(c, forms::FocusSource::Mouse);
+        if (auto [box, line] = focusedLine(view, c); box && e.button() == Qt::LeftButton) {
+            const auto at = static_cast<std::size_t>(line->cursorPositionAt(e.position().toPoint()));
+            if (doubleClick) box->selectWordAt(at);
+            else box->moveInsertionPoint(at, (e.modifiers() & Qt::ShiftModifier) != 0);
+        }
+        shown.setProperty(kDoubleClicked, doubleClick);
+        if (!doubleClick) view.app().userMouseDown(c, modelButton(e), modelShift(e), x, y);
+        return true;
     }
 
-    bool press(QtView& view, forms::Control& c, QWidget&, QMouseEvent& e, int x, int y) const override {
-        view.app().userFocus(c, forms::FocusSource::Mouse);
-        view.app().userMouseDown(c, modelButton(e), modelShift(e), x, y);
+    // Dragging with the left button held selects from where the press put
+    // the insertion point.
+    void drag(QtView& view, forms::Control& c, QWidget&, QMouseEvent& e) const override {
+        if (auto [box, line] = focusedLine(view, c); box) {
+            const QPoint p = line->mapFromGlobal(e.globalPosition().toPoint());
+            box->moveInsertionPoint(static_cast<std::size_t>(line->cursorPositionAt(p)), true);
+        }
+    }
+
+    bool release(QtView& view, forms::Control& c, QWidget& shown, QMouseEvent& e, int x, int y) const override {
+        const bool afterDoubleClick = shown.property(kDoubleClicked).toBool();
+        shown.setProperty(kDoubleClicked, false);
+        view.app().userMouseUp(c, modelButton(e), modelShift(e), x, y, !afterDoubleClick);
         return true;
     }
 };

@@ -1,0 +1,19 @@
+#include "shell/FlagFiles.h"
+
+namespace shell {
+
+std::optional<std::string> ReadWord(app::MainForm& f, int number, const std::string& name) {
+    std::string item;
+    if (!f.files.readFirstItem(number, name, item)) return std::nullopt;
+    return item;
+}
+
+bool WriteWord(app::MainForm& f, int number, const std::string& name, const std::string& word) {
+    if (auto st = f.files.writeLine(number, name, word); !st) {
+        f.notice("The setting could not be saved: the file \"" + name + "\" cannot be written.\r\n" + st.message);
+        return false;
+    }
+    return true;
+}
+
+} // namespace shell

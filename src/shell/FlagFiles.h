@@ -1,0 +1,28 @@
+#pragma once
+// The one-line files of the start-up windows and the preferences, read and
+// written as the start-up windows and the Preference menu use them.
+//
+// A failed read is told apart from a read of an odd word: the start-up
+// windows skip a step whose read fails and keep the word they had. A failed
+// write leaves the setting as it was and tells the person so.
+
+#include "app/MainForm.h"
+
+#include <optional>
+#include <string>
+
+namespace shell {
+
+inline constexpr int kFlagFileNumber = 3;     // "Fo", "Fo1"
+inline constexpr int kColorFileNumber = 4;    // the four colour files
+inline constexpr int kSettingsFileNumber = 5; // "AutoSave", "AutoSort"
+
+// The first item of the file's first line; nullopt when the file is missing
+// or cannot be read (an empty line reads as the empty text).
+std::optional<std::string> ReadWord(app::MainForm& f, int number, const std::string& name);
+
+// Writes `word` and a line end as the file's one line. On failure tells the
+// person that the setting could not be saved and returns false.
+bool WriteWord(app::MainForm& f, int number, const std::string& name, const std::string& word);
+
+} // namespace shell

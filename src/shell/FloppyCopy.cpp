@@ -1,0 +1,251 @@
+#include "shell/FloppyCopy.h"
+
+#include "platform/forms/DirListBox.h"
+#include "platform/forms/DriveListBox.h"
+#include "platform/forms/FileListBox.h"
+#include "platform/clock/DateFormat.h"
+#include "platform/text/VbText.h"
+#include "records/CatalogRecord.h"
+#include "records/RecordCommands.h"
+#include "ui/SmallWindows.h"
+
+#include <cerrno>
+#include <filesystem>
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kNoDiskMessage =
+    "There is no disk in floppy drive, or wrong drive was selected. Insert disk and click ok.";
+constexpr const char* kLineBreak = "\n\r";
+constexpr int kRecordFileNumber = 1;
+
+// How a failure of the check or the copy is answered.
+enum class Outcome { Done, NotFound, InvalidArgument, Other };
+
+Outcome kindOf(const platform::FileStatus& st) {
+    if (st) return Outcome::Done;
+    if (st.osError == ENOENT) return Outcome::NotFound;
+    if (st.osError == EINVAL) return Outcome::InvalidArgument;
+    return Outcome::Other;
+}
+
+} // namespace
+
+class CopyWindow {
+public:
+    CopyWindow(app::MainForm& main, forms::Window& w, platform::Drives& drives)
+        : main_(main), w_(w), drives_(drives) {}
+
+    void wire();
+    void mnuCopy_Click();
+
+private:
+    forms::DirListBox& dir(const char* name) const { return static_cast<forms::DirListBox&>(w_.control(name)); }
+    forms::FileListBox& fileList(const char* name) const {
+        return static_cast<forms::FileListBox&>(w_.control(name));
+    }
+    forms::DriveListBox& drives() const { return static_cast<forms::DriveListBox&>(w_.control("Drive1")); }
+    app::MainState& s() const { return main_.s; }
+
+    void closeRecordFile();
+    void openRecordFile();
+
+    void Form_Load();
+    void Drive1_Change();
+    Outcome check();
+    Outcome copyFile();
+    Outcome askReplace(std::time_t targetTime, std::int64_t targetSize);
+    Outcome askCopy();
+    bool agreed(const std::string& question, platform::MsgIcon icon);
+    void newStart();
+
+    app::MainForm& main_;
+    forms::Window& w_;
+    platform::Drives& drives_;
+    std::time_t sourceTime_ = 0;
+    std::string targetFile_; // where the floppy's copy lies on this machine
+    std::string refusedWhy_; // why the record file may not be written, if it may not
+};
+
+// A catalogue that start-up opened read-only stays read-only when it comes back.
+void CopyWindow::closeRecordFile() {
+    auto& files = main_.files;
+    if (!files.isOpen(kRecordFileNumber)) return;
+    if (auto refused = files.writeRefusal(kRecordFileNumber); !refused) {
+        // The reason alone, after the "Cannot write "name": " the refusal puts before it.
+        const auto colon = refused.message.find("\": ");
+        refusedWhy_ = colon == std::string::npos ? refused.message : refused.message.substr(colon + 3);
+    }
+    files.close(kRecordFileNumber);
+}
+
+void CopyWindow::openRecordFile() {
+    auto& files = main_.files;
+    if (files.isOpen(kRecordFileNumber)) return;
+    if (auto st = files.openRandom(kRecordFileNumber, records::kRecordFile,
+                                   static_cast<int>(records::kRecordLength));
+        !st) {
+        main_.notice("The catalogue file cannot be opened again.\r\n" + st.message);
+        return;
+    }
+    if (!refusedWhy_.empty()) (void)files.refuseWrites(kRecordFileNumber, refusedWhy_);
+}
+
+void CopyWindow::mnuCopy_Click() {
+    closeRecordFile();
+    w_.show(true);
+}
+
+void CopyWindow::Form_Load() {
+    closeRecordFile();
+    s().CopyDeclined = 0;
+    w_.control("Dir2").setVisible(false);
+    w_.control("File2").setVisible(false);
+    dir("Dir1").setPath(main_.files.folder());
+    dir("Dir2").setPath(main_.files.folder());
+    fileList("File1").setPattern("*.dat");
+    fileList("File1").setPath(dir("Dir1").path());
+    for (auto name : {"lblCopy3", "lblCopy4", "lblCopy5", "lblCopy7"}) w_.control(name).setVisible(false);
+    drives().setEnabled(false);
+}
+
+void CopyWindow::Drive1_Change() {
+    closeRecordFile();
+    if (s().CopyDeclined == 1) return;
+
+    const std::string name = fileList("File1").fileName();
+    std::int64_t sourceSize = 0;
+    // The name is looked up in the catalogue's folder, whatever the folder
+    // list shows; a name that is not there is said so, not copied.
+    if (name.empty() || !main_.files.fileDateTime(name, sourceTime_, sourceSize)) {
+        main_.notice(name.empty() ? "Click on the file to copy first."
+                                  : "\"" + name + "\" is not in the catalogue's folder: choose a file there.");
+        return;
+    }
+    s().CopySourceName = name;
+    s().CopySourceDate = platform::DateTimeText(platform::LocalDateTime(sourceTime_));
+    s().CopyDrive = platform::UCase(drives().drive());
+    const std::string trimmed = platform::Trim(name);
+    s().CopyTargetPath = s().CopyDrive == "A:"   ? "A:\\" + trimmed
+                         : s().CopyDrive == "B:" ? "B:\\" + trimmed
+                                                 : name;
+
+    for (;;) {
+        Outcome outcome = check();
+        if (outcome == Outcome::NotFound) outcome = askCopy();
+        if (outcome == Outcome::Done) return;
+        const auto answer = main_.msg(kNoDiskMessage, platform::MsgButtons::OkCancel, platform::MsgIcon::Exclamation);
+        if (answer == platform::MsgResult::Cancel) {
+            // Giving up: the window goes, the record file comes back.
+            w_.unload();
+            return;
+        }
+        if (outcome == Outcome::InvalidArgument) {
+            newStart();
+            return;
+        }
+    }
+}
+
+// Looks for the file on the floppy and asks the question that fits.
+Outcome CopyWindow::check() {
+    const std::string& drive = s().CopyDrive;
+    // Only A: and B: are floppy drives; any other drive is a wrong choice.
+    if (drive != "A:" && drive != "B:") return Outcome::InvalidArgument;
+    auto root = drives_.root(drive[0]);
+    if (!root) return Outcome::Other; // no disk in the drive
+    targetFile_ = (std::filesystem::path(*root) / platform::Trim(s().CopySourceName)).string();
+    std::time_t targetTime = 0;
+    std::int64_t targetSize = 0;
+    const Outcome found = kindOf(main_.files.fileDateTime(targetFile_, targetTime, targetSize));
+    if (found != Outcome::Done) return found;
+    return askReplace(targetTime, targetSize);
+}
+
+Outcome CopyWindow::copyFile() {
+    const auto target = std::filesystem::path(targetFile_).parent_path() / s().CopySourceName;
+    return kindOf(main_.files.fileCopy(s().CopySourceName, target.string()));
+}
+
+Outcome CopyWindow::askReplace(std::time_t targetTime, std::int64_t targetSize) {
+    auto describe = [](const std::string& name, std::time_t when, std::int64_t size) {
+        const platform::DateTime local = platform::LocalDateTime(when);
+        return platform::UCase(name) + " was created or last modified on " + platform::LongDate(local) + " at " +
+               platform::TimeAmPm(local) + ". Its size is " + std::to_string(size) + " bytes. ";
+    };
+    const std::string twoBreaks = std::string(kLineBreak) + kLineBreak;
+    const std::string question =
+        "               REPLACE CURRENT FILE ON DRIVE \"" + s().CopyDrive + "\"" + twoBreaks +
+        describe(s().CopyTargetPath, targetTime, targetSize) +
+        " To replace this file with the one below, click \"Yes\" or quit click \"No\"." + twoBreaks +
+        "    WITH CURRENT FILE ON \"HARD DISK\"" + twoBreaks +
+        describe(s().CopySourceName, sourceTime_, main_.files.fileLen(s().CopySourceName));
+    if (!agreed(question, platform::MsgIcon::None)) return Outcome::Done;
+    if (Outcome copied = copyFile(); copied != Outcome::Done) return copied;
+    // Hidden, not closed: the next Copy Files shows the window as it is left.
+    w_.hide();
+    fileList("File1").refresh();
+    openRecordFile();
+    return Outcome::Done;
+}
+
+Outcome CopyWindow::askCopy() {
+    s().MessageText = "Do you want to copy " + s().CopySourceName + " to Drive " + s().CopyDrive + " hit Yes, or No ";
+    if (!agreed(s().MessageText, platform::MsgIcon::Question)) return Outcome::Done;
+    if (Outcome copied = copyFile(); copied != Outcome::Done) return copied;
+    w_.unload();
+    return Outcome::Done;
+}
+
+// Asks a copy question; No closes the window and declines every further
+// drive change until it is loaded again.
+bool CopyWindow::agreed(const std::string& question, platform::MsgIcon icon) {
+    if (main_.msg(question, platform::MsgButtons::YesNo, icon, app::kAppTitle) == platform::MsgResult::Yes)
+        return true;
+    s().CopyDeclined = 1;
+    w_.unload();
+    return false;
+}
+
+// The window starts over in its first state, saying "Try Again!".
+void CopyWindow::newStart() {
+    w_.hide();
+    w_.unload();
+    w_.load();
+    fileList("File1").refresh();
+    openRecordFile();
+    w_.show(true);
+    w_.control("lblCopy7").setVisible(true);
+    w_.control("lblCopy5").setVisible(true);
+}
+
+void CopyWindow::wire() {
+    auto& m = main_;
+    m.w.menu("mnuCopy").onClick() = [this] { main_.guarded([this] { mnuCopy_Click(); }); };
+    w_.events().load = [this] { main_.guarded([this] { Form_Load(); }); };
+    w_.events().unload = [this](int&) { main_.guarded([this] { openRecordFile(); }); };
+    w_.control("Dir1").events().change = m.proc([this](int) { fileList("File1").setPath(dir("Dir1").path()); });
+    w_.control("Dir2").events().change = m.proc([this](int) { fileList("File2").setPath(dir("Dir2").path()); });
+    auto fileChosen = [this](int) {
+        w_.control("lblCopy3").setVisible(true);
+        drives().setEnabled(true);
+    };
+    w_.control("File1").events().click = m.proc(fileChosen);
+    w_.control("File1").events().dblClick = m.proc(fileChosen);
+    w_.control("Drive1").events().gotFocus = m.proc([this](int) {
+        w_.control("lblCopy4").setVisible(true);
+        w_.control("lblCopy5").setVisible(true);
+    });
+    w_.control("Drive1").events().lostFocus = m.proc([this](int) { drives().refresh(); });
+    w_.control("Drive1").events().change = m.proc([this](int) { Drive1_Change(); });
+}
+
+std::shared_ptr<CopyWindow> addCopyWindow(app::MainForm& main, platform::Drives& drives) {
+    auto copy = std::make_shared<CopyWindow>(main, main.app.addWindow(ui::frmCopyDef()), drives);
+    copy->wire();
+    return copy;
+}
+
+} // namespace shell

@@ -1,0 +1,84 @@
+#include "shell/Preferences.h"
+
+#include "records/ColorScheme.h"
+#include "records/ContextIDs.h"
+#include "records/RecordCommands.h"
+#include "shell/FlagFiles.h"
+
+#include <array>
+#include <string_view>
+
+namespace shell {
+
+namespace {
+
+using app::ColorTarget;
+using app::MainState;
+
+struct Switch {
+    std::string_view menu;
+    std::string_view label; // in the question: " Auto Save"
+    const char* file;
+    std::string MainState::*setting;
+    std::string_view box, onText, offText;
+};
+
+const std::array<Switch, 2> kSwitches{{
+    {"mnuAutoSave", " Auto Save", "AutoSave", &MainState::AutoSaveSetting, "txtAutoSave", "Auto Save On",
+     "Auto Save Off"},
+    {"mnuAutoSort", " Auto Sort", "AutoSort", &MainState::AutoSortSetting, "txtAutoSort", "Auto Sort On",
+     "Auto Sort Off"},
+}};
+
+void runSwitch(app::MainForm& f, const Switch& sw) {
+    const std::string name = "\"" + std::string(sw.label) + "\"";
+    f.s.MessageText = "To activate " + name + " click (Y)  or to remove" + name + " click (N) ";
+    const bool on = f.msg(f.s.MessageText, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+                          app::kAppTitle) == platform::MsgResult::Yes;
+    const std::string word = on ? "YES" : "NO";
+    // Stored first: a switch that cannot be saved stays as it was.
+    if (!WriteWord(f, kSettingsFileNumber, sw.file, word)) return;
+    f.s.*sw.setting = word;
+    f.box(sw.box).setText(std::string(on ? sw.onText : sw.offText));
+}
+
+// The dialog colour (CMDialog3.Color) passes to the group and to the file.
+// The file is written first: a colour that cannot be saved is not applied.
+bool applyAndStore(app::MainForm& f, const app::ColorSetting& setting, forms::Color color, app::ColorPass pass) {
+    const std::string digits = std::to_string(color);
+    if (!WriteWord(f, kColorFileNumber, setting.file, digits)) return false;
+    f.s.DialogColor = color;
+    if (setting.target == ColorTarget::LabelFore) f.s.LabelForeColorSaved = digits;
+    app::ApplyColor(f, setting.target, color, pass);
+    return true;
+}
+
+void colorCommand(app::MainForm& f, ColorTarget target) {
+    // The dialog opens on the last colour applied; Cancel changes nothing.
+    auto chosen = f.app.dialogs().chooseColor(f.s.DialogColor);
+    if (!chosen) return;
+    for (const auto& setting : app::kColorSettings)
+        if (setting.target == target) applyAndStore(f, setting, *chosen, app::ColorPass::Command);
+}
+
+void mnudefault_Click(app::MainForm& f) {
+    for (const auto& setting : app::kColorSettings)
+        if (!applyAndStore(f, setting, setting.fallback, app::ColorPass::Default)) return;
+}
+
+} // namespace
+
+void wirePreferences(app::MainForm& f) {
+    auto on = [&f](std::string_view menu, std::function<void()> body) {
+        f.w.menu(menu).onClick() = [&f, body] { f.guarded(body); };
+    };
+    for (const auto& sw : kSwitches) on(sw.menu, [&f, &sw] { runSwitch(f, sw); });
+    on("mnuBGColors", [&f] { colorCommand(f, ColorTarget::Background); });
+    on("mnuTxtBoxColor", [&f] { colorCommand(f, ColorTarget::FieldBack); });
+    on("mnuTxtColor", [&f] { colorCommand(f, ColorTarget::FieldFore); });
+    on("mnuMessColor", [&f] { colorCommand(f, ColorTarget::LabelFore); });
+    on("mnudefault", [&f] { mnudefault_Click(f); });
+    on("mnuHelp", [&f] { records::ShowHelp(f.help); });
+}
+
+} // namespace shell
