@@ -137,9 +137,14 @@ void cmdSort_Click(MainForm& f) {
 }
 
 void mnuSort_Click(MainForm& f) {
+    // A 20-row list read the indexes the run rewrites: it ends with the run,
+    // the way every list ends, rather than staying on screen with its grid
+    // and buttons while Edit, Delete and New do nothing.
+    const bool listWasUp = f.s.ListGuard == 2;
     sortAndReadCounts(f);
     clearStatus(f);
     showCounts(f);
+    if (listWasUp) f.cmdReset_Click();
 }
 
 void wireSortCommands(MainForm& f) {
