@@ -137,14 +137,15 @@ void cmdSort_Click(MainForm& f) {
 }
 
 void mnuSort_Click(MainForm& f) {
-    // A 20-row list read the indexes the run rewrites: it ends with the run,
-    // the way every list ends, rather than staying on screen with its grid
-    // and buttons while Edit, Delete and New do nothing.
-    const bool listWasUp = f.s.ListGuard == 2;
+    // A list or view read the indexes the run rewrites: it ends with the run,
+    // the way every list and view ends, rather than staying on screen (a
+    // list's grid and buttons while Edit, Delete and New do nothing; a view's
+    // heading and caption while Next steps by record number).
+    const bool viewWasUp = f.s.ListGuard == 2 || !f.s.ViewMode.empty();
     sortAndReadCounts(f);
     clearStatus(f);
     showCounts(f);
-    if (listWasUp) f.cmdReset_Click();
+    if (viewWasUp) f.cmdReset_Click();
 }
 
 void wireSortCommands(MainForm& f) {
