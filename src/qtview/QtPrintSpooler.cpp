@@ -71,7 +71,7 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
     destination_ = pdfPath_.isEmpty() ? printer_->printerName() : pdfPath_;
     printer_->setDocName(toQt(documentName));
     painter_ = std::make_unique<QPainter>();
-    firstPage_ = true;
+    pages_.clear();
     if (!painter_->begin(printer_)) {
         painter_.reset();
         throw platform::PrintError(failure("written"));
@@ -80,9 +80,8 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
 
 void QtPrintSpooler::page(const platform::PrintPage& page) {
     if (!painter_) return;
-    if (!firstPage_ && !printer_->newPage()) throw platform::PrintError(failure("written"));
-    firstPage_ = false;
-    draw(page);
+    // The pages are drawn when the job is complete, all at one scale.
+    pages_.push_back(page);
     // Paint the windows now and then, so the films shown pass by while the
     // job prints. Only painting: no event may reach the program until the
     // report has ended.
@@ -94,28 +93,68 @@ void QtPrintSpooler::page(const platform::PrintPage& page) {
             if (window->isVisible()) window->repaint();
 }
 
-void QtPrintSpooler::draw(const platform::PrintPage& page) {
-    QFont plain(fontFamily("Courier New"));
-    plain.setPointSizeF(12);
-    plain.setStyleHint(QFont::Monospace);
-    QFont bold = plain;
-    bold.setBold(true);
-    const QFontMetricsF metrics(plain, printer_);
-    const double cell = metrics.horizontalAdvance(QLatin1Char('M'));
-    const double lineHeight = metrics.lineSpacing();
+namespace {
 
+struct PageType {
+    QFont plain, bold;
+    QFontMetricsF metrics;
+    double cell, lineHeight;
+
+    explicit PageType(QPrinter* printer)
+        : plain(courier()), bold(courierBold()), metrics(plain, printer),
+          cell(metrics.horizontalAdvance(QLatin1Char('M'))), lineHeight(metrics.lineSpacing()) {}
+
+    static QFont courier() {
+        QFont f(fontFamily("Courier New"));
+        f.setPointSizeF(12);
+        f.setStyleHint(QFont::Monospace);
+        return f;
+    }
+    static QFont courierBold() {
+        QFont f = courier();
+        f.setBold(true);
+        return f;
+    }
+};
+
+} // namespace
+
+void QtPrintSpooler::end() {
+    if (!painter_) return;
+    // One scale for every page of the job, the one its widest and longest
+    // page needs: a page of short lines is not printed in larger type than
+    // the page before it.
+    const PageType type(printer_);
     const QRectF paper = printer_->pageLayout().paintRectPixels(printer_->resolution());
-    const double columns = std::max(platform::PageWidth(page), 1);
-    const double rows = std::max<double>(static_cast<double>(page.lines.size()), 1);
-    const double scale = std::min({1.0, paper.width() / (columns * cell), paper.height() / (rows * lineHeight)});
+    double scale = 1.0;
+    for (const auto& page : pages_) {
+        const double columns = std::max(platform::PageWidth(page), 1);
+        const double rows = std::max<double>(static_cast<double>(page.lines.size()), 1);
+        scale = std::min({scale, paper.width() / (columns * type.cell), paper.height() / (rows * type.lineHeight)});
+    }
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (i > 0 && !printer_->newPage()) throw platform::PrintError(failure("written"));
+        draw(pages_[i], scale);
+    }
+    pages_.clear();
+    const bool ended = painter_->end() && printer_->printerState() != QPrinter::Error;
+    painter_.reset();
+    own_.reset();
+    printer_ = nullptr;
+    if (!ended) throw platform::PrintError(failure("written"));
+}
 
+void QtPrintSpooler::draw(const platform::PrintPage& page, double scale) {
+    const PageType type(printer_);
+    const QFontMetricsF& metrics = type.metrics;
+    const double cell = type.cell;
     QPainter& p = *painter_;
     p.save();
     p.scale(scale, scale);
     p.setPen(Qt::black);
     const double underlineHeight = std::max(metrics.lineWidth(), 1.0);
     for (std::size_t i = 0; i < page.lines.size(); ++i) {
-        const double baseline = static_cast<double>(i) * lineHeight + metrics.ascent();
+        const double baseline = static_cast<double>(i) * type.lineHeight + metrics.ascent();
         const auto& runs = page.lines[i].runs;
         // Runs of one weight that follow each other are drawn as one text.
         for (std::size_t r = 0; r < runs.size();) {
@@ -131,23 +170,15 @@ void QtPrintSpooler::draw(const platform::PrintPage& page) {
                                       static_cast<double>(run.text.size()) * cell, underlineHeight),
                                Qt::black);
             }
-            p.setFont(isBold ? bold : plain);
+            p.setFont(isBold ? type.bold : type.plain);
             p.drawText(QPointF((start - 1) * cell, baseline), toQt(text));
         }
     }
     p.restore();
 }
 
-void QtPrintSpooler::end() {
-    if (!painter_) return;
-    const bool ended = painter_->end() && printer_->printerState() != QPrinter::Error;
-    painter_.reset();
-    own_.reset();
-    printer_ = nullptr;
-    if (!ended) throw platform::PrintError(failure("written"));
-}
-
 void QtPrintSpooler::abort() noexcept {
+    pages_.clear();
     if (!painter_) return;
     printer_->abort();
     painter_->end();

@@ -171,6 +171,50 @@ TEST(PrintToPdf, EachReportToAChosenPdfKeepsAFileOfItsOwn) {
     EXPECT_FALSE(fs::exists(folder.path() / "reports" / "print.pdf"));
 }
 
+// Width in pixels of the first printed line of a page picture.
+int firstLineWidth(const fs::path& png) {
+    QImage image(QString::fromStdString(png.string()));
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    int y = 0;
+    auto rowInked = [&](int row) {
+        for (int x = 0; x < image.width(); ++x)
+            if (dark(x, row)) return true;
+        return false;
+    };
+    while (y < image.height() && !rowInked(y)) ++y;
+    int left = image.width(), right = -1;
+    for (; y < image.height() && rowInked(y); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (dark(x, y)) left = std::min(left, x), right = std::max(right, x);
+    return right - left;
+}
+
+// A page of short lines after a page with one very wide line prints in the
+// same type, not larger.
+TEST(PrintToPdf, EveryPageOfAReportPrintsAtOneScale) {
+    if (std::system("command -v pdftoppm >/dev/null") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+    qtApp();
+    unittest::TempFolder folder("reelkeep-print-");
+    QPrinter chosen(QPrinter::HighResolution);
+    chosen.setOutputFormat(QPrinter::PdfFormat);
+    chosen.setOutputFileName(QString::fromStdString((folder.path() / "print.pdf").string()));
+    qtview::QtPrintSpooler spooler(folder.path().string(), [&chosen] { return &chosen; });
+    const platform::PrintLine title{{{1, "Reelkeep Vantor Edition Full List", true, false}}};
+    const platform::PrintPage wide{{title, {{{1, std::string(150, 'W')}}}}};
+    const platform::PrintPage narrow{{title, {{{1, "Alien"}}}}};
+
+    spooler.begin("Scale Test", {2026, 12, 12, 15, 30, 5});
+    spooler.page(wide);
+    spooler.page(narrow);
+    spooler.end();
+
+    const fs::path pngs = folder.path() / "scale";
+    ASSERT_EQ(pdfPages(folder.path() / "Scale Test 2026-12-12 15.30.05.pdf", pngs), 2);
+    const int first = firstLineWidth(pngs.string() + "-1.png"), second = firstLineWidth(pngs.string() + "-2.png");
+    EXPECT_GT(first, 20);
+    EXPECT_NEAR(second, first, 2);
+}
+
 TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
     qtApp();
     qtview::QtDialogs dialogs;
