@@ -95,60 +95,28 @@ void QtPrintSpooler::page(const platform::PrintPage& page) {
 
 namespace {
 
+QFont courier(bool bold) {
+    QFont f(fontFamily("Courier New"));
+    f.setPointSizeF(12);
+    f.setStyleHint(QFont::Monospace);
+    f.setBold(bold);
+    return f;
+}
+
+// The reports' one type on the printer: its faces and the size of a cell.
 struct PageType {
-    QFont plain, bold;
+    QFont plain = courier(false), bold = courier(true);
     QFontMetricsF metrics;
     double cell, lineHeight;
 
     explicit PageType(QPrinter* printer)
-        : plain(courier()), bold(courierBold()), metrics(plain, printer),
-          cell(metrics.horizontalAdvance(QLatin1Char('M'))), lineHeight(metrics.lineSpacing()) {}
-
-    static QFont courier() {
-        QFont f(fontFamily("Courier New"));
-        f.setPointSizeF(12);
-        f.setStyleHint(QFont::Monospace);
-        return f;
-    }
-    static QFont courierBold() {
-        QFont f = courier();
-        f.setBold(true);
-        return f;
-    }
+        : metrics(plain, printer), cell(metrics.horizontalAdvance(QLatin1Char('M'))),
+          lineHeight(metrics.lineSpacing()) {}
 };
 
-} // namespace
-
-void QtPrintSpooler::end() {
-    if (!painter_) return;
-    // One scale for every page of the job, the one its widest and longest
-    // page needs: a page of short lines is not printed in larger type than
-    // the page before it.
-    const PageType type(printer_);
-    const QRectF paper = printer_->pageLayout().paintRectPixels(printer_->resolution());
-    double scale = 1.0;
-    for (const auto& page : pages_) {
-        const double columns = std::max(platform::PageWidth(page), 1);
-        const double rows = std::max<double>(static_cast<double>(page.lines.size()), 1);
-        scale = std::min({scale, paper.width() / (columns * type.cell), paper.height() / (rows * type.lineHeight)});
-    }
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        if (i > 0 && !printer_->newPage()) throw platform::PrintError(failure("written"));
-        draw(pages_[i], scale);
-    }
-    pages_.clear();
-    const bool ended = painter_->end() && printer_->printerState() != QPrinter::Error;
-    painter_.reset();
-    own_.reset();
-    printer_ = nullptr;
-    if (!ended) throw platform::PrintError(failure("written"));
-}
-
-void QtPrintSpooler::draw(const platform::PrintPage& page, double scale) {
-    const PageType type(printer_);
+void drawPage(QPainter& p, const PageType& type, const platform::PrintPage& page, double scale) {
     const QFontMetricsF& metrics = type.metrics;
     const double cell = type.cell;
-    QPainter& p = *painter_;
     p.save();
     p.scale(scale, scale);
     p.setPen(Qt::black);
@@ -175,6 +143,33 @@ void QtPrintSpooler::draw(const platform::PrintPage& page, double scale) {
         }
     }
     p.restore();
+}
+
+} // namespace
+
+void QtPrintSpooler::end() {
+    if (!painter_) return;
+    // One scale for every page of the job, the one its widest and longest
+    // page needs: a page of short lines is not printed in larger type than
+    // the page before it.
+    const PageType type(printer_);
+    const QRectF paper = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    double scale = 1.0;
+    for (const auto& page : pages_) {
+        const double columns = std::max(platform::PageWidth(page), 1);
+        const double rows = std::max<double>(static_cast<double>(page.lines.size()), 1);
+        scale = std::min({scale, paper.width() / (columns * type.cell), paper.height() / (rows * type.lineHeight)});
+    }
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (i > 0 && !printer_->newPage()) throw platform::PrintError(failure("written"));
+        drawPage(*painter_, type, pages_[i], scale);
+    }
+    pages_.clear();
+    const bool ended = painter_->end() && printer_->printerState() != QPrinter::Error;
+    painter_.reset();
+    own_.reset();
+    printer_ = nullptr;
+    if (!ended) throw platform::PrintError(failure("written"));
 }
 
 void QtPrintSpooler::abort() noexcept {

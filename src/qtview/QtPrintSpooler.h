@@ -41,7 +41,6 @@ public:
     static QString pdfName(const std::string& documentName, const platform::DateTime& started);
 
 private:
-    void draw(const platform::PrintPage& page, double scale);
     std::string failure(const char* what) const;
 
     std::string folder_;
