@@ -304,17 +304,20 @@ void QtView::controlChanged(forms::Control& c, Prop p) {
 }
 
 // A control's first showing: its widget is made now, drawn whole, and put
-// in its designed place in the stack (under the controls listed before it).
+// in its designed place in the stack: directly under the nearest control
+// listed before it, so that it stays above every control listed after it.
 void QtView::showLate(forms::Control& c) {
     WindowParts& parts = ensureWindow(c.window());
     QWidget* shown = ensureControl(c, parts.surface);
     const auto& all = c.window().controls();
-    shown->raise();
+    QWidget* nearestAbove = nullptr;
     for (auto it = all.begin(); it != all.end() && it->get() != &c; ++it)
-        if (QWidget* above = widget(**it); above && above->parentWidget() == shown->parentWidget()) {
-            shown->stackUnder(above);
-            break;
-        }
+        if (QWidget* above = widget(**it); above && above->parentWidget() == shown->parentWidget())
+            nearestAbove = above;
+    if (nearestAbove)
+        shown->stackUnder(nearestAbove);
+    else
+        shown->raise();
     syncControl(c);
 }
 
