@@ -1,6 +1,7 @@
 #pragma once
-// What the benchmarks share: the best of five timings, a generated
-// catalogue in a temporary folder of its own, and grep timed over a file.
+// What the benchmarks share: the best of five timings, the sizes asked
+// for, a generated catalogue in a temporary folder of its own, and grep
+// timed over a file.
 
 #include "CatalogueGenerator.h"
 
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
@@ -26,10 +28,26 @@ inline double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-template <class Run> double best(Run run) {
+// The fastest of `repeats` runs; `run` returns its milliseconds.
+template <class Run> double best(Run run, int repeats = kRepeats) {
     double fastest = 1e300;
-    for (int i = 0; i < kRepeats; ++i) fastest = std::min(fastest, run());
+    for (int i = 0; i < repeats; ++i) fastest = std::min(fastest, run());
     return fastest;
+}
+
+// The catalogue sizes named on the command line, or `defaults` when none is.
+inline std::vector<std::int64_t> sizesFrom(int argc, char** argv, std::vector<std::int64_t> defaults) {
+    std::vector<std::int64_t> sizes;
+    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoll(argv[i]));
+    return sizes.empty() ? defaults : sizes;
+}
+
+// The whole file, "" when it cannot be read.
+inline std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
 }
 
 // "Movkem.Dat" of `records` generated films in a fresh temporary folder,
@@ -46,9 +64,7 @@ public:
             std::exit(1);
         }
         ::sync();
-        std::ifstream warm(catalogue(), std::ios::binary);
-        std::ostringstream sink;
-        sink << warm.rdbuf();
+        (void)readAll(catalogue());
     }
     ~CatalogueFolder() {
         std::error_code ignored;

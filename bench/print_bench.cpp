@@ -5,7 +5,7 @@
 // kept as pages of lines, no renderer) and once drawn by Qt into a PDF. Each
 // is the best of three; the pages of the job and the PDF's size are printed
 // beside the times. Run with QT_QPA_PLATFORM=offscreen where there is no display.
-#include "CatalogueGenerator.h"
+#include "BenchSupport.h"
 
 #include "app/Program.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -17,17 +17,11 @@
 #include <QApplication>
 #include <QPrinter>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -53,9 +47,9 @@ Outcome printFullList(const fs::path& folder, const fs::path* pdf) {
     program.startMain();
     dialogs.queueMsg(platform::MsgResult::Yes);
     dialogs.queueMsg(platform::MsgResult::Ok);
-    const auto start = Clock::now();
+    const auto start = bench::Clock::now();
     program.app().userMenu(program.mainWindow().menu("mnuAll"));
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double ms = bench::millisecondsSince(start);
     const auto* job = program.printer().lastJob();
     if (!job) {
         std::fprintf(stderr, "the report printed nothing: %s\n",
@@ -66,11 +60,14 @@ Outcome printFullList(const fs::path& folder, const fs::path* pdf) {
 }
 
 Outcome best(const fs::path& folder, const fs::path* pdf) {
-    Outcome b{1e300, 0};
-    for (int i = 0; i < kRepeats; ++i) {
-        Outcome o = printFullList(folder, pdf);
-        if (o.milliseconds < b.milliseconds) b = o;
-    }
+    Outcome b;
+    b.milliseconds = bench::best(
+        [&] {
+            const Outcome o = printFullList(folder, pdf);
+            b.pages = o.pages; // the same in every run
+            return o.milliseconds;
+        },
+        kRepeats);
     return b;
 }
 
@@ -79,12 +76,8 @@ Outcome best(const fs::path& folder, const fs::path* pdf) {
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     const std::int64_t records = argc > 1 ? std::atoll(argv[1]) : 10000;
-    const fs::path folder = fs::temp_directory_path() / ("reelkeep-print-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    if (!bench::WriteCatalogue((folder / "Movkem.Dat").string(), {records, 1})) {
-        std::fprintf(stderr, "cannot write the catalogue in %s\n", folder.c_str());
-        return 1;
-    }
+    const bench::CatalogueFolder catalogue("reelkeep-print-bench", records);
+    const fs::path& folder = catalogue.path();
     {
         platform::ScriptedDialogs dialogs;
         app::Program program({.folder = folder.string(), .programFolder = ".", .dialogs = &dialogs});
@@ -99,6 +92,5 @@ int main(int argc, char** argv) {
     std::printf("  recorded only:    %8.1f ms  (goal: under 200 ms)\n", recorded.milliseconds);
     std::printf("  drawn into a PDF: %8.1f ms  (goal: under 3000 ms), %zu pages, %.1f MB\n", drawn.milliseconds,
                 drawn.pages, static_cast<double>(fs::file_size(pdf)) / 1e6);
-    fs::remove_all(folder);
     return 0;
 }

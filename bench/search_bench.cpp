@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -62,10 +61,7 @@ void benchmark(std::int64_t records) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::int64_t> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoll(argv[i]));
-    if (sizes.empty()) sizes = {100000};
     std::printf("A title search that finds nothing, best of %d, beside grep over the same file\n", bench::kRepeats);
-    for (auto records : sizes) benchmark(records);
+    for (auto records : bench::sizesFrom(argc, argv, {100000})) benchmark(records);
     return 0;
 }

@@ -17,9 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -28,20 +26,16 @@ namespace fs = std::filesystem;
 using bench::best;
 using bench::Clock;
 using bench::millisecondsSince;
+using bench::readAll;
 
 namespace {
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// One sort run's engine work: the four passes and their count files.
+// One sort run's engine work: the four passes and their count files, each
+// file flushed to the disk and renamed into place as the program does.
 double runEngine(const fs::path& folder) {
     const auto start = Clock::now();
     const std::string input = (folder / "Movkem.Dat").string();
+    platform::FileTable counts(folder.string());
     for (const auto& pass : browse::kSortPasses) {
         std::int32_t count = 0, rc = 0;
         const auto outcome = sortengine::s_1mains(input, (folder / pass.indexFile).string(),
@@ -50,7 +44,11 @@ double runEngine(const fs::path& folder) {
             std::fprintf(stderr, "engine failed (%d): %s\n", rc, outcome.message.c_str());
             std::exit(1);
         }
-        std::ofstream(folder / pass.countFile, std::ios::binary) << " " << count << "\r\n";
+        // As the sort run writes it: whole and on the disk.
+        if (!counts.replaceLine(std::string(pass.countFile), " " + std::to_string(count))) {
+            std::fprintf(stderr, "cannot write %s\n", std::string(pass.countFile).c_str());
+            std::exit(1);
+        }
     }
     return millisecondsSince(start);
 }
@@ -124,10 +122,7 @@ int main(int argc, char** argv) {
         std::printf("%ld\n", usage.ru_maxrss);
         return 0;
     }
-    std::vector<std::int64_t> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoll(argv[i]));
-    if (sizes.empty()) sizes = {10000, 100000};
     std::printf("One sort run, four passes, best of %d (engine peak: a process running only the engine)\n", bench::kRepeats);
-    for (auto records : sizes) benchmark(records);
+    for (auto records : bench::sizesFrom(argc, argv, {10000, 100000})) benchmark(records);
     return 0;
 }

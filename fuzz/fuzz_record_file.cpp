@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 
     check(static_cast<std::size_t>(shape.records) * kLength >= size);
     check(shape.records == 0 || static_cast<std::size_t>(shape.records - 1) * kLength < size);
-    const bool sound = size % kLength == 0 && (size == 0 || bytes.compare(kLength - 2, 2, "\r\n") == 0);
+    const bool sound = size % kLength == 0 && static_cast<std::int64_t>(size / kLength) <= records::kMaxRecords &&
+                       (size == 0 || bytes.compare(kLength - 2, 2, "\r\n") == 0 ||
+                        bytes.find_first_not_of(' ') >= kLength);
     check(shape.problem.empty() == sound);
 
     for (std::int64_t n = 1; n <= shape.records + 1; ++n) {

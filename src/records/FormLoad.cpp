@@ -7,10 +7,10 @@
 #include "records/ColorScheme.h"
 #include "records/RecordFileCheck.h"
 #include "records/Settings.h"
+#include "ui/frmPage1Groups.h"
 
 #include <algorithm>
 #include <cerrno>
-#include "ui/frmPage1Groups.h"
 
 namespace app {
 using namespace records;
@@ -37,14 +37,12 @@ void MainForm::CheckCatalogueFile() {
                " until this is put right.");
         return;
     }
-    if (auto locked = files.lockExclusive(kRecordFile); !locked) {
-        const bool elsewhere = locked.osError == EWOULDBLOCK;
-        const std::string why = elsewhere ? "the catalogue is open in another copy of the program" : locked.message;
-        (void)files.refuseWrites(s.FileNumber, why);
-        notice(elsewhere ? "The catalogue in this folder is open elsewhere, in another copy of the program." + readOnly +
-                               " here, so that the two cannot overwrite each other's films."
-                         : "The catalogue file cannot be locked against a second copy of the program.\r\n" +
-                               locked.message + readOnly + " until this is put right.");
+    // A folder whose file system keeps no locks leaves the catalogue as it
+    // always was; only a lock held elsewhere makes this copy read-only.
+    if (auto locked = files.lockExclusive(kRecordFile); !locked && locked.osError == EWOULDBLOCK) {
+        (void)files.refuseWrites(s.FileNumber, "the catalogue is open in another copy of the program");
+        notice("The catalogue in this folder is open elsewhere, in another copy of the program." + readOnly +
+               " here, so that the two cannot overwrite each other's films.");
         return;
     }
     std::string first;

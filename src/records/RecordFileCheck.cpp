@@ -13,9 +13,11 @@ RecordFileShape CheckRecordFile(std::int64_t length, std::string_view firstRecor
     if (shape.records > kMaxRecords) {
         shape.problem = "it would hold " + std::to_string(shape.records) + " records, more than the " +
                         std::to_string(kMaxRecords) + " a catalogue can hold, so it is damaged or not a catalogue";
-    } else if (length >= kLength && firstRecord.substr(kRecordLength - 2, 2) != "\r\n") {
+    } else if (length >= kLength && firstRecord.substr(kRecordLength - 2, 2) != "\r\n" &&
+               firstRecord.find_first_not_of(' ') != std::string_view::npos) {
         // A copy made in text mode loses the CR of every record, so each
-        // record after the first starts one byte further on.
+        // record after the first starts one byte further on. (A record of
+        // blanks alone is a free slot the file grew by, and sound.)
         shape.problem = "its first record does not end in CR LF, as when the file was copied as text, "
                         "so its records would be read shifted";
     } else if (length % kLength != 0) {

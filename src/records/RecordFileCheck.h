@@ -23,7 +23,10 @@ struct RecordFileShape {
 };
 
 // `length` is the file's length in bytes, `firstRecord` its first record as
-// read (blank-padded when the file is shorter).
+// read (blank-padded when the file is shorter). The file is sound when its
+// length is a whole number of records, at most kMaxRecords, and its first
+// record ends in CR LF (or is all blanks, a slot left free when the file
+// grew past it).
 RecordFileShape CheckRecordFile(std::int64_t length, std::string_view firstRecord);
 
 } // namespace records

@@ -6,7 +6,6 @@
 
 #include "platform/text/VbText.h"
 #include "browse/IndexWalk.h"
-#include "records/Settings.h"
 
 #include <array>
 
@@ -104,17 +103,16 @@ public:
         auto& s = r.s;
         s.ViewMode = list_.viewMode;
         r.f.ctl("lblHead").setCaption(std::string(list_.head));
-        // The count file as it stands is the list's test of a sort.
+        // The count file is the list's test of a sort, read as the lists
+        // read it: a count its index disagrees with reads as not sorted.
         const browse::IndexFileSpec& index = *browse::IndexFileFor(list_.values.index);
-        std::string& count = s.*index.count;
-        count = records::ReadSetting(r.f.files, browse::kCountFile, std::string(index.countFile), records::kDefaultCount);
-        if (count == "0") {
+        if (!browse::ReadCount(r.f, index)) {
             r.f.notice(std::string(list_.notSorted), kPrintTitle);
             r.f.NoOp();
             r.f.cmdReset_Click();
             return false;
         }
-        s.EstimateCount = static_cast<std::int32_t>(platform::ValInt(count));
+        s.EstimateCount = static_cast<std::int32_t>(platform::ValInt(s.*index.count));
         if (s.EstimateCount < kFilmsToAPage) s.EstimateCount = kFilmsToAPage;
         r.estimate(static_cast<double>(s.EstimateCount) / kFilmsToAPage);
         s.PageNo = 1;
@@ -190,11 +188,7 @@ private:
 } // namespace
 
 void PrintAbridged(app::MainForm& f, platform::Printer& printer, std::string_view menu) {
-    for (const auto& list : kLists) {
-        if (list.menu != menu) continue;
-        Abridged steps(list);
-        Run(f, printer, list.values, steps);
-    }
+    RunForMenu<Abridged>(f, printer, kLists, menu);
 }
 
 } // namespace reports

@@ -90,6 +90,17 @@ private:
 // failure; the job is given up and the report ends through Reset.
 void Run(app::MainForm& f, platform::Printer& printer, const ReportValues& values, ReportSteps& steps);
 
+// Runs the report of `rows` that menu item `menu` prints, with steps made
+// from its row; nothing for a menu no row names.
+template <class Steps, class Rows>
+void RunForMenu(app::MainForm& f, platform::Printer& printer, const Rows& rows, std::string_view menu) {
+    for (const auto& row : rows) {
+        if (row.menu != menu) continue;
+        Steps steps(row);
+        Run(f, printer, row.values, steps);
+    }
+}
+
 // q as the run time writes a number: a blank, the digits, the fraction
 // only when there is one, at most 15 significant digits.
 std::string NumberText(double q);

@@ -319,11 +319,7 @@ private:
 } // namespace
 
 void PrintSearch(app::MainForm& f, platform::Printer& printer, std::string_view menu) {
-    for (const auto& report : kReports) {
-        if (report.menu != menu) continue;
-        SearchSteps steps(report);
-        Run(f, printer, report.values, steps);
-    }
+    RunForMenu<SearchSteps>(f, printer, kReports, menu);
 }
 
 } // namespace reports

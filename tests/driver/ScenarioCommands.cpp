@@ -41,6 +41,14 @@ void writeRecord(ScenarioDriver& d, Args a) {
     d.writeRecord(number(a[0]), fields);
 }
 
+// The content once, or as many times over as `times` says: an index of
+// a thousand lines is written as one line and its count.
+void writeRepeated(ScenarioDriver& d, Args a) {
+    std::string content;
+    for (std::int64_t i = a.size() > 2 ? number(a[3]) : 1; i > 0; --i) content += a[1].text;
+    d.writeFile(a[0].text, content);
+}
+
 MsgResult result(const std::string& word) {
     if (word == "yes") return MsgResult::Yes;
     if (word == "no") return MsgResult::No;
@@ -87,7 +95,7 @@ struct Row {
 // clang-format off
 const Row kRows[] = {
     {"scenario \"<name>\"", nullptr},
-    {"file <file> \"<content>\"", [](ScenarioDriver& d, Args a) { d.writeFile(a[0].text, a[1].text); }},
+    {"file <file> \"<content>\" [times <count>]", writeRepeated},
     {"record <record> [<field> \"<value>\"]...", writeRecord, checkRecord},
     {"start", [](ScenarioDriver& d, Args) { d.start(); }},
     {"start main", [](ScenarioDriver& d, Args) { d.startMain(); }},

@@ -163,11 +163,15 @@ static std::string hiddenWhy(const forms::Control& c) {
     return c.displayName() + " is hidden";
 }
 
+void ScenarioDriver::reachable(const forms::Control& c, const std::string& gesture) {
+    reachable(c.window());
+    if (!c.effectivelyVisible()) throw ScenarioFailure(hiddenWhy(c) + ": a person cannot " + gesture);
+}
+
 void ScenarioDriver::click(const std::string& name) {
     running();
     forms::Control& c = findControl(*program_, name);
-    reachable(c.window());
-    if (!c.effectivelyVisible()) throw ScenarioFailure(hiddenWhy(c) + ": a person cannot click it");
+    reachable(c, "click it");
     program_->app().userClick(c);
     afterAction();
 }
@@ -175,8 +179,7 @@ void ScenarioDriver::click(const std::string& name) {
 void ScenarioDriver::pick(const std::string& name, const std::string& item) {
     running();
     forms::ListBox& list = findList(*program_, name);
-    reachable(list.window());
-    if (!list.effectivelyVisible()) throw ScenarioFailure(hiddenWhy(list) + ": a person cannot pick from it");
+    reachable(list, "pick from it");
     const auto& items = list.items();
     auto it = std::find(items.begin(), items.end(), item);
     if (it == items.end()) {
@@ -233,8 +236,7 @@ void ScenarioDriver::key(const std::string& name) {
 void ScenarioDriver::dblclick(const std::string& name) {
     running();
     forms::Control& c = findControl(*program_, name);
-    reachable(c.window());
-    if (!c.effectivelyVisible()) throw ScenarioFailure(hiddenWhy(c) + ": a person cannot double-click it");
+    reachable(c, "double-click it");
     program_->app().userDblClick(c);
     afterAction();
 }

@@ -29,6 +29,7 @@ class Program;
 }
 namespace forms {
 class ModalLoop;
+class Control;
 class Window;
 }
 
@@ -142,6 +143,9 @@ private:
     void launch();                // builds the program in the folder
     void running();               // fails when not started or ended
     void reachable(forms::Window& w); // fails when a person cannot reach w
+    // Fails when a person cannot reach c's window or cannot see c; `gesture`
+    // says what they then cannot do ("click it").
+    void reachable(const forms::Control& c, const std::string& gesture);
     void afterAction();           // after every action: the F1 hook, then checkAnswered()
     void checkAnswered();         // fails on a dialog shown with no answer
     void expecting() { ++expects_; }

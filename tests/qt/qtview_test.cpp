@@ -15,6 +15,7 @@
 #include "qtview/QtHelpViewer.h"
 #include "qtview/QtView.h"
 #include "qt_app.h"
+#include "../unit/event_log.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,20 +94,13 @@ struct ViewHarness {
     ViewHarness() {
         qtApp();
         app.setDialogs(&dialogs);
+        formstest::LogEvents(w, log, {"mnuExit", "mnuSort"});
+        // The view also passes on the pointer's moves.
         for (auto& c : w.controls()) {
             const std::string n = c->displayName();
-            auto& e = c->events();
-            e.click = [this, n](int) { log.push_back(n + ".Click"); };
-            e.change = [this, n](int) { log.push_back(n + ".Change"); };
-            e.gotFocus = [this, n](int) { log.push_back(n + ".GotFocus"); };
-            e.lostFocus = [this, n](int) { log.push_back(n + ".LostFocus"); };
-            e.keyPress = [this, n](int, int& k) { log.push_back(n + ".KeyPress " + std::to_string(k)); };
-            e.mouseDown = [this, n](int, int, int, int, int) { log.push_back(n + ".MouseDown"); };
-            e.mouseMove = [this, n](int, int, int, int, int) { log.push_back(n + ".MouseMove"); };
+            c->events().mouseMove = [this, n](int, int, int, int, int) { log.push_back(n + ".MouseMove"); };
         }
         w.events().mouseMove = [this](int, int, int, int) { log.push_back("Form.MouseMove"); };
-        w.menu("mnuExit").onClick() = [this] { log.push_back("mnuExit.Click"); };
-        w.menu("mnuSort").onClick() = [this] { log.push_back("mnuSort.Click"); };
         view = std::make_unique<qtview::QtView>(app);
         view->setExitOnEnd(false);
         for (auto item : {"VHS", "Laser", "DVD"}) w.listBox("lstFormat").addItem(item);

@@ -1,6 +1,7 @@
 #pragma once
 // A small window for the forms rules: every event procedure appends to a log.
 
+#include "event_log.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/ListBox.h"
@@ -44,18 +45,7 @@ struct TestWindow {
 
     TestWindow() {
         app.setDialogs(&dialogs);
-        for (auto& c : w.controls()) {
-            std::string n = c->displayName();
-            auto& e = c->events();
-            e.click = [this, n](int) { log.push_back(n + ".Click"); };
-            e.change = [this, n](int) { log.push_back(n + ".Change"); };
-            e.gotFocus = [this, n](int) { log.push_back(n + ".GotFocus"); };
-            e.lostFocus = [this, n](int) { log.push_back(n + ".LostFocus"); };
-            e.keyPress = [this, n](int, int& k) { log.push_back(n + ".KeyPress " + std::to_string(k)); };
-            e.mouseDown = [this, n](int, int, int, int, int) { log.push_back(n + ".MouseDown"); };
-        }
-        w.menu("mnuExit").onClick() = [this] { log.push_back("mnuExit.Click"); };
-        w.menu("mnuSort").onClick() = [this] { log.push_back("mnuSort.Click"); };
+        LogEvents(w, log, {"mnuExit", "mnuSort"});
         w.show();
         log.clear();
     }

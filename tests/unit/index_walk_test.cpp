@@ -3,17 +3,11 @@
 
 #include "browse/IndexWalk.h"
 
-#include "platform/dialogs/ScriptedDialogs.h"
-#include "platform/files/FileTable.h"
-#include "platform/forms/Application.h"
-#include "platform/help/HelpSystem.h"
-#include "app/MainForm.h"
 #include "catalogue_files.h"
-#include "temp_folder.h"
+#include "main_form_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -22,33 +16,20 @@ using unittest::Film;
 using unittest::indexLine;
 using unittest::recordBytes;
 
-class IndexWalkTest : public ::testing::Test {
+class IndexWalkTest : public MainFormTest {
 protected:
+    IndexWalkTest() : MainFormTest("reelkeep-walk-") {}
     // `records` films named "Film n" with genre "DR" on every third.
     void start(int records, const std::string& index) {
         std::string file;
         for (int n = 1; n <= records; ++n)
             file += recordBytes({"Film " + std::to_string(n), n % 3 == 0 ? "DR" : "CO", "D"});
-        folder_.write("Movkem.Dat", file);
-        folder_.write("Titlekem.Dat", index);
-        files_ = std::make_unique<platform::FileTable>(folder_.path().string());
-        app_.setDialogs(&dialogs_);
-        form_ = std::make_unique<app::MainForm>(app_, *files_, help_, folder_.path().string());
-        form_->w.show();
+        write("Movkem.Dat", file);
+        write("Titlekem.Dat", index);
+        openForm();
         browse::OpenIndex(*form_, *browse::IndexFileFor("Title"));
     }
-    void TearDown() override {
-        form_.reset();
-        files_.reset();
-    }
     app::MainState& s() { return form_->s; }
-
-    unittest::TempFolder folder_{"reelkeep-walk-"};
-    forms::Application app_{"Reelkeep Vantor Edition"};
-    platform::ScriptedDialogs dialogs_;
-    platform::HelpSystem help_;
-    std::unique_ptr<platform::FileTable> files_;
-    std::unique_ptr<app::MainForm> form_;
 };
 
 TEST_F(IndexWalkTest, DamagedLinesNameNoRecordAndAPartialLastLineIsNotALine) {

@@ -2,18 +2,12 @@
 // guards. The views are entered by setting the view state directly, as a
 // view leaves it, since their menus belong to the browsing commands.
 
-#include "platform/dialogs/ScriptedDialogs.h"
-#include "platform/files/FileTable.h"
-#include "platform/forms/Application.h"
-#include "platform/help/HelpSystem.h"
-#include "app/MainForm.h"
 #include "browse/IndexWalk.h"
 #include "catalogue_files.h"
-#include "temp_folder.h"
+#include "main_form_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +20,9 @@ using unittest::Film;
 using unittest::indexLine;
 using unittest::recordBytes;
 
-class RecordViewsTest : public ::testing::Test {
+class RecordViewsTest : public MainFormTest {
 protected:
+    RecordViewsTest() : MainFormTest("reelkeep-views-") {}
     // Records in file order; the title index lists them alphabetically:
     // Alien (3), Heat (1), Ran (4), Vertigo (2).
     void SetUp() override {
@@ -38,16 +33,8 @@ protected:
         write("DVDkem.Dat", indexLine("Heat", 1) + indexLine("Ran", 4));
         write("DVDkem", " 2\r\n");
         write("Titlekem", " 4\r\n");
-        files_ = std::make_unique<platform::FileTable>(folder_.path().string());
-        app_.setDialogs(&dialogs_);
-        form_ = std::make_unique<app::MainForm>(app_, *files_, help_, folder_.path().string());
-        form_->w.show();
+        openForm();
     }
-    void TearDown() override {
-        form_.reset();
-        files_.reset();
-    }
-    void write(const std::string& name, const std::string& bytes) { folder_.write(name, bytes); }
     // The state a view leaves once it shows line `line`, its index open.
     void enterView(const std::string& view, int line, int record) {
         auto& s = form_->s;
@@ -74,15 +61,6 @@ protected:
         EXPECT_EQ(form_->s.CurrentRecord, 1);
         EXPECT_EQ(title(), "Heat");
     }
-
-    // First, so that it goes last: the form and the file table hold files
-    // open in it.
-    unittest::TempFolder folder_{"reelkeep-views-"};
-    forms::Application app_{"Reelkeep Vantor Edition"};
-    platform::ScriptedDialogs dialogs_;
-    platform::HelpSystem help_;
-    std::unique_ptr<platform::FileTable> files_;
-    std::unique_ptr<app::MainForm> form_;
 };
 
 TEST_F(RecordViewsTest, NextInTheTitleViewFollowsTheIndexAndEndsInReset) {

@@ -171,6 +171,12 @@ TEST_F(SortEngineTest, AKilledSortLeavesTheOldOutputOrTheNew) {
         ASSERT_TRUE(after == old || after == sorted) << "kill " << kill << ": " << after.size() << " bytes";
     }
     EXPECT_GT(killedPartWay, 0);
+
+    // The next sort clears away what the killed ones left half written.
+    sort(kTitleStatement);
+    EXPECT_EQ(read("Out.Dat"), sorted);
+    for (const auto& entry : fs::directory_iterator(folder_.path()))
+        EXPECT_TRUE(entry.path().filename() == "Movkem.Dat" || entry.path().filename() == "Out.Dat") << entry.path();
 }
 
 // Only regular files: a pipe in place of the input or the output fails at

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -98,12 +100,36 @@ int syncData(int fd) {
     return result == 0 ? 0 : errno;
 }
 
+namespace {
+
+// New files left by a program killed before its rename ("NAME.PID-N.tmp"
+// whose process is gone) are removed, so that killed sorts do not pile up.
+void removeLeftovers(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    const std::string prefix = path.filename().string() + ".";
+    std::error_code error;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        const std::size_t dash = middle.find('-');
+        if (dash == 0 || dash == std::string::npos || middle.find_first_not_of("0123456789-") != std::string::npos)
+            continue;
+        const long pid = std::strtol(middle.substr(0, dash).c_str(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
+    }
+}
+
+} // namespace
+
 Replacement::Replacement(std::string path) : path_(std::move(path)) {
     struct stat st {};
     if (::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         error_ = modeError(st.st_mode);
         return;
     }
+    removeLeftovers(path_);
     // The process id keeps two copies of the program apart, the counter two
     // replacements in one; the name ends in neither ".Dat" nor a setting's
     // name, so no list or reader takes it for a file of the catalogue.

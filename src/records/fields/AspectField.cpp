@@ -31,10 +31,7 @@ void txtLetter_Click(MainForm& f) {
 void txtLetter_GotFocus(MainForm& f) {
     f.w.setHelpContextId(500);
     if (editGuardAnswers(f, "txtLetter", FieldEvent::GotFocus)) return;
-    auto& list = f.list("List4");
-    list.setVisible(true);
-    list.setFocus();
-    fillPickList(f, kAspectPick);
+    showFilledList(f, kAspectPick);
     showWordOfCode(f, kAspectPick);
 }
 

@@ -17,13 +17,6 @@ void txtCLV1_Change(MainForm& f) {
     }
 }
 
-void showFilledList(MainForm& f) {
-    auto& list = f.list("List5");
-    list.setVisible(true);
-    list.setFocus();
-    fillPickList(f, kClvPick);
-}
-
 void txtCLV1_Click(MainForm& f) {
     if (editGuardAnswers(f, "txtCLV1", FieldEvent::Click)) return;
     if (f.s.EditMode != 1) return;
@@ -32,12 +25,12 @@ void txtCLV1_Click(MainForm& f) {
     if (format == "Laser") box.setEnabled(true);
     if (format == "VHS") box.setEnabled(false);
     if (format == "DVD") box.setEnabled(false);
-    showFilledList(f);
+    showFilledList(f, kClvPick);
     if (f.s.EntryStep == 0) storeCodeOfWord(f, kClvPick);
 }
 
 void txtCLV1_GotFocus(MainForm& f) {
-    if (f.s.NewRecordMode == 1) showFilledList(f);
+    if (f.s.NewRecordMode == 1) showFilledList(f, kClvPick);
     if (editGuardAnswers(f, "txtCLV1", FieldEvent::GotFocus)) return;
     const std::string stored = f.s.RecBuf.field("CLV1");
     if (stored == "CAV") f.box("txtCLV1").setText("CAV");
@@ -51,10 +44,7 @@ void txtCLV1_KeyPress(MainForm& f) {
 
 void List5_Click(MainForm& f) {
     f.w.setHelpContextId(17);
-    if (const PickItem* picked = selectedPick(f, kClvPick)) {
-        f.box("txtCLV1").setText(std::string(picked->word));
-        f.s.RecBuf.setField("CLV1", picked->code);
-    }
+    takeSelectedPick(f, kClvPick);
 }
 
 void List5_GotFocus(MainForm& f) {

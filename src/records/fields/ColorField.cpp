@@ -18,11 +18,8 @@ void takeSelectedColor(MainForm& f) {
 void txtColor1_Click(MainForm& f) {
     f.s.EntryStep = 2;
     if (f.s.EditMode == 1) {
-        auto& list = f.list("List6");
-        list.clear();
-        list.setVisible(true);
-        list.setFocus();
-        fillPickList(f, kColorPick);
+        f.list("List6").clear();
+        showFilledList(f, kColorPick);
     }
     editGuardAnswers(f, "txtColor1", FieldEvent::Click);
 }
@@ -53,10 +50,7 @@ void txtColor1_LostFocus(MainForm& f) {
 
 void List6_Click(MainForm& f) {
     f.w.setHelpContextId(18);
-    if (const PickItem* picked = selectedPick(f, kColorPick)) {
-        f.box("txtColor1").setText(std::string(picked->word));
-        f.s.RecBuf.setField("Color1", picked->code);
-    }
+    takeSelectedPick(f, kColorPick);
 }
 
 void List6_GotFocus(MainForm& f) {

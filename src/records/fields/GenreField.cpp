@@ -26,12 +26,9 @@ void showInstruction(MainForm& f) { f.ctl("lblSelect").setVisible(true); }
 
 void txtGenre_GotFocus(MainForm& f) {
     if (editGuardAnswers(f, "txtGenre", FieldEvent::GotFocus)) return;
-    auto& list = f.list("List1");
     // In an entry held open without the edit flag the list is shown as well:
     // a hidden list cannot take the focus, and its Click would show it anyway.
-    list.setVisible(true);
-    list.setFocus();
-    fillPickList(f, kGenrePick);
+    showFilledList(f, kGenrePick);
     for (auto name : {"txtCLV1", "txtColor1"}) f.ctl(name).setVisible(false);
     f.recordBox("txtStar6").setVisible(false);
     if (f.s.NewRecordMode == 1) showInstruction(f);

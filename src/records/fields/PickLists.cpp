@@ -43,6 +43,13 @@ void fillPickList(MainForm& f, const PickList& p) {
     list.setListIndex(0);
 }
 
+void showFilledList(MainForm& f, const PickList& p) {
+    auto& list = f.list(p.list);
+    list.setVisible(true);
+    list.setFocus();
+    fillPickList(f, p);
+}
+
 const PickItem* selectedPick(MainForm& f, const PickList& p) {
     const std::string selected = selectedItem(f.list(p.list));
     for (const auto& i : p.items)
@@ -52,6 +59,13 @@ const PickItem* selectedPick(MainForm& f, const PickList& p) {
 
 void showSelectedWord(MainForm& f, const PickList& p) {
     if (const PickItem* i = selectedPick(f, p)) f.box(p.box).setText(std::string(i->word));
+}
+
+void takeSelectedPick(MainForm& f, const PickList& p) {
+    if (const PickItem* i = selectedPick(f, p)) {
+        f.box(p.box).setText(std::string(i->word));
+        f.s.RecBuf.setField(p.field, i->code);
+    }
 }
 
 void storeCodeOfWord(MainForm& f, const PickList& p) {

@@ -31,10 +31,15 @@ extern const PickList kColorPick;  // List6, txtColor1
 
 // Adds the items to the list and selects the first (a Click).
 void fillPickList(MainForm& f, const PickList& p);
+// Shows the list, gives it the focus and then fills it.
+void showFilledList(MainForm& f, const PickList& p);
 // The item the list has selected, nullptr when none is.
 const PickItem* selectedPick(MainForm& f, const PickList& p);
 // The box shows the word of the selected item, if any.
 void showSelectedWord(MainForm& f, const PickList& p);
+// The box shows the word of the selected item, if any, and then the record
+// keeps its code (the box's Change runs between the two).
+void takeSelectedPick(MainForm& f, const PickList& p);
 // The record keeps the code of the word the box shows, if it shows one.
 void storeCodeOfWord(MainForm& f, const PickList& p);
 // The box shows the word of the code the record keeps, if it keeps one.

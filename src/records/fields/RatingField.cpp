@@ -10,10 +10,7 @@ namespace {
 
 void txtRating_GotFocus(MainForm& f) {
     if (editGuardAnswers(f, "txtRating", FieldEvent::GotFocus)) return;
-    auto& list = f.list("List2");
-    list.setVisible(true);
-    list.setFocus();
-    fillPickList(f, kRatingPick);
+    showFilledList(f, kRatingPick);
 }
 
 void txtRating_Click(MainForm& f) {
