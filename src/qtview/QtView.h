@@ -70,7 +70,8 @@ public:
     void run(forms::Window& w) override;
 
 protected:
-    // Resizes of a window's client area: the docked toolbar follows them.
+    // Resizes of a window's client area: the docked toolbar follows them;
+    // a window appearing on the screen takes the keyboard if it is in front.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -92,6 +93,8 @@ private:
     void syncColors(forms::Control& c, QWidget& widget);
     void syncMenu(forms::MenuItem& m);
     void mirrorFocus(forms::Window& w);
+    void activateWhenExposed(QWidget& top);
+    void watchExposure(QWidget* top);
 
     forms::Application& app_;
     std::unique_ptr<InputRouter> router_;

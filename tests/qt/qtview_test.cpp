@@ -739,6 +739,15 @@ TEST(QtHelpViewer, ShowsTheTopicAskedForAndTheOthersFromItsList) {
     topics->setCurrentRow(0);
     EXPECT_EQ(viewer.shownTopic(), 0);
 
+    // The list follows the contents, not the topic numbers; topics the
+    // contents does not name come last.
+    const auto book = platform::parseHelpText("[0] Contents\nSort button\nNew button\n[10] Odd note\n"
+                                              "[40] New button\n[390] Sort button\n");
+    viewer.showContents(book);
+    QStringList listed;
+    for (int row = 0; row < topics->count(); ++row) listed << topics->item(row)->text();
+    EXPECT_EQ(listed, QStringList({"Contents", "Sort button", "New button", "Odd note"}));
+
     QString shownError;
     answerNextModal<QMessageBox>([&](QMessageBox& box) {
         shownError = box.text();
