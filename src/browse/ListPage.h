@@ -17,8 +17,9 @@ void FillListRow(app::MainForm& f, std::int64_t row);
 // The 60 boxes of the grid shown or hidden; their texts stay.
 void ShowListGrid(app::MainForm& f, bool visible);
 
-// Runs a page walk; one that fails to read ends the list the way its end
-// does, through Reset, and then the failure is told.
+// Runs a page walk, with the opening of the index when the list starts; one
+// that fails to open or read ends the list the way its end does, through
+// Reset, and then the failure is told.
 template <class Walk> void EndingOnFailure(app::MainForm& f, Walk walk) {
     try {
         walk();

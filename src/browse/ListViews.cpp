@@ -100,8 +100,10 @@ void startGenreList(MainForm& f) {
         return;
     }
     s.GenreFilter = platform::UCase(s.GenreFilter);
-    openAtFirstLine(f, *IndexFileFor("Genre"));
-    EndingOnFailure(f, [&f] { FillListPage(f, true); });
+    EndingOnFailure(f, [&f] {
+        openAtFirstLine(f, *IndexFileFor("Genre"));
+        FillListPage(f, true);
+    });
 }
 
 } // namespace
@@ -134,8 +136,10 @@ void ViewAllList(MainForm& f, std::string_view viewWord) {
 
     if (m.startHead) f.ctl("lblHead").setCaption(std::string(*m.startHead));
     s.ViewMode = m.view;
-    openAtFirstLine(f, spec);
-    EndingOnFailure(f, [&f, &m] { FillListPage(f, m.filterOnFirstPage); });
+    EndingOnFailure(f, [&f, &m, &spec] {
+        openAtFirstLine(f, spec);
+        FillListPage(f, m.filterOnFirstPage);
+    });
 }
 
 void mnuFindAllGenre_Click(MainForm& f, GenreListCall call) {
