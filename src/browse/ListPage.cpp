@@ -41,25 +41,6 @@ void ShowListGrid(MainForm& f, bool visible) {
         for (auto* cell : f.w.array(column)) cell->setVisible(visible);
 }
 
-void TakeListDown(MainForm& f, const ShownRecord& shown) {
-    auto& s = f.s;
-    f.files.close(kIndexFile);
-    s.ViewMode.clear();
-    s.IndexPos = 0;
-    s.ListGuard = 0;
-    s.BrowseMode = 0;
-    s.ViewKind = 0;
-    s.ShowNext20 = 0;
-    s.PageRequest = 0;
-    ShowListGrid(f, false);
-    f.ctl("cmdNext20").setVisible(false);
-    f.ctl("cmdPrev20").setVisible(false);
-    for (auto name : {"cmdPrevious", "cmdNext", "optNotesoff", "optnoteson"}) f.ctl(name).setVisible(true);
-    s.RecBuf = shown.record;
-    s.CurrentRecord = shown.number;
-    f.ShowRecord();
-}
-
 void FillListRow(MainForm& f, std::int64_t row) {
     if (row < 0 || row >= kListRows) return;
     setRow(f, row, Trim(f.s.RecBuf.field("Title")),

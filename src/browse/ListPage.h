@@ -2,6 +2,7 @@
 // The grid rows of a list and the helpers its page walks share.
 
 #include "app/MainForm.h"
+#include "browse/LeaveOver.h"
 
 #include <cstdint>
 
@@ -17,31 +18,16 @@ void FillListRow(app::MainForm& f, std::int64_t row);
 // The 60 boxes of the grid shown or hidden; their texts stay.
 void ShowListGrid(app::MainForm& f, bool visible);
 
-// What the window showed when a list command began.
-struct ShownRecord {
-    records::CatalogRecord record;
-    std::int64_t number;
-};
-
-// Takes the list down without reading a file, for when Reset cannot read
-// record 1: no grid, no list buttons, plain record order, and the record
-// shown before the command back on the window under its own number.
-void TakeListDown(app::MainForm& f, const ShownRecord& shown);
-
 // Runs a page walk, with the opening of the index when the list starts; one
 // that fails to open or read ends the list the way its end does, through
 // Reset, and then the failure is told.
 template <class Walk> void EndingOnFailure(app::MainForm& f, Walk walk) {
-    const ShownRecord shown{f.s.RecBuf, f.s.CurrentRecord};
+    const ShownRecord shown = RecordShown(f);
     try {
         walk();
     } catch (const app::FileError&) {
         f.files.close(2);
-        try {
-            f.cmdReset_Click();
-        } catch (const app::FileError&) {
-            TakeListDown(f, shown);
-        }
+        ResetOrLeaveOver(f, shown);
         throw;
     }
 }

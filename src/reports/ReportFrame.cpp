@@ -2,6 +2,7 @@
 
 #include "platform/text/VbText.h"
 #include "browse/IndexWalk.h"
+#include "browse/LeaveOver.h"
 #include "browse/OpenWork.h"
 
 #include <cstdio>
@@ -75,12 +76,13 @@ void Run(app::MainForm& f, platform::Printer& printer, const ReportValues& value
     browse::SettleOpenWorkFirst(f);
     ReportRun r(f, printer, values);
     r.steps_ = &steps;
+    const browse::ShownRecord shown = browse::RecordShown(f);
     // Nothing of a report that fails counts as printed: its job is given up
     // and the report ends through Reset.
     auto stop = [&](const char* failed, const char* why) {
         printer.KillDoc();
         f.notice(std::string(values.name) + " was not printed" + failed + "\r\n" + why, kPrintTitle);
-        f.cmdReset_Click();
+        browse::ResetOrLeaveOver(f, shown);
     };
     try {
         f.files.close(browse::kIndexFile);
