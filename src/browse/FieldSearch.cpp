@@ -248,11 +248,20 @@ void cmdMatch_Click(MainForm& f) {
     if (!kind) return;
 
     for (const SearchKind& k : kKinds) s.*k.continueFlag = &k == kind ? 1 : 0;
+    const auto shown = s.CurrentRecord;
     ++s.CurrentRecord;
     s.LastMatchPos = 0;
     clearStarPositions(s, *kind);
     s.IndexPos = 0;
-    RunFieldSearch(f, *kind);
+    try {
+        RunFieldSearch(f, *kind);
+    } catch (const app::FileError&) {
+        // The search goes on from the record after the one shown; one that
+        // cannot read leaves the window on that record, and CurrentRecord,
+        // which Edit and Save write to, must name it still.
+        s.CurrentRecord = shown;
+        throw;
+    }
 }
 
 void wireFieldSearches(MainForm& f) {
