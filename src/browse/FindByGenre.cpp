@@ -16,8 +16,8 @@ constexpr const char* kSearchTitle = "GENRE SEARCH";
 const std::string kPrompt = std::string("Enter Genre To Search:  Use 2 Letter Abbreviation ") + "\n\r" +
                             "AA  Action Adventure" + "\n\r" + "CO  Comedy" + "\n\r" + "DR  Drama";
 
-// Asks for the code and opens the title index at line 1; false when the
-// answer is empty (the search has then returned through Reset).
+// Asks for the code and sets the walk at line 1 of the title index; false
+// when the answer is empty (the search has then returned through Reset).
 bool askForGenre(MainForm& f) {
     auto& s = f.s;
     const std::string answer = platform::InputBox(f.app, kPrompt, "Search For Genre");
@@ -35,7 +35,6 @@ bool askForGenre(MainForm& f) {
     s.HitCount = 0;
     s.ScanBackward = 0;
     f.ctl("lblHead").setCaption("Viewing Files For " + s.GenreName + " Alphabetically");
-    OpenIndex(f, *IndexFileFor("Genre"));
     s.IndexPos = 1;
     return true;
 }
@@ -126,9 +125,11 @@ void mnuFindGenre_Click(MainForm& f) {
         return;
     }
     try {
+        OpenIndex(f, *IndexFileFor("Genre")); // a walk that goes on has it open already
         walk(f);
     } catch (const app::FileError& e) {
-        // The index or a record can no longer be read: the walk ends.
+        // The index cannot be opened, or it or a record can no longer be
+        // read: the walk ends.
         f.notice(e.what());
         f.cmdReset_Click();
     }
