@@ -1,6 +1,7 @@
 #include "browse/FindByGenre.h"
 
 #include "browse/IndexWalk.h"
+#include "browse/LeaveOver.h"
 #include "browse/OpenWork.h"
 #include "records/Codes.h"
 
@@ -40,18 +41,15 @@ bool askForGenre(MainForm& f) {
 }
 
 // The walk cannot go on: the line names no record of the file, or the
-// index is no longer the one the walk opened. A failure inside these steps
-// is passed over.
-void endAtBrokenLine(MainForm& f) {
-    try {
-        f.beep();
-        f.notice("End of file encountered!");
-        f.cmdReset_Click();
-    } catch (const app::FileError&) {
-    }
+// index is no longer the one the walk opened. A Reset that cannot read is
+// passed over, the search left over the record it was shown on.
+void endAtBrokenLine(MainForm& f, const ShownRecord& shown) {
+    f.beep();
+    f.notice("End of file encountered!");
+    ResetOrLeaveOver(f, shown);
 }
 
-void walk(MainForm& f) {
+void walk(MainForm& f, const ShownRecord& shown) {
     auto& s = f.s;
     IndexWalk index(f);
     const int step = s.ScanBackward == 1 ? -1 : 1;
@@ -74,7 +72,7 @@ void walk(MainForm& f) {
         // A film stored without a title: passed over in the walk's direction.
         if (TitleBlank(s.IndexRec)) continue;
         if (s.IndexRecNo < 1 || s.IndexRecNo > s.RecordCount) {
-            endAtBrokenLine(f);
+            endAtBrokenLine(f, shown);
             return;
         }
         // A number the record file does not hold yet (the count runs ahead
@@ -106,6 +104,9 @@ std::string GenreNameOf(std::string_view code) {
 void mnuFindGenre_Click(MainForm& f) {
     auto& s = f.s;
     SettleOpenWorkFirst(f);
+    // The search puts CurrentRecord at 1 before it reads: when it fails and
+    // Reset cannot read either, this record goes back on the window.
+    const ShownRecord shown = RecordShown(f);
     // Only a walk over the title index that this search or the genre list
     // left goes on.
     if (s.ViewMode != "Genre") {
@@ -121,17 +122,17 @@ void mnuFindGenre_Click(MainForm& f) {
     if (s.IndexPos < 1) {
         if (!askForGenre(f)) return;
     } else if (!f.files.isOpen(kIndexFile) || f.files.nameOf(kIndexFile) != IndexFileFor("Genre")->indexFile) {
-        endAtBrokenLine(f);
+        endAtBrokenLine(f, shown);
         return;
     }
     try {
         OpenIndex(f, *IndexFileFor("Genre")); // a walk that goes on has it open already
-        walk(f);
+        walk(f, shown);
     } catch (const app::FileError& e) {
         // The index cannot be opened, or it or a record can no longer be
         // read: the walk ends.
         f.notice(e.what());
-        f.cmdReset_Click();
+        ResetOrLeaveOver(f, shown);
     }
 }
 
