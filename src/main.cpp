@@ -2,6 +2,7 @@
 // folder; the help file lives beside the program.
 
 #include "app/Program.h"
+#include "qtview/DeferredIconStyle.h"
 #include "qtview/QtDialogs.h"
 #include "qtview/QtHelpViewer.h"
 #include "qtview/QtPrintSpooler.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     // The program ends when the model ends it, not when Qt sees no window.
     QApplication::setQuitOnLastWindowClosed(false);
+    qtview::DeferredIconStyle::install();
 
     qtview::QtDialogs dialogs;
     qtview::QtHelpViewer helpViewer(app::kAppTitle);
