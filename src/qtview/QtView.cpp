@@ -153,10 +153,27 @@ void QtView::openMenu(const forms::MenuItem& title) {
 
 // ---- model to widgets ----
 
+namespace {
+
+int depth(const forms::Control& c) {
+    int levels = 0;
+    for (const forms::Control* in = c.container(); in; in = in->container()) ++levels;
+    return levels;
+}
+
+} // namespace
+
 void QtView::syncWindow(forms::Window& w) {
     for (auto p : {forms::WindowProp::Caption, forms::WindowProp::BackColor, forms::WindowProp::Modal})
         syncWindowProp(w, p);
-    for (auto& c : w.controls()) syncControl(*c);
+    // The controls inside a container take their own fonts before it takes
+    // its font: otherwise Qt passes the container's font down to their text
+    // boxes first, which lay their text out again in a font nobody sees.
+    std::vector<forms::Control*> innermostFirst;
+    for (auto& c : w.controls()) innermostFirst.push_back(c.get());
+    std::stable_sort(innermostFirst.begin(), innermostFirst.end(),
+                     [](const forms::Control* a, const forms::Control* b) { return depth(*a) > depth(*b); });
+    for (forms::Control* c : innermostFirst) syncControl(*c);
     auto menus = [this](auto& self, const std::vector<std::unique_ptr<forms::MenuItem>>& items) -> void {
         for (auto& m : items) {
             syncMenu(*m);
