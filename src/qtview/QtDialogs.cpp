@@ -1,14 +1,13 @@
 #include "qtview/QtDialogs.h"
 
 #include "qtview/Convert.h"
+#include "qtview/Printing.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace qtview {
 
@@ -71,7 +70,7 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 } // namespace
 
-QtDialogs::QtDialogs() = default;
+QtDialogs::QtDialogs(Printing* printing) : printing_(printing) {}
 QtDialogs::~QtDialogs() = default;
 
 MsgResult QtDialogs::msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
@@ -105,18 +104,8 @@ std::optional<forms::Color> QtDialogs::chooseColor(forms::Color initial) {
     return fromQColor(chosen);
 }
 
-bool QtDialogs::choosePrinter() {
-    QPrintDialog dialog(&printer(), dialogParent());
-    if (dialog.exec() != QDialog::Accepted) return false;
-    printerChosen_ = true;
-    return true;
-}
+bool QtDialogs::choosePrinter() { return printing_ && printing_->choosePrinter(dialogParent()); }
 
 void QtDialogs::beep() { QApplication::beep(); }
-
-QPrinter& QtDialogs::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
 
 } // namespace qtview

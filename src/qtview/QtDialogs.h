@@ -4,15 +4,14 @@
 
 #include "platform/dialogs/Dialogs.h"
 
-#include <memory>
-
-class QPrinter;
-
 namespace qtview {
+
+class Printing;
 
 class QtDialogs : public platform::Dialogs {
 public:
-    QtDialogs();
+    // The printer dialog is `printing`'s; with none, no printer can be chosen.
+    explicit QtDialogs(Printing* printing = nullptr);
     ~QtDialogs() override;
 
     platform::MsgResult msgBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon icon,
@@ -23,14 +22,8 @@ public:
     bool choosePrinter() override;
     void beep() override;
 
-    // The printer the printer dialog sets up; the printed reports use it
-    // once it has been chosen there.
-    QPrinter& printer();
-    bool printerChosen() const { return printerChosen_; }
-
 private:
-    std::unique_ptr<QPrinter> printer_;
-    bool printerChosen_ = false;
+    Printing* printing_;
 };
 
 } // namespace qtview
