@@ -30,15 +30,16 @@ constexpr int kRepeats = 3;
 struct Outcome {
     double milliseconds = 0;
     std::size_t pages = 0;
+    fs::path pdf; // where the job was drawn, if it was
 };
 
 // One full list in a program started in `folder`; with `pdf` set, drawn
-// into that file.
-Outcome printFullList(const fs::path& folder, const fs::path* pdf) {
+// into a PDF in that folder.
+Outcome printFullList(const fs::path& folder, bool pdf) {
     platform::ScriptedDialogs dialogs;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    if (pdf) printer.setOutputFileName(QString::fromStdString(pdf->string()));
+    printer.setOutputFileName(QString::fromStdString((folder / "print.pdf").string()));
     qtview::QtPrintSpooler spooler(folder.string(), [&printer] { return &printer; });
     app::Program program({.folder = folder.string(),
                           .programFolder = ".",
@@ -56,15 +57,16 @@ Outcome printFullList(const fs::path& folder, const fs::path* pdf) {
                      dialogs.shown().empty() ? "" : dialogs.shown().back().text.c_str());
         std::exit(1);
     }
-    return {ms, job->pages.size()};
+    return {ms, job->pages.size(), pdf ? fs::path(spooler.destination().toStdString()) : fs::path()};
 }
 
-Outcome best(const fs::path& folder, const fs::path* pdf) {
+Outcome best(const fs::path& folder, bool pdf) {
     Outcome b;
     b.milliseconds = bench::best(
         [&] {
             const Outcome o = printFullList(folder, pdf);
             b.pages = o.pages; // the same in every run
+            b.pdf = o.pdf;
             return o.milliseconds;
         },
         kRepeats);
@@ -85,12 +87,11 @@ int main(int argc, char** argv) {
         program.app().userMenu(program.mainWindow().menu("mnuSort"));
     }
 
-    const Outcome recorded = best(folder, nullptr);
-    const fs::path pdf = folder / "full-list.pdf";
-    const Outcome drawn = best(folder, &pdf);
+    const Outcome recorded = best(folder, false);
+    const Outcome drawn = best(folder, true);
     std::printf("full list of %lld records, %zu pages\n", static_cast<long long>(records), recorded.pages);
     std::printf("  recorded only:    %8.1f ms  (goal: under 200 ms)\n", recorded.milliseconds);
     std::printf("  drawn into a PDF: %8.1f ms  (goal: under 3000 ms), %zu pages, %.1f MB\n", drawn.milliseconds,
-                drawn.pages, static_cast<double>(fs::file_size(pdf)) / 1e6);
+                drawn.pages, static_cast<double>(fs::file_size(drawn.pdf)) / 1e6);
     return 0;
 }

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
                           .spooler = &printing.spooler()});
 
     qtview::QtView view(program.app());
+    dialogs.setOwnerWindow([&view] { return view.frontWindow(); });
     // For the start-up benchmark: straight to the main window, and out again
     // once it has shown record 1 and been drawn.
     if (qEnvironmentVariableIsSet("REELKEEP_QUIT_WHEN_SHOWN")) {

@@ -137,9 +137,15 @@ void cmdSort_Click(MainForm& f) {
 }
 
 void mnuSort_Click(MainForm& f) {
+    // A list or view read the indexes the run rewrites: it ends with the run,
+    // the way every list and view ends, rather than staying on screen (a
+    // list's grid and buttons while Edit, Delete and New do nothing; a view's
+    // heading and caption while Next steps by record number).
+    const bool viewWasUp = f.s.ListGuard == 2 || !f.s.ViewMode.empty();
     sortAndReadCounts(f);
     clearStatus(f);
     showCounts(f);
+    if (viewWasUp) f.cmdReset_Click();
 }
 
 void wireSortCommands(MainForm& f) {

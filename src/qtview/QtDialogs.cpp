@@ -66,9 +66,13 @@ protected:
     }
 };
 
-QWidget* dialogParent() { return QApplication::activeWindow(); }
-
 } // namespace
+
+QWidget* QtDialogs::dialogParent() const {
+    if (owner_)
+        if (QWidget* owner = owner_(); owner && owner->isVisible()) return owner;
+    return QApplication::activeWindow();
+}
 
 QtDialogs::QtDialogs(Printing* printing) : printing_(printing) {}
 QtDialogs::~QtDialogs() = default;
@@ -77,7 +81,7 @@ MsgResult QtDialogs::msgBox(const std::string& text, MsgButtons buttons, MsgIcon
     ButtonSet set = kButtonSets[0];
     for (const auto& row : kButtonSets)
         if (row.buttons == buttons) set = row;
-    QMessageBox box(qtIcon(icon), toQt(title), toQt(text), set.qt, dialogParent());
+    QMessageBox box(qtIcon(icon), toQt(title), plainLines(text), set.qt, dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.first);
     NoEscape noEscape;
@@ -91,7 +95,7 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
     QInputDialog dialog(dialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(toQt(title));
-    dialog.setLabelText(toQt(prompt));
+    dialog.setLabelText(plainLines(prompt));
     dialog.setTextValue(toQt(defaultText));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return fromQt(dialog.textValue());

@@ -4,6 +4,10 @@
 
 #include "platform/dialogs/Dialogs.h"
 
+#include <functional>
+
+class QWidget;
+
 namespace qtview {
 
 class Printing;
@@ -22,8 +26,17 @@ public:
     bool choosePrinter() override;
     void beep() override;
 
+    // The window that owns the dialogs: the program's window in front. Qt's
+    // active window is not enough: right after a menu or another box closed
+    // it is often none yet, and a box without an owner opens in the middle
+    // of the screen, apart from the program, and may fall behind it.
+    void setOwnerWindow(std::function<QWidget*()> owner) { owner_ = std::move(owner); }
+
 private:
+    QWidget* dialogParent() const;
+
     Printing* printing_;
+    std::function<QWidget*()> owner_;
 };
 
 } // namespace qtview

@@ -10,11 +10,34 @@
 #include <QSplitter>
 #include <QTextBrowser>
 
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
 namespace qtview {
 
 namespace {
+
 constexpr int kTopicRole = Qt::UserRole;
+
+// The topics in the order the contents names them (the contents first), so
+// that the list reads like the page a person chooses from; topics the
+// contents does not name follow by number.
+std::vector<int> topicOrder(const platform::HelpFile& file) {
+    std::vector<int> order{platform::HelpFile::kContentsTopic};
+    auto listed = [&](int id) { return std::find(order.begin(), order.end(), id) != order.end(); };
+    if (const platform::HelpTopic* contents = file.contents()) {
+        std::istringstream lines(contents->text);
+        for (std::string line; std::getline(lines, line);)
+            for (const auto& [id, topic] : file.topics)
+                if (topic.title == line && !listed(id)) order.push_back(id);
+    }
+    for (const auto& [id, topic] : file.topics)
+        if (!listed(id)) order.push_back(id);
+    return order;
 }
+
+} // namespace
 
 QtHelpViewer::QtHelpViewer(std::string appTitle) : appTitle_(std::move(appTitle)) {}
 
@@ -42,8 +65,10 @@ void QtHelpViewer::load(const platform::HelpFile& file) {
     file_ = file;
     QSignalBlocker block(topics_);
     topics_->clear();
-    for (const auto& [id, topic] : file_.topics) {
-        auto* item = new QListWidgetItem(toQt(topic.title), topics_);
+    for (int id : topicOrder(file_)) {
+        const platform::HelpTopic* topic = file_.find(id);
+        if (!topic) continue;
+        auto* item = new QListWidgetItem(toQt(topic->title), topics_);
         item->setData(kTopicRole, id);
     }
 }

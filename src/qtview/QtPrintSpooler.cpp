@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -42,7 +43,17 @@ std::string QtPrintSpooler::failure(const char* what) const {
 void QtPrintSpooler::begin(const std::string& documentName, const platform::DateTime& started) {
     abort();
     pdfPath_.clear();
+    const QDir catalogue(QFile::decodeName(folder_.c_str()));
+    auto reportPdfIn = [&](const QDir& dir) { return dir.absoluteFilePath(pdfName(documentName, started)); };
     printer_ = chosen_ ? chosen_() : nullptr;
+    if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat) {
+        // A PDF chosen in Setup Printer names a folder, not every report's
+        // file: each report gets a file of its own there, so the next report
+        // does not write over the last one.
+        const QString chosenFile = printer_->outputFileName();
+        pdfPath_ = reportPdfIn(chosenFile.isEmpty() ? catalogue : QFileInfo(chosenFile).absoluteDir());
+        printer_->setOutputFileName(pdfPath_);
+    }
     if (!printer_) {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
@@ -52,17 +63,15 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
         } else {
             own_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
             own_->setOutputFormat(QPrinter::PdfFormat);
-            pdfPath_ = QDir(QFile::decodeName(folder_.c_str())).absoluteFilePath(pdfName(documentName, started));
+            pdfPath_ = reportPdfIn(catalogue);
             own_->setOutputFileName(pdfPath_);
         }
         printer_ = own_.get();
     }
-    if (pdfPath_.isEmpty() && printer_->outputFormat() == QPrinter::PdfFormat)
-        pdfPath_ = printer_->outputFileName();
     destination_ = pdfPath_.isEmpty() ? printer_->printerName() : pdfPath_;
     printer_->setDocName(toQt(documentName));
     painter_ = std::make_unique<QPainter>();
-    firstPage_ = true;
+    pages_.clear();
     if (!painter_->begin(printer_)) {
         painter_.reset();
         throw platform::PrintError(failure("written"));
@@ -71,9 +80,8 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
 
 void QtPrintSpooler::page(const platform::PrintPage& page) {
     if (!painter_) return;
-    if (!firstPage_ && !printer_->newPage()) throw platform::PrintError(failure("written"));
-    firstPage_ = false;
-    draw(page);
+    // The pages are drawn when the job is complete, all at one scale.
+    pages_.push_back(page);
     // Paint the windows now and then, so the films shown pass by while the
     // job prints. Only painting: no event may reach the program until the
     // report has ended.
@@ -85,28 +93,36 @@ void QtPrintSpooler::page(const platform::PrintPage& page) {
             if (window->isVisible()) window->repaint();
 }
 
-void QtPrintSpooler::draw(const platform::PrintPage& page) {
-    QFont plain(fontFamily("Courier New"));
-    plain.setPointSizeF(12);
-    plain.setStyleHint(QFont::Monospace);
-    QFont bold = plain;
-    bold.setBold(true);
-    const QFontMetricsF metrics(plain, printer_);
-    const double cell = metrics.horizontalAdvance(QLatin1Char('M'));
-    const double lineHeight = metrics.lineSpacing();
+namespace {
 
-    const QRectF paper = printer_->pageLayout().paintRectPixels(printer_->resolution());
-    const double columns = std::max(platform::PageWidth(page), 1);
-    const double rows = std::max<double>(static_cast<double>(page.lines.size()), 1);
-    const double scale = std::min({1.0, paper.width() / (columns * cell), paper.height() / (rows * lineHeight)});
+QFont courier(bool bold) {
+    QFont f(fontFamily("Courier New"));
+    f.setPointSizeF(12);
+    f.setStyleHint(QFont::Monospace);
+    f.setBold(bold);
+    return f;
+}
 
-    QPainter& p = *painter_;
+// The reports' one type on the printer: its faces and the size of a cell.
+struct PageType {
+    QFont plain = courier(false), bold = courier(true);
+    QFontMetricsF metrics;
+    double cell, lineHeight;
+
+    explicit PageType(QPrinter* printer)
+        : metrics(plain, printer), cell(metrics.horizontalAdvance(QLatin1Char('M'))),
+          lineHeight(metrics.lineSpacing()) {}
+};
+
+void drawPage(QPainter& p, const PageType& type, const platform::PrintPage& page, double scale) {
+    const QFontMetricsF& metrics = type.metrics;
+    const double cell = type.cell;
     p.save();
     p.scale(scale, scale);
     p.setPen(Qt::black);
     const double underlineHeight = std::max(metrics.lineWidth(), 1.0);
     for (std::size_t i = 0; i < page.lines.size(); ++i) {
-        const double baseline = static_cast<double>(i) * lineHeight + metrics.ascent();
+        const double baseline = static_cast<double>(i) * type.lineHeight + metrics.ascent();
         const auto& runs = page.lines[i].runs;
         // Runs of one weight that follow each other are drawn as one text.
         for (std::size_t r = 0; r < runs.size();) {
@@ -122,15 +138,33 @@ void QtPrintSpooler::draw(const platform::PrintPage& page) {
                                       static_cast<double>(run.text.size()) * cell, underlineHeight),
                                Qt::black);
             }
-            p.setFont(isBold ? bold : plain);
+            p.setFont(isBold ? type.bold : type.plain);
             p.drawText(QPointF((start - 1) * cell, baseline), toQt(text));
         }
     }
     p.restore();
 }
 
+} // namespace
+
 void QtPrintSpooler::end() {
     if (!painter_) return;
+    // One scale for every page of the job, the one its widest and longest
+    // page needs: a page of short lines is not printed in larger type than
+    // the page before it.
+    const PageType type(printer_);
+    const QRectF paper = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    double scale = 1.0;
+    for (const auto& page : pages_) {
+        const double columns = std::max(platform::PageWidth(page), 1);
+        const double rows = std::max<double>(static_cast<double>(page.lines.size()), 1);
+        scale = std::min({scale, paper.width() / (columns * type.cell), paper.height() / (rows * type.lineHeight)});
+    }
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (i > 0 && !printer_->newPage()) throw platform::PrintError(failure("written"));
+        drawPage(*painter_, type, pages_[i], scale);
+    }
+    pages_.clear();
     const bool ended = painter_->end() && printer_->printerState() != QPrinter::Error;
     painter_.reset();
     own_.reset();
@@ -139,6 +173,7 @@ void QtPrintSpooler::end() {
 }
 
 void QtPrintSpooler::abort() noexcept {
+    pages_.clear();
     if (!painter_) return;
     printer_->abort();
     painter_->end();

@@ -2,9 +2,10 @@
 // Print jobs drawn by Qt. A job goes to the printer chosen in Setup Printer
 // for this run, else to the system's default printer, else (no printer at
 // all) to a PDF in the catalogue folder named after the report and the time
-// it started. Courier New prints as Liberation Mono at 12 points; each page
-// is scaled down, where it must be, so that its widest line and all its
-// lines fit the paper.
+// it started. A PDF chosen in Setup Printer gets the same name, in the
+// folder chosen there. Courier New prints as Liberation Mono at 12 points;
+// the job is scaled down, where it must be, so that the widest line and the
+// longest page fit the paper, every page at the same scale.
 
 #include "platform/printer/PrintSpooler.h"
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -39,7 +41,6 @@ public:
     static QString pdfName(const std::string& documentName, const platform::DateTime& started);
 
 private:
-    void draw(const platform::PrintPage& page);
     std::string failure(const char* what) const;
 
     std::string folder_;
@@ -47,7 +48,7 @@ private:
     std::unique_ptr<QPrinter> own_;
     QPrinter* printer_ = nullptr;
     std::unique_ptr<QPainter> painter_;
-    bool firstPage_ = true;
+    std::vector<platform::PrintPage> pages_; // the job's pages, drawn at its end
     QString pdfPath_; // set while the job writes a PDF of its own
     QString destination_;
     std::chrono::steady_clock::time_point lastPaint_{};

@@ -1,7 +1,9 @@
 #include "qtview/QtPrinting.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace qtview {
 
@@ -12,6 +14,9 @@ QtPrinting::~QtPrinting() = default;
 
 bool QtPrinting::choosePrinter(QWidget* parent) {
     QPrintDialog dialog(&printer(), parent);
+    // Setting up prints nothing yet, so its accept button does not say Print.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QObject::tr("OK"));
     if (dialog.exec() != QDialog::Accepted) return false;
     printerChosen_ = true;
     return true;

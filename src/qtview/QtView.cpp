@@ -21,12 +21,16 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace qtview {
 
 using forms::Prop;
 
 namespace {
+
+// Set on a window handle the view watches: whether it was last on the screen.
+constexpr const char* kWatchedProperty = "reelkeepExposed";
 
 double logicalDpi() {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -78,6 +82,11 @@ QAction* QtView::builtAction(const forms::MenuItem& m) const {
 QMenuBar* QtView::menuBar(const forms::Window& w) const {
     auto it = windows_.find(&w);
     return it == windows_.end() ? nullptr : it->second.menuBar;
+}
+
+QWidget* QtView::frontWindow() const {
+    const forms::Window* front = app_.activeWindow();
+    return front ? windowWidget(*front) : nullptr;
 }
 
 QtView::WindowParts& QtView::ensureWindow(forms::Window& w) {
@@ -234,6 +243,7 @@ void QtView::syncWindowProp(forms::Window& w, forms::WindowProp p) {
     case forms::WindowProp::Visible:
         if (w.visible()) {
             parts.top->show();
+            watchExposure(parts.top);
             mirrorFocus(w);
         } else {
             parts.top->hide();
@@ -245,7 +255,7 @@ void QtView::syncWindowProp(forms::Window& w, forms::WindowProp p) {
         break;
     case forms::WindowProp::Front:
         parts.top->raise();
-        parts.top->activateWindow();
+        activateWhenExposed(*parts.top);
         mirrorFocus(w);
         break;
     case forms::WindowProp::HelpId: break;
@@ -277,8 +287,34 @@ void QtView::syncProp(forms::Control& c, QWidget& shown, Prop p) {
     }
 }
 
-// A resize of a window's client area places its toolbar again: it spans it.
+// The keyboard goes to the window the model has in front. A window that is
+// not on the screen yet cannot take it, and the window system may hand it to
+// each window as it appears, in its own order: a start-up window loaded by
+// another window's load would end in front but without the keyboard. So a
+// window is activated only once it is on the screen, and whenever one of the
+// model's windows appears, the window in front takes the keyboard again.
+void QtView::activateWhenExposed(QWidget& top) {
+    const QWindow* handle = top.windowHandle();
+    if (handle && handle->isExposed()) top.activateWindow();
+}
+
+void QtView::watchExposure(QWidget* top) {
+    QWindow* handle = top->windowHandle();
+    if (!handle || handle->property(kWatchedProperty).isValid()) return;
+    handle->setProperty(kWatchedProperty, handle->isExposed());
+    handle->installEventFilter(this);
+}
+
 bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose)
+        if (auto* handle = qobject_cast<QWindow*>(watched)) {
+            // Only a window appearing counts, not one uncovered again.
+            const bool appeared = handle->isExposed() && !handle->property(kWatchedProperty).toBool();
+            handle->setProperty(kWatchedProperty, handle->isExposed());
+            if (forms::Window* front = app_.activeWindow(); appeared && front && windows_.count(front))
+                activateWhenExposed(*windows_.at(front).top);
+        }
+    // A resize of a window's client area places its toolbar again: it spans it.
     if (event->type() == QEvent::Resize)
         for (auto& [w, parts] : windows_)
             if (parts.surface == watched)
@@ -330,7 +366,10 @@ void QtView::syncMenu(forms::MenuItem& m) {
 void QtView::mirrorFocus(forms::Window& w) {
     WindowParts& parts = ensureWindow(w);
     if (forms::Control* c = w.focused()) {
-        if (QWidget* shown = widget(*c)) shown->setFocus(Qt::OtherFocusReason);
+        if (QWidget* shown = widget(*c)) {
+            shown->setFocus(Qt::OtherFocusReason);
+            syncProp(*c, *shown, Prop::Selection); // a text box's insertion point
+        }
     } else if (QWidget* current = parts.top->focusWidget()) {
         current->clearFocus();
     }
@@ -348,17 +387,20 @@ void QtView::controlChanged(forms::Control& c, Prop p) {
 }
 
 // A control's first showing: its widget is made now, drawn whole, and put
-// in its designed place in the stack (under the controls listed before it).
+// in its designed place in the stack: directly under the nearest control
+// listed before it, so that it stays above every control listed after it.
 void QtView::showLate(forms::Control& c) {
     WindowParts& parts = ensureWindow(c.window());
     QWidget* shown = ensureControl(c, parts.surface);
     const auto& all = c.window().controls();
-    shown->raise();
+    QWidget* nearestAbove = nullptr;
     for (auto it = all.begin(); it != all.end() && it->get() != &c; ++it)
-        if (QWidget* above = widget(**it); above && above->parentWidget() == shown->parentWidget()) {
-            shown->stackUnder(above);
-            break;
-        }
+        if (QWidget* above = widget(**it); above && above->parentWidget() == shown->parentWidget())
+            nearestAbove = above;
+    if (nearestAbove)
+        shown->stackUnder(nearestAbove);
+    else
+        shown->raise();
     syncControl(c);
 }
 

@@ -49,6 +49,8 @@ public:
     // A menu item's action; asking for an item makes the items of its menu.
     QAction* action(const forms::MenuItem& m);
     QMenuBar* menuBar(const forms::Window& w) const;
+    // The widget of the model's window in front (nullptr while none is).
+    QWidget* frontWindow() const;
 
     const TwipScale& scale() const { return scale_; }
 
@@ -70,7 +72,8 @@ public:
     void run(forms::Window& w) override;
 
 protected:
-    // Resizes of a window's client area: the docked toolbar follows them.
+    // Resizes of a window's client area: the docked toolbar follows them;
+    // a window appearing on the screen takes the keyboard if it is in front.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -96,6 +99,8 @@ private:
     void syncColors(forms::Control& c, QWidget& widget);
     void syncMenu(forms::MenuItem& m);
     void mirrorFocus(forms::Window& w);
+    void activateWhenExposed(QWidget& top);
+    void watchExposure(QWidget* top);
 
     forms::Application& app_;
     std::unique_ptr<InputRouter> router_;

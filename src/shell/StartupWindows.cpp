@@ -31,9 +31,10 @@ void endProgram(app::MainForm& main) {
     main.EndProgram(cancel);
 }
 
-void info_Load(const Windows& w) {
+// After the features window: the quick-start window when its switch says
+// YES, the main window when it says NO, nothing new for any other word.
+void followQuickStartSwitch(const Windows& w) {
     auto& s = w.main.s;
-    readFlag(w.main, kFeaturesFlag, s.FeaturesScreenSetting);
     readFlag(w.main, kQuickStartFlag, s.QuickStartSetting);
     if (s.QuickStartSetting == "YES") {
         w.quick.show();
@@ -41,6 +42,12 @@ void info_Load(const Windows& w) {
         w.quick.setVisible(false);
         w.main.w.show();
     }
+}
+
+void info_Load(const Windows& w) {
+    auto& s = w.main.s;
+    readFlag(w.main, kFeaturesFlag, s.FeaturesScreenSetting);
+    followQuickStartSwitch(w);
 }
 
 void Command1_Click(const Windows& w) {
@@ -57,15 +64,8 @@ void Command1_Click(const Windows& w) {
 }
 
 void option1_MouseDown(const Windows& w) {
-    auto& s = w.main.s;
     WriteWord(w.main, kFlagFileNumber, kFeaturesFlag, "NO");
-    readFlag(w.main, kQuickStartFlag, s.QuickStartSetting);
-    if (s.QuickStartSetting == "YES") {
-        w.quick.show();
-    } else if (s.QuickStartSetting == "NO") {
-        w.quick.setVisible(false);
-        w.main.w.show();
-    }
+    followQuickStartSwitch(w);
 }
 
 void quick_Load(const Windows& w) {

@@ -89,3 +89,31 @@ TEST(MainWindowLook, TheAutoSaveNoteShowsItsLastLineUnderTheEmptyHeadLabel) {
         }
     EXPECT_GT(yellow, 20);
 }
+
+// Page 2, the list grid and the pick lists get their widgets only when they
+// first show. Each must then take its designed place in the stack, so that a
+// caption label lying over the lower edge of its box stays beneath the box.
+TEST(MainWindowLook, ControlsShownLateKeepTheDesignedStacking) {
+    qttest::ShownMainWindow shown;
+    auto& program = *shown.program;
+    auto& view = *shown.view;
+    auto& w = program.mainWindow();
+    program.app().userClick(w.control("optnoteson"));
+    QApplication::processEvents();
+    ASSERT_NE(view.widget(w.control("lblProducer")), nullptr);
+
+    // Listed topmost first: among the widgets of one parent, each one listed
+    // later must lie lower in the parent's stack (earlier in its children).
+    QWidget* surface = view.widget(w.control("txtProducer"))->parentWidget();
+    const auto stack = surface->children();
+    int above = stack.size();
+    std::string aboveName = "(top)";
+    for (const auto& c : w.controls()) {
+        QWidget* shownWidget = view.widget(*c);
+        if (!shownWidget || shownWidget->parentWidget() != surface) continue;
+        const int at = stack.indexOf(shownWidget);
+        EXPECT_LT(at, above) << c->displayName() << " is drawn over " << aboveName;
+        above = at;
+        aboveName = c->displayName();
+    }
+}

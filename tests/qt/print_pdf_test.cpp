@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -102,14 +103,14 @@ TEST(PrintToPdf, ATwoPageFullListRendersTwoInkedPages) {
     qtApp();
     unittest::TempFolder folder("reelkeep-print-");
     writeNineFilms(folder);
-    const fs::path pdf = folder.path() / "chosen.pdf";
     QPrinter chosen(QPrinter::HighResolution);
     chosen.setOutputFormat(QPrinter::PdfFormat);
-    chosen.setOutputFileName(QString::fromStdString(pdf.string()));
+    chosen.setOutputFileName(QString::fromStdString((folder.path() / "chosen.pdf").string()));
     Printing printing(folder, &chosen);
 
     printing.printFullList();
     EXPECT_EQ(printing.lastMessage(), "End of file!   please wait. There are 2 pages to print.");
+    const fs::path pdf = folder.path() / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf";
     ASSERT_TRUE(fs::exists(pdf));
     const fs::path pngs = fs::current_path() / "report_page";
     for (int page : {1, 2}) fs::remove(pngs.string() + "-" + std::to_string(page) + ".png");
@@ -138,14 +139,82 @@ TEST(PrintToPdf, APdfThatCannotBeWrittenStopsTheReportWithAMessage) {
     writeNineFilms(folder);
     QPrinter chosen(QPrinter::HighResolution);
     chosen.setOutputFormat(QPrinter::PdfFormat);
-    const fs::path pdf = folder.path() / "no such folder" / "report.pdf";
-    chosen.setOutputFileName(QString::fromStdString(pdf.string()));
+    chosen.setOutputFileName(QString::fromStdString((folder.path() / "no such folder" / "report.pdf").string()));
+    const fs::path pdf = folder.path() / "no such folder" / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf";
     Printing printing(folder, &chosen);
     printing.printFullList();
     EXPECT_EQ(printing.lastMessage(), "Print All Titles (Full List) was not printed: the printer failed.\r\n"
                                       "The PDF file \"" + pdf.string() + "\" could not be written.");
     EXPECT_EQ(printing.program.printer().lastJob(), nullptr);
     EXPECT_EQ(printing.program.variable("PageNo"), "0");
+}
+
+// The PDF chosen in Setup Printer names the folder: every report gets a file
+// of its own there, none writes over the one before.
+TEST(PrintToPdf, EachReportToAChosenPdfKeepsAFileOfItsOwn) {
+    qtApp();
+    unittest::TempFolder folder("reelkeep-print-");
+    writeNineFilms(folder);
+    fs::create_directory(folder.path() / "reports");
+    QPrinter chosen(QPrinter::HighResolution);
+    chosen.setOutputFormat(QPrinter::PdfFormat);
+    chosen.setOutputFileName(QString::fromStdString((folder.path() / "reports" / "print.pdf").string()));
+    Printing printing(folder, &chosen);
+
+    printing.printFullList();
+    printing.program.clock().set({2026, 12, 12, 15, 31, 40});
+    printing.dialogs.queueMsg(MsgResult::Yes);
+    printing.dialogs.queueMsg(MsgResult::Ok);
+    printing.menu("mnuShort");
+    EXPECT_EQ(printing.lastMessage(), "End of file!   Please wait. There is 1 page to print.");
+
+    EXPECT_TRUE(fs::exists(folder.path() / "reports" / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf"));
+    EXPECT_TRUE(fs::exists(folder.path() / "reports" / "Print All Titles (Abridged) 2026-12-12 15.31.40.pdf"));
+    EXPECT_FALSE(fs::exists(folder.path() / "reports" / "print.pdf"));
+}
+
+// Width in pixels of the first printed line of a page picture.
+int firstLineWidth(const fs::path& png) {
+    QImage image(QString::fromStdString(png.string()));
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    int y = 0;
+    auto rowInked = [&](int row) {
+        for (int x = 0; x < image.width(); ++x)
+            if (dark(x, row)) return true;
+        return false;
+    };
+    while (y < image.height() && !rowInked(y)) ++y;
+    int left = image.width(), right = -1;
+    for (; y < image.height() && rowInked(y); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (dark(x, y)) left = std::min(left, x), right = std::max(right, x);
+    return right - left;
+}
+
+// A page of short lines after a page with one very wide line prints in the
+// same type, not larger.
+TEST(PrintToPdf, EveryPageOfAReportPrintsAtOneScale) {
+    if (std::system("command -v pdftoppm >/dev/null") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+    qtApp();
+    unittest::TempFolder folder("reelkeep-print-");
+    QPrinter chosen(QPrinter::HighResolution);
+    chosen.setOutputFormat(QPrinter::PdfFormat);
+    chosen.setOutputFileName(QString::fromStdString((folder.path() / "print.pdf").string()));
+    qtview::QtPrintSpooler spooler(folder.path().string(), [&chosen] { return &chosen; });
+    const platform::PrintLine title{{{1, "Reelkeep Vantor Edition Full List", true, false}}};
+    const platform::PrintPage wide{{title, {{{1, std::string(150, 'W')}}}}};
+    const platform::PrintPage narrow{{title, {{{1, "Alien"}}}}};
+
+    spooler.begin("Scale Test", {2026, 12, 12, 15, 30, 5});
+    spooler.page(wide);
+    spooler.page(narrow);
+    spooler.end();
+
+    const fs::path pngs = folder.path() / "scale";
+    ASSERT_EQ(pdfPages(folder.path() / "Scale Test 2026-12-12 15.30.05.pdf", pngs), 2);
+    const int first = firstLineWidth(pngs.string() + "-1.png"), second = firstLineWidth(pngs.string() + "-2.png");
+    EXPECT_GT(first, 20);
+    EXPECT_NEAR(second, first, 2);
 }
 
 TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
@@ -156,8 +225,16 @@ TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
     EXPECT_FALSE(dialogs.choosePrinter());
     EXPECT_FALSE(printing.printerChosen());
 
-    qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
+    // A set-up prints nothing: the button that takes it says OK, not Print.
+    QStringList buttonTexts;
+    qttest::answerNextModal<QPrintDialog>([&](QPrintDialog& d) {
+        for (auto* button : d.findChildren<QPushButton*>())
+            if (button->isVisible()) buttonTexts << button->text();
+        d.accept();
+    });
     EXPECT_TRUE(dialogs.choosePrinter());
+    EXPECT_TRUE(buttonTexts.contains("OK")) << buttonTexts.join(",").toStdString();
+    EXPECT_FALSE(buttonTexts.contains("&Print")) << buttonTexts.join(",").toStdString();
     EXPECT_TRUE(printing.printerChosen());
     const QString chosen = printing.printer().printerName() + "|" + printing.printer().outputFileName();
 

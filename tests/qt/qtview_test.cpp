@@ -526,6 +526,28 @@ TEST(QtView, ModelWritesShowWithoutEchoingBackAsInput) {
     EXPECT_EQ(h.take(), (V{"lstFormat.Click"}));
 }
 
+// A text longer than its box: a box without the focus shows its first
+// characters (a long title in a grid cell reads from its start); the box
+// that gets the focus shows the model's insertion point, where typing goes.
+TEST(QtView, ABoxWithoutTheFocusShowsItsTextFromTheStart) {
+    ViewHarness h;
+    auto& name = h.w.textBox("txtName");
+    auto& line = h.widget<QLineEdit>("txtName");
+    const std::string longTitle = "DR. STRANGELOVE OR: HOW I LEARNED TO STO";
+    h.app.userFocus(h.w.control("cmdGo"), forms::FocusSource::Mouse);
+    QApplication::processEvents();
+
+    name.setText(longTitle);
+    EXPECT_EQ(line.text().toStdString(), longTitle);
+    EXPECT_EQ(line.cursorPosition(), 0);
+
+    h.app.userFocus(name, forms::FocusSource::Mouse);
+    QApplication::processEvents();
+    EXPECT_EQ(line.cursorPosition(), static_cast<int>(longTitle.size()));
+    type(h.top(), "P");
+    EXPECT_EQ(name.text(), longTitle + "P");
+}
+
 TEST(QtView, FocusFollowsTheModelsCodeMovesAndIgnoresQtsOwn) {
     ViewHarness h;
     h.w.control("cmdGo").events().click = [&](int) { h.w.control("lstFormat").setFocus(); };
@@ -638,6 +660,72 @@ TEST(QtDialogs, InputAndColourDialogsAnswerInTheModelsTerms) {
     EXPECT_EQ(dialogs.chooseColor(forms::kWhite), std::nullopt);
 }
 
+// Right after a menu or another box closed Qt often has no active window;
+// the boxes still open over the program's window in front, not apart from it.
+TEST(QtDialogs, BoxesOpenOverTheWindowInFrontWhenQtHasNoActiveWindow) {
+    ViewHarness h;
+    h.dialogs.setOwnerWindow([&h] { return h.view->frontWindow(); });
+    {
+        QWidget gone;
+        gone.show();
+        gone.activateWindow();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+    QWidget* messageOwner = nullptr;
+    QWidget* inputOwner = nullptr;
+    h.w.control("cmdGo").events().click = [&](int) {
+        platform::MsgBox(h.app, "End of file!", platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "");
+        platform::InputBox(h.app, "Enter Genre To Search:", "Search For Genre");
+    };
+    answerNextModal<QMessageBox>([&](QMessageBox& b) {
+        messageOwner = b.parentWidget();
+        answerNextModal<QInputDialog>([&](QInputDialog& d) {
+            inputOwner = d.parentWidget();
+            d.reject();
+        });
+        b.accept();
+    });
+    h.app.userClick(h.w.control("cmdGo"));
+    EXPECT_EQ(messageOwner, &h.top());
+    EXPECT_EQ(inputOwner, &h.top());
+}
+
+// The genre and sound prompts break their lines with LF CR; every form of
+// break reads as one, in prompts, messages and labels alike.
+TEST(QtDialogs, EveryFormOfLineBreakReadsAsOneBreak) {
+    qtApp();
+    qtview::QtDialogs dialogs;
+    const struct {
+        const char* text;
+        const char* shown;
+    } kCases[] = {
+        {"Sound:\r\nTHX", "Sound:\nTHX"},
+        {"Sound:\n\rTHX", "Sound:\nTHX"},
+        {"Sound:\rTHX", "Sound:\nTHX"},
+        {"Sound:\nTHX", "Sound:\nTHX"},
+        {"AA\n\rCO\n\r\n\rDR", "AA\nCO\n\nDR"},
+        {"Sort\r\n\r\nNow", "Sort\n\nNow"},
+    };
+    for (const auto& c : kCases) {
+        QString prompt, message;
+        answerNextModal<QInputDialog>([&](QInputDialog& d) {
+            prompt = d.labelText();
+            d.reject();
+        });
+        dialogs.inputBox(c.text, "Search For Sound", "");
+        answerNextModal<QMessageBox>([&](QMessageBox& b) {
+            message = b.text();
+            b.accept();
+        });
+        dialogs.msgBox(c.text, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "SOUND");
+        EXPECT_EQ(prompt, c.shown) << c.text;
+        EXPECT_EQ(message, c.shown) << c.text;
+        EXPECT_EQ(qtview::labelRichText(c.text).count("<br>"), QString(c.shown).count(u'\n')) << c.text;
+    }
+}
+
 TEST(QtHelpViewer, ShowsTheTopicAskedForAndTheOthersFromItsList) {
     qtApp();
     qtview::QtHelpViewer viewer("Reelkeep Test");
@@ -657,6 +745,15 @@ TEST(QtHelpViewer, ShowsTheTopicAskedForAndTheOthersFromItsList) {
     ASSERT_EQ(topics->count(), 2);
     topics->setCurrentRow(0);
     EXPECT_EQ(viewer.shownTopic(), 0);
+
+    // The list follows the contents, not the topic numbers; topics the
+    // contents does not name come last.
+    const auto book = platform::parseHelpText("[0] Contents\nSort button\nNew button\n[10] Odd note\n"
+                                              "[40] New button\n[390] Sort button\n");
+    viewer.showContents(book);
+    QStringList listed;
+    for (int row = 0; row < topics->count(); ++row) listed << topics->item(row)->text();
+    EXPECT_EQ(listed, QStringList({"Contents", "Sort button", "New button", "Odd note"}));
 
     QString shownError;
     answerNextModal<QMessageBox>([&](QMessageBox& box) {

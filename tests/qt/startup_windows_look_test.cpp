@@ -2,7 +2,8 @@
 // them, written as PNG files into the build folder for a look
 // (startup_opener.png, startup_features.png, startup_quickstart.png,
 // copy_window.png); checks that each picture is drawn, not left blank,
-// and that the copy window's lists show the catalogue's files and drives.
+// that the copy window's lists show the catalogue's files and drives, and
+// that the window left in front by Start takes the keyboard.
 #include "app/Program.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/forms/Application.h"
@@ -16,12 +17,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -41,18 +45,37 @@ QImage shot(forms::Window& w, const char* file) {
     return image;
 }
 
+// The program started on its opener in a catalogue folder with the given
+// flag files ("" for a missing one), drawn by the Qt view.
+struct StartedProgram {
+    StartedProgram(const std::string& fo, const std::string& fo1) {
+        qttest::qtApp();
+        folder.write("Movkem.Dat", "");
+        if (!fo.empty()) folder.write("Fo", fo);
+        if (!fo1.empty()) folder.write("Fo1", fo1);
+        program.emplace(app::ProgramSetup{.folder = folder.path().string(), .programFolder = ".",
+                                          .dialogs = &dialogs});
+        view.emplace(program->app());
+        view->setExitOnEnd(false);
+        program->start();
+    }
+    ~StartedProgram() {
+        view.reset();
+        program.reset();
+    }
+
+    unittest::TempFolder folder{"reelkeep-look-"};
+    platform::ScriptedDialogs dialogs;
+    std::optional<app::Program> program;
+    std::optional<qtview::QtView> view;
+};
+
 } // namespace
 
 TEST(StartupWindowsLook, EachWindowDrawsItsPictures) {
-    qttest::qtApp();
-    unittest::TempFolder folder("reelkeep-look-");
-    folder.write("Movkem.Dat", "");
-    folder.write("Fo1", "YES\r\n");
-    platform::ScriptedDialogs dialogs;
-    app::Program program({.folder = folder.path().string(), .programFolder = ".", .dialogs = &dialogs});
-    qtview::QtView view(program.app());
-    view.setExitOnEnd(false);
-    program.start();
+    StartedProgram started("", "YES\r\n");
+    auto& program = *started.program;
+    auto& view = *started.view;
     auto& app = program.app();
 
     auto& opener = app.window("frmOpener");
@@ -79,4 +102,37 @@ TEST(StartupWindowsLook, EachWindowDrawsItsPictures) {
     EXPECT_EQ(drives->currentText(), "c:");
     EXPECT_TRUE(drives->isEnabled());
     EXPECT_EQ(view.windowWidget(copy)->windowModality(), Qt::ApplicationModal);
+}
+
+// Start may leave several windows loaded by one another's loads; the one
+// the model has in front must also be the one that takes the keyboard, so
+// that Enter or a typed key reaches it and not a window behind it.
+TEST(StartupWindowsLook, TheWindowInFrontAfterStartTakesTheKeyboard) {
+    struct Case {
+        const char* fo;
+        const char* fo1;
+        const char* front;
+    };
+    const Case cases[] = {
+        {"NO\r\n", "YES\r\n", "frmQuickStart"},
+        {"", "YES\r\n", "frmInfo"},
+        {"", "NO\r\n", "frmInfo"},
+        {"NO\r\n", "NO\r\n", "frmPage1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("Fo ") + c.fo + " Fo1 " + c.fo1);
+        StartedProgram started(c.fo, c.fo1);
+        auto& app = started.program->app();
+        app.userClick(app.window("frmOpener").control("cmdStart"));
+
+        // Windows reach the screen a little later on a real display: wait
+        // until every one shown is there and the activations have settled.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 20);
+
+        ASSERT_NE(app.activeWindow(), nullptr);
+        EXPECT_EQ(app.activeWindow()->name(), c.front);
+        EXPECT_EQ(QApplication::activeWindow(), started.view->windowWidget(*app.activeWindow()));
+    }
 }

@@ -20,9 +20,17 @@ QString plainText(const std::string& cp1252) {
     return text;
 }
 
-// The model's insertion point and selection, shown in the line edit: the
-// cursor stands at the insertion point, at either end of the selection.
+// The model's insertion point and selection, shown in the line edit that
+// holds the focus: the cursor stands at the insertion point, at either end
+// of the selection. Any other box shows its text from the start, as the
+// platform's boxes do after their text is set: a title longer than its grid
+// cell shows its first words, not its last. The insertion point comes back
+// with the focus.
 void showSelection(forms::TextBox& box, QLineEdit& line) {
+    if (line.window()->focusWidget() != &line) {
+        line.setCursorPosition(0);
+        return;
+    }
     const int anchor = static_cast<int>(box.selAnchor());
     const int caret = static_cast<int>(box.insertionPoint());
     if (anchor != caret) line.setSelection(anchor, caret - anchor);
