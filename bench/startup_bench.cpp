@@ -5,8 +5,9 @@
 // it open the main window directly and quit once record 1 is drawn, over a
 // generated catalogue of 10,000 films (or RECORDS). In the same run it times
 // a minimal Qt program that shows an empty window and quits, and prints the
-// ratio (the goal: at most 1.5). Each is timed best of seven, after one
-// warm-up run each.
+// ratio (the goal: at most 1.5). Each is timed best of eleven, after one
+// warm-up run each; the two take turns, so that whatever else the machine
+// is doing weighs on both alike.
 #include "CatalogueGenerator.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kRepeats = 7;
+constexpr int kRepeats = 11;
 
 // Runs program in folder and returns the wall time in milliseconds; -1 when
 // it could not run or failed.
@@ -51,15 +52,24 @@ double timeRun(const std::string& program, const fs::path& folder) {
     return ms;
 }
 
-double best(const std::string& program, const fs::path& folder) {
-    timeRun(program, folder); // warm-up: libraries and fonts into the cache
-    double fastest = -1;
+struct Best {
+    double reelkeep = -1, empty = -1;
+};
+
+// The fastest run of each program, the two run in turn; -1 for a program
+// that failed.
+Best bestInTurn(const fs::path& folder) {
+    // Warm-up: libraries and fonts into the cache.
+    if (timeRun(REELKEEP_BIN, folder) < 0 || timeRun(EMPTY_WINDOW_BIN, folder) < 0) return {};
+    Best best;
+    auto keep = [](double& fastest, double ms) { fastest = fastest < 0 ? ms : std::min(fastest, ms); };
     for (int i = 0; i < kRepeats; ++i) {
-        const double ms = timeRun(program, folder);
-        if (ms < 0) return -1;
-        fastest = fastest < 0 ? ms : std::min(fastest, ms);
+        const double reelkeep = timeRun(REELKEEP_BIN, folder), empty = timeRun(EMPTY_WINDOW_BIN, folder);
+        if (reelkeep < 0 || empty < 0) return {};
+        keep(best.reelkeep, reelkeep);
+        keep(best.empty, empty);
     }
-    return fastest;
+    return best;
 }
 
 } // namespace
@@ -77,8 +87,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream(folder / "Fo1") << "NO\r\n";
 
-    const double reelkeep = best(REELKEEP_BIN, folder);
-    const double empty = best(EMPTY_WINDOW_BIN, folder);
+    const auto [reelkeep, empty] = bestInTurn(folder);
     fs::remove_all(folder);
     if (reelkeep < 0 || empty < 0) {
         std::fprintf(stderr, "a program did not run to its end\n");

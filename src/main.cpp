@@ -1,10 +1,11 @@
 // reelkeep: the catalogue program. Its data files live in the current
-// folder; the help file lives beside the program.
+// folder; the help file and the printing module live beside the program.
 
 #include "app/Program.h"
+#include "qtview/DeferredIconStyle.h"
+#include "qtview/DeferredPrinting.h"
 #include "qtview/QtDialogs.h"
 #include "qtview/QtHelpViewer.h"
-#include "qtview/QtPrintSpooler.h"
 #include "qtview/QtView.h"
 
 #include <QApplication>
@@ -15,15 +16,17 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     // The program ends when the model ends it, not when Qt sees no window.
     QApplication::setQuitOnLastWindowClosed(false);
+    qtview::DeferredIconStyle::install();
 
-    qtview::QtDialogs dialogs;
+    const std::string programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    qtview::DeferredPrinting printing(".", programFolder);
+    qtview::QtDialogs dialogs(&printing);
     qtview::QtHelpViewer helpViewer(app::kAppTitle);
-    qtview::QtPrintSpooler spooler(".", [&dialogs] { return dialogs.printerChosen() ? &dialogs.printer() : nullptr; });
     app::Program program({.folder = ".",
-                          .programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                          .programFolder = programFolder,
                           .dialogs = &dialogs,
                           .helpViewer = &helpViewer,
-                          .spooler = &spooler});
+                          .spooler = &printing.spooler()});
 
     qtview::QtView view(program.app());
     dialogs.setOwnerWindow([&view] { return view.frontWindow(); });

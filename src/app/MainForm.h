@@ -18,6 +18,10 @@
 #include <stdexcept>
 #include <string>
 
+namespace records {
+struct RecordFileShape;
+}
+
 namespace app {
 
 // A read or write of a data file failed. Raised where the failure happens;
@@ -107,7 +111,8 @@ public:
 
     // Start-up.
     void Form_Load();
-    void CheckCatalogueFile();
+    bool CheckCatalogueFile();
+    void CheckCatalogueShape(const records::RecordFileShape& shape);
 
     // The edit guard: the notice "Hit edit to change." titled `title`.
     void editGuardNotice(const std::string& title);

@@ -1,16 +1,13 @@
 #include "qtview/QtDialogs.h"
 
 #include "qtview/Convert.h"
+#include "qtview/Printing.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
 
 namespace qtview {
 
@@ -77,7 +74,7 @@ QWidget* QtDialogs::dialogParent() const {
     return QApplication::activeWindow();
 }
 
-QtDialogs::QtDialogs() = default;
+QtDialogs::QtDialogs(Printing* printing) : printing_(printing) {}
 QtDialogs::~QtDialogs() = default;
 
 MsgResult QtDialogs::msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
@@ -111,21 +108,8 @@ std::optional<forms::Color> QtDialogs::chooseColor(forms::Color initial) {
     return fromQColor(chosen);
 }
 
-bool QtDialogs::choosePrinter() {
-    QPrintDialog dialog(&printer(), dialogParent());
-    // Setting up prints nothing yet, so its accept button does not say Print.
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText(QObject::tr("OK"));
-    if (dialog.exec() != QDialog::Accepted) return false;
-    printerChosen_ = true;
-    return true;
-}
+bool QtDialogs::choosePrinter() { return printing_ && printing_->choosePrinter(dialogParent()); }
 
 void QtDialogs::beep() { QApplication::beep(); }
-
-QPrinter& QtDialogs::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
 
 } // namespace qtview

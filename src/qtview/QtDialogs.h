@@ -5,16 +5,17 @@
 #include "platform/dialogs/Dialogs.h"
 
 #include <functional>
-#include <memory>
 
-class QPrinter;
 class QWidget;
 
 namespace qtview {
 
+class Printing;
+
 class QtDialogs : public platform::Dialogs {
 public:
-    QtDialogs();
+    // The printer dialog is `printing`'s; with none, no printer can be chosen.
+    explicit QtDialogs(Printing* printing = nullptr);
     ~QtDialogs() override;
 
     platform::MsgResult msgBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon icon,
@@ -31,17 +32,11 @@ public:
     // of the screen, apart from the program, and may fall behind it.
     void setOwnerWindow(std::function<QWidget*()> owner) { owner_ = std::move(owner); }
 
-    // The printer the printer dialog sets up; the printed reports use it
-    // once it has been chosen there.
-    QPrinter& printer();
-    bool printerChosen() const { return printerChosen_; }
-
 private:
     QWidget* dialogParent() const;
 
+    Printing* printing_;
     std::function<QWidget*()> owner_;
-    std::unique_ptr<QPrinter> printer_;
-    bool printerChosen_ = false;
 };
 
 } // namespace qtview

@@ -64,7 +64,17 @@ QWidget* QtView::widget(const forms::Control& c) const {
     return it == controls_.end() ? nullptr : it->second;
 }
 
-QAction* QtView::action(const forms::MenuItem& m) const {
+QAction* QtView::action(const forms::MenuItem& m) {
+    if (m.parent() && windows_.count(&m.window())) {
+        const forms::MenuItem* title = &m;
+        while (title->parent()) title = title->parent();
+        for (auto& candidate : m.window().menuBar())
+            if (candidate.get() == title) fillMenu(*candidate);
+    }
+    return builtAction(m);
+}
+
+QAction* QtView::builtAction(const forms::MenuItem& m) const {
     auto it = actions_.find(&m);
     return it == actions_.end() ? nullptr : it->second;
 }
@@ -136,22 +146,45 @@ QWidget* QtView::ensureControl(forms::Control& c, QWidget* surface) {
     return shown;
 }
 
+// Items with children open a menu; the rest are commands, on the bar too.
+// The bar's titles are made with the window; the items of a title's menu
+// when it first opens, or when something asks for one of them: most runs
+// open few of the menus.
 void QtView::buildMenus(forms::Window& w, QMenuBar& bar) {
-    // Items with children open a menu; the rest are commands, on the bar too.
-    auto add = [this](auto& self, forms::MenuItem& m, QWidget& into) -> void {
-        QAction* action = nullptr;
-        if (!m.children().empty()) {
-            auto* menu = new QMenu(&into);
-            for (auto& child : m.children()) self(self, *child, *menu);
-            action = menu->menuAction();
-        } else {
-            action = new QAction(&into);
-            router_->watchMenu(*action, m);
-        }
-        into.addAction(action);
-        actions_[&m] = action;
-    };
-    for (auto& m : w.menuBar()) add(add, *m, bar);
+    for (auto& title : w.menuBar()) {
+        addMenuItem(*title, bar, false);
+        if (QMenu* menu = builtAction(*title)->menu())
+            connect(menu, &QMenu::aboutToShow, this, [this, t = title.get()] { fillMenu(*t); });
+    }
+}
+
+void QtView::addMenuItem(forms::MenuItem& m, QWidget& into, bool withItems) {
+    QAction* action = nullptr;
+    if (!m.children().empty()) {
+        auto* menu = new QMenu(&into);
+        if (withItems)
+            for (auto& child : m.children()) addMenuItem(*child, *menu, true);
+        action = menu->menuAction();
+    } else {
+        action = new QAction(&into);
+        router_->watchMenu(*action, m);
+    }
+    into.addAction(action);
+    actions_[&m] = action;
+}
+
+void QtView::fillMenu(forms::MenuItem& title) {
+    QMenu* menu = builtAction(title) ? builtAction(title)->menu() : nullptr;
+    if (!menu || !filledMenus_.insert(&title).second) return;
+    for (auto& child : title.children()) addMenuItem(*child, *menu, true);
+    syncMenus(title.children());
+}
+
+void QtView::syncMenus(const std::vector<std::unique_ptr<forms::MenuItem>>& items) {
+    for (auto& m : items) {
+        syncMenu(*m);
+        syncMenus(m->children());
+    }
 }
 
 void QtView::openMenu(const forms::MenuItem& title) {
@@ -162,17 +195,28 @@ void QtView::openMenu(const forms::MenuItem& title) {
 
 // ---- model to widgets ----
 
+namespace {
+
+int depth(const forms::Control& c) {
+    int levels = 0;
+    for (const forms::Control* in = c.container(); in; in = in->container()) ++levels;
+    return levels;
+}
+
+} // namespace
+
 void QtView::syncWindow(forms::Window& w) {
     for (auto p : {forms::WindowProp::Caption, forms::WindowProp::BackColor, forms::WindowProp::Modal})
         syncWindowProp(w, p);
-    for (auto& c : w.controls()) syncControl(*c);
-    auto menus = [this](auto& self, const std::vector<std::unique_ptr<forms::MenuItem>>& items) -> void {
-        for (auto& m : items) {
-            syncMenu(*m);
-            self(self, m->children());
-        }
-    };
-    menus(menus, w.menuBar());
+    // The controls inside a container take their own fonts before it takes
+    // its font: otherwise Qt passes the container's font down to their text
+    // boxes first, which lay their text out again in a font nobody sees.
+    std::vector<forms::Control*> innermostFirst;
+    for (auto& c : w.controls()) innermostFirst.push_back(c.get());
+    std::stable_sort(innermostFirst.begin(), innermostFirst.end(),
+                     [](const forms::Control* a, const forms::Control* b) { return depth(*a) > depth(*b); });
+    for (forms::Control* c : innermostFirst) syncControl(*c);
+    syncMenus(w.menuBar());
 }
 
 void QtView::syncWindowProp(forms::Window& w, forms::WindowProp p) {
@@ -305,7 +349,7 @@ void QtView::syncColors(forms::Control& c, QWidget& shown) {
 }
 
 void QtView::syncMenu(forms::MenuItem& m) {
-    QAction* shown = action(m);
+    QAction* shown = builtAction(m);
     if (!shown) return;
     QSignalBlocker block(shown);
     if (m.caption() == "-") {

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,8 @@ public:
     // The widgets that show the model (nullptr for what has none).
     QWidget* windowWidget(const forms::Window& w) const;
     QWidget* widget(const forms::Control& c) const;
-    QAction* action(const forms::MenuItem& m) const;
+    // A menu item's action; asking for an item makes the items of its menu.
+    QAction* action(const forms::MenuItem& m);
     QMenuBar* menuBar(const forms::Window& w) const;
     // The widget of the model's window in front (nullptr while none is).
     QWidget* frontWindow() const;
@@ -86,6 +88,10 @@ private:
     void showLate(forms::Control& c);
     bool built(forms::Window& w);
     void buildMenus(forms::Window& w, QMenuBar& bar);
+    void addMenuItem(forms::MenuItem& m, QWidget& into, bool withItems);
+    void fillMenu(forms::MenuItem& title);
+    void syncMenus(const std::vector<std::unique_ptr<forms::MenuItem>>& items);
+    QAction* builtAction(const forms::MenuItem& m) const; // nullptr until made
     void syncWindow(forms::Window& w);
     void syncWindowProp(forms::Window& w, forms::WindowProp p);
     void syncControl(forms::Control& c);
@@ -103,6 +109,8 @@ private:
     std::unordered_map<const forms::Window*, WindowParts> windows_;
     std::unordered_map<const forms::Control*, QWidget*> controls_;
     std::unordered_map<const forms::MenuItem*, QAction*> actions_;
+    // The bar titles whose menus hold their items.
+    std::unordered_set<const forms::MenuItem*> filledMenus_;
     // The nested loops running, innermost last, with the window each waits on.
     std::vector<std::pair<const forms::Window*, QEventLoop*>> modalLoops_;
 };

@@ -28,30 +28,37 @@ void showSwitch(MainForm& f, std::string_view boxName, const std::string& settin
 }
 } // namespace
 
+namespace {
+const std::string kReadOnly = "\r\nIt opens read-only: records can be viewed, but nothing can be saved";
+} // namespace
+
 // Before any record is shown: whatever would let a Save write one film over
-// another opens the file read-only, and the person is told why.
-void MainForm::CheckCatalogueFile() {
-    const std::string readOnly = "\r\nIt opens read-only: records can be viewed, but nothing can be saved";
+// another opens the file read-only, and the person is told why. The file's
+// shape is judged by its first record, once that has been read (record 1
+// read once, for both the check and the window). Returns whether the file
+// was opened read-only here.
+bool MainForm::CheckCatalogueFile() {
     if (auto refused = files.writeRefusal(s.FileNumber); !refused) {
-        notice("The catalogue file can be read but not written.\r\n" + refused.message + readOnly +
+        notice("The catalogue file can be read but not written.\r\n" + refused.message + kReadOnly +
                " until this is put right.");
-        return;
+        return true;
     }
     // A folder whose file system keeps no locks leaves the catalogue as it
     // always was; only a lock held elsewhere makes this copy read-only.
     if (auto locked = files.lockExclusive(kRecordFile); !locked && locked.osError == EWOULDBLOCK) {
         (void)files.refuseWrites(s.FileNumber, "the catalogue is open in another copy of the program");
-        notice("The catalogue in this folder is open elsewhere, in another copy of the program." + readOnly +
+        notice("The catalogue in this folder is open elsewhere, in another copy of the program." + kReadOnly +
                " here, so that the two cannot overwrite each other's films.");
-        return;
+        return true;
     }
-    std::string first;
-    if (!files.get(s.FileNumber, 1, first)) return; // the read below says what failed
-    const RecordFileShape shape = CheckRecordFile(files.lof(s.FileNumber), first);
+    return false;
+}
+
+void MainForm::CheckCatalogueShape(const RecordFileShape& shape) {
     if (shape.problem.empty()) return;
     (void)files.refuseWrites(s.FileNumber, "the file is not a sound catalogue");
     notice(std::string("The catalogue file \"") + kRecordFile + "\" is not a sound catalogue: " + shape.problem + "." +
-           readOnly + " until this is put right.");
+           kReadOnly + " until this is put right.");
 }
 
 std::string CountsLine(const MainState& s, std::string_view gap) {
@@ -102,18 +109,21 @@ void MainForm::Form_Load() {
 
         s.FileNumber = 1;
         s.CurrentRecord = 1;
+        bool judgeShape = false;
         if (auto st = files.openRandom(s.FileNumber, kRecordFile, static_cast<int>(kRecordLength)); !st)
             notice("The catalogue file cannot be opened.\r\n" + st.message +
                    "\r\nNo record can be shown or saved until this is put right.");
         else
-            CheckCatalogueFile();
+            judgeShape = !CheckCatalogueFile();
         try {
             readRecord(1);
         } catch (const FileError& e) {
+            judgeShape = false;
             notice(e.what());
         }
-        s.RecordCount = std::max<std::int64_t>(
-            CheckRecordFile(files.lof(s.FileNumber), s.RecBuf.bytes()).records, 1);
+        const RecordFileShape shape = CheckRecordFile(files.lof(s.FileNumber), s.RecBuf.bytes());
+        if (judgeShape) CheckCatalogueShape(shape);
+        s.RecordCount = std::max<std::int64_t>(shape.records, 1);
         ShowRecord();
         w.show();
         ctl("cmdSave").setFocus();

@@ -2,14 +2,16 @@
 // printer chosen in Setup Printer ("Print to File (PDF)"), turned into PNGs
 // with pdftoppm (report_page-1.png, report_page-2.png in the build folder,
 // for a look); the PDF a job falls back on with no printer at all; and a PDF
-// that cannot be written, which stops the report with a message.
+// that cannot be written, which stops the report with a message. Setup
+// Printer's choice, and Qt's printing loaded from its module only when wanted.
 #include "app/Program.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/Window.h"
+#include "qtview/DeferredPrinting.h"
 #include "qtview/QtDialogs.h"
-#include "qtview/QtPrintSpooler.h"
+#include "qtview/QtPrinting.h"
 #include "records/CatalogRecord.h"
 #include "../unit/temp_folder.h"
 #include "qt_app.h"
@@ -217,10 +219,11 @@ TEST(PrintToPdf, EveryPageOfAReportPrintsAtOneScale) {
 
 TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
     qtApp();
-    qtview::QtDialogs dialogs;
+    qtview::QtPrinting printing(".");
+    qtview::QtDialogs dialogs(&printing);
     qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.reject(); });
     EXPECT_FALSE(dialogs.choosePrinter());
-    EXPECT_FALSE(dialogs.printerChosen());
+    EXPECT_FALSE(printing.printerChosen());
 
     // A set-up prints nothing: the button that takes it says OK, not Print.
     QStringList buttonTexts;
@@ -232,11 +235,37 @@ TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
     EXPECT_TRUE(dialogs.choosePrinter());
     EXPECT_TRUE(buttonTexts.contains("OK")) << buttonTexts.join(",").toStdString();
     EXPECT_FALSE(buttonTexts.contains("&Print")) << buttonTexts.join(",").toStdString();
-    EXPECT_TRUE(dialogs.printerChosen());
-    const QString chosen = dialogs.printer().printerName() + "|" + dialogs.printer().outputFileName();
+    EXPECT_TRUE(printing.printerChosen());
+    const QString chosen = printing.printer().printerName() + "|" + printing.printer().outputFileName();
 
     qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.reject(); });
     EXPECT_FALSE(dialogs.choosePrinter());
-    EXPECT_TRUE(dialogs.printerChosen());
-    EXPECT_EQ(dialogs.printer().printerName() + "|" + dialogs.printer().outputFileName(), chosen);
+    EXPECT_TRUE(printing.printerChosen());
+    EXPECT_EQ(printing.printer().printerName() + "|" + printing.printer().outputFileName(), chosen);
+}
+
+TEST(DeferredPrinting, SetupPrinterOpensTheDialogOfTheModuleBesideTheProgram) {
+    qtApp();
+    qtview::DeferredPrinting printing(".", REELKEEP_PRINT_MODULE_DIR);
+    qtview::QtDialogs dialogs(&printing);
+    for (bool accept : {false, true}) {
+        qttest::answerNextModal<QPrintDialog>([accept](QPrintDialog& d) { accept ? d.accept() : d.reject(); });
+        EXPECT_EQ(dialogs.choosePrinter(), accept);
+    }
+}
+
+TEST(DeferredPrinting, WithoutItsModuleNothingIsChosenAndAJobFailsSayingWhy) {
+    qtApp();
+    unittest::TempFolder empty("reelkeep-print-");
+    qtview::DeferredPrinting printing(empty.path().string(), empty.path().string());
+    qtview::QtDialogs dialogs(&printing);
+    EXPECT_FALSE(dialogs.choosePrinter());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    try {
+        printing.spooler().begin("Print All Titles (Full List)", {});
+        ADD_FAILURE() << "the job began without Qt's printing";
+    } catch (const platform::PrintError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("Printing is not available: ")) << e.what();
+    }
+    EXPECT_NO_THROW(printing.spooler().abort());
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The one QApplication of a Qt test binary, made on first use and kept to the
-// end (headless unless the environment names a platform), and answers for the
-// modal dialogs the tests open.
+// end (headless unless the environment names a platform) with the program's
+// style, and answers for the modal dialogs the tests open.
+
+#include "qtview/DeferredIconStyle.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,7 +18,9 @@ inline QApplication& qtApp() {
     static int argc = 1;
     static char name[] = "qt_tests";
     static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
+    auto* app = new QApplication(argc, argv);
+    qtview::DeferredIconStyle::install();
+    return *app;
 }
 
 // Runs `answer` on the next modal dialog of type Dialog once it is up

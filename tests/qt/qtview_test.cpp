@@ -202,18 +202,25 @@ TEST(QtView, DrawsTheModelWindowAtItsTwipsGeometryWithItsFontsColoursAndMenus) {
     EXPECT_GT(siblings.indexOf(&h.widget("lblName")), siblings.indexOf(&h.widget("lblHead")));
 
     // Menus: a title opens a menu; a bar command is an action on the bar itself.
+    // An item changed before its menu first opens shows as changed.
     QMenuBar* bar = h.view->menuBar(h.w);
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 2);
     EXPECT_EQ(bar->actions()[0]->text(), "&File");
-    ASSERT_NE(bar->actions()[0]->menu(), nullptr);
-    EXPECT_EQ(bar->actions()[0]->menu()->actions()[0]->text(), "E&xit");
+    QMenu* file = bar->actions()[0]->menu();
+    ASSERT_NE(file, nullptr);
+    h.w.menu("mnuExit").setEnabled(false);
+    file->popup({0, 0});
+    ASSERT_EQ(file->actions().size(), 1);
+    EXPECT_EQ(file->actions()[0]->text(), "E&xit");
+    EXPECT_FALSE(file->actions()[0]->isEnabled());
+    file->hide();
     EXPECT_EQ(bar->actions()[1]->menu(), nullptr);
     EXPECT_FALSE(bar->isNativeMenuBar());
 
     // Model changes reach the widgets; a hidden container hides its children.
-    h.w.menu("mnuExit").setEnabled(false);
-    EXPECT_FALSE(h.view->action(h.w.menu("mnuExit"))->isEnabled());
+    h.w.menu("mnuExit").setEnabled(true);
+    EXPECT_TRUE(h.view->action(h.w.menu("mnuExit"))->isEnabled());
     h.w.control("tbrTools").setVisible(false);
     EXPECT_FALSE(go.isVisible());
     h.w.control("tbrTools").setVisible(true);
