@@ -145,6 +145,17 @@ void drawPage(QPainter& p, const PageType& type, const platform::PrintPage& page
     p.restore();
 }
 
+// Qt's PDF writer does not report a write that failed, as on a disk that
+// fills up: the file is whole only when it ends with the end-of-file marker
+// written last.
+bool pdfWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    constexpr qint64 kTail = 32;
+    if (!file.seek(std::max<qint64>(0, file.size() - kTail))) return false;
+    return file.readAll().trimmed().endsWith("%%EOF");
+}
+
 } // namespace
 
 void QtPrintSpooler::end() {
@@ -165,11 +176,16 @@ void QtPrintSpooler::end() {
         drawPage(*painter_, type, pages_[i], scale);
     }
     pages_.clear();
-    const bool ended = painter_->end() && printer_->printerState() != QPrinter::Error;
+    bool ended = painter_->end() && printer_->printerState() != QPrinter::Error;
+    if (ended && !pdfPath_.isEmpty()) ended = pdfWhole(pdfPath_);
     painter_.reset();
     own_.reset();
     printer_ = nullptr;
-    if (!ended) throw platform::PrintError(failure("written"));
+    if (!ended) {
+        // A PDF cut short must not look like a finished report either.
+        if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
+        throw platform::PrintError(failure("written"));
+    }
 }
 
 void QtPrintSpooler::abort() noexcept {

@@ -2,8 +2,9 @@
 // printer chosen in Setup Printer ("Print to File (PDF)"), turned into PNGs
 // with pdftoppm (report_page-1.png, report_page-2.png in the build folder,
 // for a look); the PDF a job falls back on with no printer at all; and a PDF
-// that cannot be written, which stops the report with a message. Setup
-// Printer's choice, and Qt's printing loaded from its module only when wanted.
+// that cannot be written or that a full disk cuts short, which stops the
+// report with a message. Setup Printer's choice, and Qt's printing loaded
+// from its module only when wanted.
 #include "app/Program.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/forms/Application.h"
@@ -25,8 +26,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+
+#include <sys/resource.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -133,24 +138,55 @@ TEST(PrintToPdf, WithNoPrinterAtAllTheJobIsAPdfNamedAfterTheReportAndTheTime) {
     EXPECT_TRUE(fs::exists(folder.path() / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf"));
 }
 
-TEST(PrintToPdf, APdfThatCannotBeWrittenStopsTheReportWithAMessage) {
+// Writes past `bytes` fail in this process for as long as it lives, as on a
+// disk that fills up.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(PrintToPdf, APdfThatCannotBeWrittenWholeStopsTheReportWithAMessageAndIsNotLeft) {
     qtApp();
-    unittest::TempFolder folder("reelkeep-print-");
-    writeNineFilms(folder);
-    QPrinter chosen(QPrinter::HighResolution);
-    chosen.setOutputFormat(QPrinter::PdfFormat);
-    chosen.setOutputFileName(QString::fromStdString((folder.path() / "no such folder" / "report.pdf").string()));
-    const fs::path pdf = folder.path() / "no such folder" / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf";
-    Printing printing(folder, &chosen);
-    printing.printFullList();
-    EXPECT_EQ(printing.lastMessage(), "Print All Titles (Full List) was not printed: the printer failed.\r\n"
-                                      "The PDF file \"" + pdf.string() + "\" could not be written.");
-    EXPECT_EQ(printing.program.printer().lastJob(), nullptr);
-    EXPECT_EQ(printing.program.variable("PageNo"), "0");
+    struct Case {
+        const char* folder; // of the PDF chosen in Setup Printer
+        rlim_t fullAt;      // writes past this many bytes fail; 0 for none
+    };
+    for (const Case c : {Case{"no such folder", 0}, Case{"", 4096}}) {
+        unittest::TempFolder folder("reelkeep-print-");
+        writeNineFilms(folder);
+        QPrinter chosen(QPrinter::HighResolution);
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setOutputFileName(QString::fromStdString((folder.path() / c.folder / "report.pdf").string()));
+        const fs::path pdf = folder.path() / c.folder / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf";
+        Printing printing(folder, &chosen);
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.fullAt > 0) full.emplace(c.fullAt);
+            printing.printFullList();
+        }
+        EXPECT_EQ(printing.lastMessage(), "Print All Titles (Full List) was not printed: the printer failed.\r\n"
+                                          "The PDF file \"" + pdf.string() + "\" could not be written.")
+            << c.folder;
+        EXPECT_FALSE(fs::exists(pdf)) << c.folder;
+        EXPECT_EQ(printing.program.printer().lastJob(), nullptr);
+        EXPECT_EQ(printing.program.variable("PageNo"), "0");
+    }
 }
 
-// The PDF chosen in Setup Printer names the folder: every report gets a file
-// of its own there, none writes over the one before.
 TEST(PrintToPdf, EachReportToAChosenPdfKeepsAFileOfItsOwn) {
     qtApp();
     unittest::TempFolder folder("reelkeep-print-");
