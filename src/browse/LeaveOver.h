@@ -1,9 +1,9 @@
 #pragma once
-// The way out of a list or report that fails: through Reset, as its end
-// goes; and when Reset cannot read record 1 either, still out of the list
-// or report, over the record the window showed before the command, so that
-// no grid, view word or open index stays behind and the record on the
-// window is the one CurrentRecord names (the one Edit and Save write to).
+// The way out of a list, report or genre walk that fails: through Reset, as
+// its end goes; and when Reset cannot read record 1 either, still out of it,
+// over the record the window showed before the command, so that no grid,
+// view word or open index stays behind and the record on the window is the
+// one CurrentRecord names (the one Edit and Save write to).
 
 #include "app/MainForm.h"
 
@@ -11,7 +11,7 @@
 
 namespace browse {
 
-// What the window showed when a list or report command began.
+// What the window showed when the command began.
 struct ShownRecord {
     records::CatalogRecord record;
     std::int64_t number;
