@@ -3,7 +3,7 @@
 #include "browse/FieldMatch.h"
 #include "browse/OpenWork.h"
 #include "browse/RecordScan.h"
-#include "browse/SortRun.h"
+#include "browse/IndexWalk.h"
 
 #include "platform/dialogs/MsgBox.h"
 #include "platform/forms/MenuItem.h"
@@ -156,7 +156,7 @@ void enter(MainForm& f, const SearchKind& kind) {
     auto& s = f.s;
     s.BrowseMode = 1;
     if (kind.titleRules) s.NextBlocked = 1;
-    f.files.close(kIndexFileNumber);
+    f.files.close(kIndexFile);
     s.IndexPos = 0;
     s.ViewMode.clear();
     // The director search's flag survives every search but the title search.

@@ -38,7 +38,7 @@ struct EngineFigures {
 void readCountsBack(MainForm& f) {
     for (std::size_t p : kReadBackOrder) {
         const SortPass& pass = kSortPasses[p];
-        f.s.*pass.count = records::ReadIndexCount(f.files, kCountFileNumber, std::string(pass.countFile),
+        f.s.*pass.count = records::ReadIndexCount(f.files, kCountFile, std::string(pass.countFile),
                                                    std::string(pass.indexFile));
     }
 }
@@ -50,7 +50,7 @@ void showCounts(MainForm& f) {
 }
 
 [[noreturn]] void stopRun(MainForm& f, const std::string& what, const std::string& why) {
-    f.files.close(kIndexFileNumber);
+    f.files.close(kIndexFile);
     readCountsBack(f);
     showCounts(f);
     throw app::FileError(what + "\r\n" + why + "\r\nSort again once this is put right.");
@@ -62,7 +62,7 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
     // The last pass closes its index after its count is written (sortAndReadCounts).
     const bool last = &pass == &kSortPasses.back();
 
-    if (auto opened = f.files.openRandom(kIndexFileNumber, index, kIndexLineLength); !opened)
+    if (auto opened = f.files.openRandom(kIndexFile, index, kIndexLine); !opened)
         stopRun(f, "The index file \"" + index + "\" could not be opened, so the records were not sorted.",
                 opened.message);
     auto& status = f.ctl("lblSorting");
@@ -75,7 +75,7 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
     f.ctl("lblRetcode").setCaption(platform::Str(engine.rc));
     // The engine renamed a new index into place; the number opened above
     // still reads the old one.
-    f.files.close(kIndexFileNumber);
+    f.files.close(kIndexFile);
 
     if (outcome.rc != sortengine::ReturnCode::Ok) {
         // The engine leaves the index empty; its count must not claim lines.
@@ -84,7 +84,7 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
                 outcome.message);
     }
     if (last) {
-        if (auto reopened = f.files.openRandom(kIndexFileNumber, index, kIndexLineLength); !reopened)
+        if (auto reopened = f.files.openRandom(kIndexFile, index, kIndexLine); !reopened)
             stopRun(f, "The index file \"" + index + "\" could not be opened after sorting.", reopened.message);
     } else {
         f.beep();
@@ -99,10 +99,10 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
 // Steps up to the counts read back; the callers differ in what they do to
 // the status labels before the counts line is shown.
 void sortAndReadCounts(MainForm& f) {
-    f.files.close(kIndexFileNumber);
+    f.files.close(kIndexFile);
     EngineFigures engine;
     for (const SortPass& pass : kSortPasses) runPass(f, pass, engine);
-    f.files.close(kIndexFileNumber);
+    f.files.close(kIndexFile);
     // Every index was rewritten under whatever view was up: back to record order.
     f.s.ViewMode.clear();
     f.s.IndexPos = 0;
