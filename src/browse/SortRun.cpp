@@ -2,6 +2,7 @@
 
 #include "platform/sortengine/SortEngine.h"
 #include "platform/text/VbText.h"
+#include "records/Codes.h"
 #include "records/Settings.h"
 
 namespace browse {
@@ -9,11 +10,15 @@ namespace browse {
 using app::MainForm;
 using app::MainState;
 
+using records::kDvd;
+using records::kLaser;
+using records::kVhs;
+
 const std::array<SortPass, 4> kSortPasses{{
-    {"Titlekem.Dat", "Titlekem", &MainState::TitleCount, "Sorting Titles", "000000", true},
-    {"DVDkem.Dat", "DVDkem", &MainState::DVDCount, "Sorting DVD", "D", false},
-    {"Laserkem.Dat", "Laserkem", &MainState::LaserCount, "Sorting Lasers", "L", false},
-    {"VHSkem.Dat", "VHSkem", &MainState::VHSCount, "Sorting VHS", "V", false},
+    {records::kTitleIndexFile, records::kTitleCountFile, &MainState::TitleCount, "Sorting Titles", "000000", true},
+    {kDvd.indexFile, kDvd.countFile, &MainState::DVDCount, "Sorting DVD", kDvd.code, false},
+    {kLaser.indexFile, kLaser.countFile, &MainState::LaserCount, "Sorting Lasers", kLaser.code, false},
+    {kVhs.indexFile, kVhs.countFile, &MainState::VHSCount, "Sorting VHS", kVhs.code, false},
 }};
 
 namespace {
