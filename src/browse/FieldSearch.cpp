@@ -83,11 +83,6 @@ const std::array<const FieldSpec*, 6>& starFields() {
     return stars;
 }
 
-int* starPositions(MainState& s, std::size_t star) {
-    int* positions[] = {&s.LastMatchPos, &s.Star2Pos, &s.Star3Pos, &s.Star4Pos, &s.Star5Pos, &s.Star6Pos};
-    return positions[star];
-}
-
 // The test of one record, on its bytes.
 bool isHit(const SearchKind& kind, const FieldSpec& field, std::string_view record, std::string_view term) {
     switch (kind.test) {
@@ -110,7 +105,7 @@ void keepPositions(MainState& s, const SearchKind& kind, const FieldSpec& field,
     if (kind.test != FieldTest::AnyStar) return;
     for (std::size_t i = 0; i < starFields().size(); ++i) {
         const std::string_view star = fieldOf(record, *starFields()[i]);
-        if ((*starPositions(s, i) = FieldPosition(star, term)) > 0) {
+        if ((*s.starPositions()[i] = FieldPosition(star, term)) > 0) {
             s.StarFound = std::string(star);
             return;
         }
@@ -120,7 +115,7 @@ void keepPositions(MainState& s, const SearchKind& kind, const FieldSpec& field,
 // Star2Pos to Star6Pos back to 0, so a scan tests each record from zero.
 void clearStarPositions(MainState& s, const SearchKind& kind) {
     if (kind.test == FieldTest::AnyStar)
-        for (std::size_t i = 1; i < starFields().size(); ++i) *starPositions(s, i) = 0;
+        for (std::size_t i = 1; i < starFields().size(); ++i) *s.starPositions()[i] = 0;
 }
 
 // After a scan that found nothing: the record tested last held the text
