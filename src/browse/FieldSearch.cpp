@@ -7,7 +7,6 @@
 
 #include "platform/dialogs/MsgBox.h"
 #include "platform/forms/MenuItem.h"
-#include "platform/forms/OptionButton.h"
 #include "platform/text/VbText.h"
 
 #include <array>
@@ -239,7 +238,6 @@ void cmdMatch_Click(MainForm& f) {
     const SearchKind* kind = kindNamed(s.LastSearchKind);
     if (kind) SettleOpenWorkFirst(f);
     f.optNotesoff_Click();
-    f.w.option("optNotesoff").setValue(true);
     if (!kind) return;
 
     for (const SearchKind& k : kKinds) s.*k.continueFlag = &k == kind ? 1 : 0;

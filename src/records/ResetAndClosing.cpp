@@ -3,8 +3,6 @@
 // close box. None of them lets open work go without asking.
 #include "records/RecordCommands.h"
 
-#include "platform/forms/OptionButton.h"
-
 namespace app {
 using namespace records;
 
@@ -64,7 +62,6 @@ void MainForm::cmdReset_Click() {
     if (s.ViewKind == 0) ctl("lblHead").setCaption(NewRecordHint());
 
     optNotesoff_Click();
-    w.option("optNotesoff").setValue(true);
     ctl("optNotesoff").setVisible(true);
 
     cmdSave_Click();
