@@ -50,7 +50,7 @@ void MainForm::cmdReset_Click() {
     s.PageNo = 0;
     if (!entryWasOpen) ctl("optnoteson").setEnabled(true);
 
-    EmptyRecordBoxes(*this, kClearOrder, true);
+    EmptyRecordBoxes(*this, kClearOrder);
     for (auto field : {"Format", "CLV1", "Letter", "Rating"}) s.RecBuf.setField(field, "");
 
     files.close(2);
