@@ -32,6 +32,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The failure of a read of record `number` of the record file.
+FileError RecordReadError(std::int64_t number, const std::string& why);
+
 // What the main window calls of the sorting, browsing and search procedures.
 // installBrowseServices puts them in as the window is made.
 struct BrowseServices {

@@ -213,9 +213,7 @@ void RunFieldSearch(MainForm& f, const SearchKind& kind) {
     platform::FileStatus read;
     const std::int64_t number =
         scan.find([&](std::string_view record) { return isHit(kind, field, record, term); }, read);
-    if (!read)
-        throw app::FileError("Record " + std::to_string(number) + " could not be read from " + records::kRecordFile +
-                             ".\r\n" + read.message);
+    if (!read) throw app::RecordReadError(number, read.message);
     s.IndexRecNo = static_cast<decltype(s.IndexRecNo)>(number);
 
     if (number > last) {
