@@ -26,9 +26,7 @@ void showSwitch(MainForm& f, std::string_view boxName, const std::string& settin
     b.setText(text);
     b.setEnabled(false);
 }
-} // namespace
 
-namespace {
 const std::string kReadOnly = "\r\nIt opens read-only: records can be viewed, but nothing can be saved";
 } // namespace
 
