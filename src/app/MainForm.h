@@ -36,7 +36,8 @@ public:
 FileError RecordReadError(std::int64_t number, const std::string& why);
 
 // What the main window calls of the sorting, browsing and search procedures.
-// installBrowseServices puts them in as the window is made.
+// installBrowseServices puts in the views and the genre search as the window
+// is made; the program puts in the automatic save and sort.
 struct BrowseServices {
     std::function<void()> mnuByTitle_Click, mnuByDVD_Click, mnuByLaser_Click, mnuByVHS_Click;
     std::function<void()> mnuFindGenre_Click;
