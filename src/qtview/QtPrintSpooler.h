@@ -34,6 +34,9 @@ public:
     void end() override;
     void abort() noexcept override;
 
+    // Where the last job went: the printer's name, or the PDF's path.
+    const QString& destination() const { return destination_; }
+
     // The PDF a job falls back on: "<report> yyyy-mm-dd hh.mm.ss.pdf".
     static QString pdfName(const std::string& documentName, const platform::DateTime& started);
 
@@ -47,7 +50,7 @@ private:
     std::unique_ptr<QPainter> painter_;
     std::vector<platform::PrintPage> pages_; // the job's pages, drawn at its end
     QString pdfPath_; // set while the job writes a PDF of its own
-    QString destination_; // the printer's name, or the PDF's path
+    QString destination_;
     std::chrono::steady_clock::time_point lastPaint_{};
 };
 
