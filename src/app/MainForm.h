@@ -32,8 +32,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The failure of a read of record `number` of the record file.
+FileError RecordReadError(std::int64_t number, const std::string& why);
+
 // What the main window calls of the sorting, browsing and search procedures.
-// installBrowseServices puts them in as the window is made.
+// installBrowseServices puts in the views and the genre search as the window
+// is made; the program puts in the automatic save and sort.
 struct BrowseServices {
     std::function<void()> mnuByTitle_Click, mnuByDVD_Click, mnuByLaser_Click, mnuByVHS_Click;
     std::function<void()> mnuFindGenre_Click;

@@ -4,6 +4,7 @@
 
 #include "records/CatalogRecord.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,6 +63,10 @@ struct MainState {
     // apart, and StarFound the star field (as stored) that held the text.
     int Star2Pos = 0, Star3Pos = 0, Star4Pos = 0, Star5Pos = 0, Star6Pos = 0;
     std::string StarFound;
+    // The six positions in star order.
+    std::array<int*, 6> starPositions() {
+        return {&LastMatchPos, &Star2Pos, &Star3Pos, &Star4Pos, &Star5Pos, &Star6Pos};
+    }
     // The answer last typed into Find By File No.
     std::string FileNoText;
 

@@ -3,11 +3,10 @@
 #include "browse/FieldMatch.h"
 #include "browse/OpenWork.h"
 #include "browse/RecordScan.h"
-#include "browse/SortRun.h"
+#include "browse/IndexWalk.h"
 
 #include "platform/dialogs/MsgBox.h"
 #include "platform/forms/MenuItem.h"
-#include "platform/forms/OptionButton.h"
 #include "platform/text/VbText.h"
 
 #include <array>
@@ -83,11 +82,6 @@ const std::array<const FieldSpec*, 6>& starFields() {
     return stars;
 }
 
-int* starPositions(MainState& s, std::size_t star) {
-    int* positions[] = {&s.LastMatchPos, &s.Star2Pos, &s.Star3Pos, &s.Star4Pos, &s.Star5Pos, &s.Star6Pos};
-    return positions[star];
-}
-
 // The test of one record, on its bytes.
 bool isHit(const SearchKind& kind, const FieldSpec& field, std::string_view record, std::string_view term) {
     switch (kind.test) {
@@ -110,7 +104,7 @@ void keepPositions(MainState& s, const SearchKind& kind, const FieldSpec& field,
     if (kind.test != FieldTest::AnyStar) return;
     for (std::size_t i = 0; i < starFields().size(); ++i) {
         const std::string_view star = fieldOf(record, *starFields()[i]);
-        if ((*starPositions(s, i) = FieldPosition(star, term)) > 0) {
+        if ((*s.starPositions()[i] = FieldPosition(star, term)) > 0) {
             s.StarFound = std::string(star);
             return;
         }
@@ -120,7 +114,7 @@ void keepPositions(MainState& s, const SearchKind& kind, const FieldSpec& field,
 // Star2Pos to Star6Pos back to 0, so a scan tests each record from zero.
 void clearStarPositions(MainState& s, const SearchKind& kind) {
     if (kind.test == FieldTest::AnyStar)
-        for (std::size_t i = 1; i < starFields().size(); ++i) *starPositions(s, i) = 0;
+        for (std::size_t i = 1; i < starFields().size(); ++i) *s.starPositions()[i] = 0;
 }
 
 // After a scan that found nothing: the record tested last held the text
@@ -156,7 +150,7 @@ void enter(MainForm& f, const SearchKind& kind) {
     auto& s = f.s;
     s.BrowseMode = 1;
     if (kind.titleRules) s.NextBlocked = 1;
-    f.files.close(kIndexFileNumber);
+    f.files.close(kIndexFile);
     s.IndexPos = 0;
     s.ViewMode.clear();
     // The director search's flag survives every search but the title search.
@@ -219,9 +213,7 @@ void RunFieldSearch(MainForm& f, const SearchKind& kind) {
     platform::FileStatus read;
     const std::int64_t number =
         scan.find([&](std::string_view record) { return isHit(kind, field, record, term); }, read);
-    if (!read)
-        throw app::FileError("Record " + std::to_string(number) + " could not be read from " + records::kRecordFile +
-                             ".\r\n" + read.message);
+    if (!read) throw app::RecordReadError(number, read.message);
     s.IndexRecNo = static_cast<decltype(s.IndexRecNo)>(number);
 
     if (number > last) {
@@ -244,7 +236,6 @@ void cmdMatch_Click(MainForm& f) {
     const SearchKind* kind = kindNamed(s.LastSearchKind);
     if (kind) SettleOpenWorkFirst(f);
     f.optNotesoff_Click();
-    f.w.option("optNotesoff").setValue(true);
     if (!kind) return;
 
     for (const SearchKind& k : kKinds) s.*k.continueFlag = &k == kind ? 1 : 0;

@@ -2,7 +2,7 @@
 
 #include "browse/AutoSaveSort.h"
 #include "browse/OpenWork.h"
-#include "browse/SortRun.h"
+#include "browse/IndexWalk.h"
 #include "records/RecordCommands.h"
 
 #include "platform/dialogs/MsgBox.h"
@@ -29,7 +29,7 @@ void endOfFile(MainForm& f) {
 
 // Leaves any view for plain record order, with the command's heading.
 void leaveViews(MainForm& f, const char* heading) {
-    f.files.close(kIndexFileNumber);
+    f.files.close(kIndexFile);
     f.s.IndexPos = 0;
     f.ctl("lblHead").setCaption(heading);
     f.s.ViewMode.clear();

@@ -33,6 +33,7 @@
 // another view or a sort run may have closed or replaced it meanwhile.
 
 #include "app/MainForm.h"
+#include "records/Settings.h"
 
 #include <cstdint>
 #include <string>
@@ -42,7 +43,7 @@
 namespace browse {
 
 inline constexpr int kIndexFile = 2;
-inline constexpr int kIndexLine = 49;
+inline constexpr int kIndexLine = records::kIndexLineLength;
 inline constexpr int kCountFile = 3;
 inline constexpr std::size_t kIndexTitleWidth = 40;
 

@@ -2,6 +2,7 @@
 
 #include "platform/sortengine/SortEngine.h"
 #include "platform/text/VbText.h"
+#include "records/Codes.h"
 #include "records/Settings.h"
 
 namespace browse {
@@ -9,11 +10,15 @@ namespace browse {
 using app::MainForm;
 using app::MainState;
 
+using records::kDvd;
+using records::kLaser;
+using records::kVhs;
+
 const std::array<SortPass, 4> kSortPasses{{
-    {"Titlekem.Dat", "Titlekem", &MainState::TitleCount, "Sorting Titles", "000000", true},
-    {"DVDkem.Dat", "DVDkem", &MainState::DVDCount, "Sorting DVD", "D", false},
-    {"Laserkem.Dat", "Laserkem", &MainState::LaserCount, "Sorting Lasers", "L", false},
-    {"VHSkem.Dat", "VHSkem", &MainState::VHSCount, "Sorting VHS", "V", false},
+    {records::kTitleIndexFile, records::kTitleCountFile, &MainState::TitleCount, "Sorting Titles", "000000", true},
+    {kDvd.indexFile, kDvd.countFile, &MainState::DVDCount, "Sorting DVD", kDvd.code, false},
+    {kLaser.indexFile, kLaser.countFile, &MainState::LaserCount, "Sorting Lasers", kLaser.code, false},
+    {kVhs.indexFile, kVhs.countFile, &MainState::VHSCount, "Sorting VHS", kVhs.code, false},
 }};
 
 namespace {
@@ -38,7 +43,7 @@ struct EngineFigures {
 void readCountsBack(MainForm& f) {
     for (std::size_t p : kReadBackOrder) {
         const SortPass& pass = kSortPasses[p];
-        f.s.*pass.count = records::ReadIndexCount(f.files, kCountFileNumber, std::string(pass.countFile),
+        f.s.*pass.count = records::ReadIndexCount(f.files, kCountFile, std::string(pass.countFile),
                                                    std::string(pass.indexFile));
     }
 }
@@ -50,7 +55,7 @@ void showCounts(MainForm& f) {
 }
 
 [[noreturn]] void stopRun(MainForm& f, const std::string& what, const std::string& why) {
-    f.files.close(kIndexFileNumber);
+    f.files.close(kIndexFile);
     readCountsBack(f);
     showCounts(f);
     throw app::FileError(what + "\r\n" + why + "\r\nSort again once this is put right.");
@@ -62,7 +67,7 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
     // The last pass closes its index after its count is written (sortAndReadCounts).
     const bool last = &pass == &kSortPasses.back();
 
-    if (auto opened = f.files.openRandom(kIndexFileNumber, index, kIndexLineLength); !opened)
+    if (auto opened = f.files.openRandom(kIndexFile, index, kIndexLine); !opened)
         stopRun(f, "The index file \"" + index + "\" could not be opened, so the records were not sorted.",
                 opened.message);
     auto& status = f.ctl("lblSorting");
@@ -75,7 +80,7 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
     f.ctl("lblRetcode").setCaption(platform::Str(engine.rc));
     // The engine renamed a new index into place; the number opened above
     // still reads the old one.
-    f.files.close(kIndexFileNumber);
+    f.files.close(kIndexFile);
 
     if (outcome.rc != sortengine::ReturnCode::Ok) {
         // The engine leaves the index empty; its count must not claim lines.
@@ -84,7 +89,7 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
                 outcome.message);
     }
     if (last) {
-        if (auto reopened = f.files.openRandom(kIndexFileNumber, index, kIndexLineLength); !reopened)
+        if (auto reopened = f.files.openRandom(kIndexFile, index, kIndexLine); !reopened)
             stopRun(f, "The index file \"" + index + "\" could not be opened after sorting.", reopened.message);
     } else {
         f.beep();
@@ -99,10 +104,10 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
 // Steps up to the counts read back; the callers differ in what they do to
 // the status labels before the counts line is shown.
 void sortAndReadCounts(MainForm& f) {
-    f.files.close(kIndexFileNumber);
+    f.files.close(kIndexFile);
     EngineFigures engine;
     for (const SortPass& pass : kSortPasses) runPass(f, pass, engine);
-    f.files.close(kIndexFileNumber);
+    f.files.close(kIndexFile);
     // Every index was rewritten under whatever view was up: back to record order.
     f.s.ViewMode.clear();
     f.s.IndexPos = 0;

@@ -10,17 +10,13 @@
 // renamed into place whole, the index before its count.
 
 #include "app/MainForm.h"
-#include "records/Settings.h"
+#include "browse/IndexWalk.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
 namespace browse {
-
-inline constexpr int kIndexLineLength = records::kIndexLineLength;
-inline constexpr int kIndexFileNumber = 2;
-inline constexpr int kCountFileNumber = 3;
 
 struct SortPass {
     std::string_view indexFile;

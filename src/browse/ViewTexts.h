@@ -10,7 +10,7 @@ inline constexpr const char* kNotSortedCanViewed =
     "Records have not been sorted.  Records must be sorted before records can viewed!";
 inline constexpr const char* kNotSortedCanBeViewed =
     "Records have not been sorted.  Records must be sorted before records can be viewed!";
-inline constexpr const char* kPrintProgramTitle = "Reelkeep Vantor Edition Print Program";
+inline constexpr const char* kPrintProgramTitle = app::kPrintTitle;
 inline constexpr const char* kProgramTitle = app::kAppTitle;
 inline constexpr const char* kEndOfFile = "End of file!";
 

@@ -14,8 +14,7 @@ namespace qtview {
 
 namespace {
 
-
-// A font whose text fits `box` in height, at most `maxPx` pixels high.
+// The face at the weight given, `px` pixels high (6 at the least).
 QFont fitted(const char* family, int weight, int px) {
     QFont f(family);
     f.setPixelSize(std::max(6, px));

@@ -71,7 +71,7 @@ void MainForm::cmdDelete_Click() {
         // Each field is blanked with its box, so that no Change procedure
         // (CAV/CLV puts the stored value back) refills a box from the record
         // being deleted and WriteRecord stores it again.
-        EmptyRecordBoxes(*this, kClearOrder, true);
+        EmptyRecordBoxes(*this, kClearOrder);
         WriteRecord();
         for (auto name : {"txtLetter", "txtFormat", "txtCLV1", "txtRating"}) box(name).setText("");
         ctl("lblSorting").setCaption(kDeletedNote);

@@ -7,6 +7,7 @@
 #include "records/ColorScheme.h"
 #include "records/RecordFileCheck.h"
 #include "records/Settings.h"
+#include "records/SwitchSettings.h"
 #include "ui/frmPage1Groups.h"
 
 #include <algorithm>
@@ -18,17 +19,15 @@ using namespace records;
 namespace {
 constexpr std::int32_t kMainWindowHandle = 1;
 
-void showSwitch(MainForm& f, std::string_view boxName, const std::string& setting, const char* on, const char* off) {
-    const char* text = setting == "YES" ? on : setting == "NO" ? off : nullptr;
-    if (!text) return; // any other text leaves the box as designed
-    auto& b = f.box(boxName);
+void showSwitch(MainForm& f, const SwitchSetting& sw) {
+    const std::string& word = f.s.*sw.setting;
+    if (word != "YES" && word != "NO") return; // any other text leaves the box as designed
+    auto& b = f.box(sw.box);
     b.setEnabled(true);
-    b.setText(text);
+    b.setText(std::string(word == "YES" ? sw.onText : sw.offText));
     b.setEnabled(false);
 }
-} // namespace
 
-namespace {
 const std::string kReadOnly = "\r\nIt opens read-only: records can be viewed, but nothing can be saved";
 } // namespace
 
@@ -70,10 +69,8 @@ std::string CountsLine(const MainState& s, std::string_view gap) {
 void MainForm::Form_Load() {
     InitHelpFile(help, kMainWindowHandle, programFolder);
 
-    s.AutoSaveSetting = ReadSetting(files, 5, "AutoSave", kDefaultSwitch);
-    s.AutoSortSetting = ReadSetting(files, 5, "AutoSort", kDefaultSwitch);
-    showSwitch(*this, "txtAutoSave", s.AutoSaveSetting, "Auto Save On", "Auto Save Off");
-    showSwitch(*this, "txtAutoSort", s.AutoSortSetting, "Auto Sort On", "Auto Sort Off");
+    for (const auto& sw : kSwitchSettings) s.*sw.setting = ReadSetting(files, 5, sw.file, kDefaultSwitch);
+    for (const auto& sw : kSwitchSettings) showSwitch(*this, sw);
 
     for (auto name : {"cmdPrevious1", "cmdPrev20", "cmdNext20", "lblEnter"}) ctl(name).setVisible(false);
     s.BrowseMode = 0;

@@ -59,11 +59,11 @@ void MainForm::cmdNew_Click() {
     // record), and none of them may pass into the new film.
     if (!slot.shortcut) {
         s.CurrentRecord = slot.number;
-        EmptyRecordBoxes(*this, kNewClearOrder, true);
+        EmptyRecordBoxes(*this, kNewClearOrder);
         ShowRecord();
     }
     s.CurrentRecord = slot.number;
-    EmptyRecordBoxes(*this, kNewClearOrder, true);
+    EmptyRecordBoxes(*this, kNewClearOrder);
 
     // Page 1 must come up even when its option is already selected, which
     // by itself would run nothing.

@@ -27,9 +27,9 @@ void MainForm::optNotesoff_Click() {
     ctl("lblNumrec").setVisible(true);
     ctl("lblRetcode").setVisible(true);
     ctl("lblSave").setVisible(false);
-    // Save and the automatic save call this directly: the options must show
-    // page 1 too, or a click on PAGE 2 would find it still selected and do
-    // nothing. The page-2 option needs no such step: where page 2 comes up
+    // Save, Reset, Next, Back and the searches call this directly: the
+    // options must show page 1 too, or a click on PAGE 2 would find it still
+    // selected and do nothing. The page-2 option needs no such step: where page 2 comes up
     // in code, the producer box's GotFocus selects it and runs its Click.
     w.option("optNotesoff").showValue(true);
 }

@@ -9,11 +9,10 @@
 namespace app {
 using namespace records;
 
-void EmptyRecordBoxes(MainForm& f, std::span<const std::string_view> order, bool blankRecBuf) {
+void EmptyRecordBoxes(MainForm& f, std::span<const std::string_view> order) {
     for (auto name : order) {
-        if (blankRecBuf)
-            for (const auto& field : kFields)
-                if (field.box == name) f.s.RecBuf.setField(field, "");
+        for (const auto& field : kFields)
+            if (field.box == name) f.s.RecBuf.setField(field, "");
         f.recordBox(name).setText("");
     }
 }

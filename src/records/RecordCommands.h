@@ -17,10 +17,10 @@ using namespace records;
 
 inline constexpr const char* kResetQuestion = "You have not saved your work.  To save it now hit Yes.";
 
-// Empties the boxes in `order`. With blankRecBuf, the box's field of RecBuf
-// is set to blanks just before the box is emptied, so the Change procedures
-// that read the record already see it blank.
-void EmptyRecordBoxes(MainForm& f, std::span<const std::string_view> order, bool blankRecBuf);
+// Empties the boxes in `order`. The box's field of RecBuf is set to blanks
+// just before the box is emptied, so the Change procedures that read the
+// record already see it blank.
+void EmptyRecordBoxes(MainForm& f, std::span<const std::string_view> order);
 
 // Record `number` as the file holds it; RecBuf is left alone. Throws FileError.
 CatalogRecord ReadAhead(MainForm& f, std::int64_t number);

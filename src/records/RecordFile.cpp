@@ -6,11 +6,13 @@
 namespace app {
 using namespace records;
 
+FileError RecordReadError(std::int64_t number, const std::string& why) {
+    return FileError("Record " + std::to_string(number) + " could not be read from " + kRecordFile + ".\r\n" + why);
+}
+
 void MainForm::readRecord(std::int64_t number) {
     std::string bytes;
-    if (auto st = files.get(s.FileNumber, number, bytes); !st)
-        throw FileError("Record " + std::to_string(number) + " could not be read from " + kRecordFile + ".\r\n" +
-                        st.message);
+    if (auto st = files.get(s.FileNumber, number, bytes); !st) throw RecordReadError(number, st.message);
     s.RecBuf = CatalogRecord(std::move(bytes));
 }
 

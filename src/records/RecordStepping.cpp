@@ -2,8 +2,6 @@
 // sorted view that is up, whose own procedure then shows the record.
 #include "records/RecordCommands.h"
 
-#include "platform/forms/OptionButton.h"
-
 #include <array>
 #include <optional>
 
@@ -30,11 +28,6 @@ const SortedView* sortedView(std::string_view viewMode) {
     for (const auto& v : kSortedViews)
         if (v.view == viewMode) return &v;
     return nullptr;
-}
-
-void bringUpPage1(MainForm& f) {
-    f.optNotesoff_Click();
-    f.w.option("optNotesoff").setValue(true);
 }
 
 // Runs the view's procedure on the line the step moved to. When it fails,
@@ -65,7 +58,7 @@ void MainForm::cmdNext_Click() {
 
     s.EditMode = 0;
     s.ScanBackward = 0;
-    bringUpPage1(*this);
+    optNotesoff_Click();
     if (s.ViewMode.empty()) ++s.CurrentRecord;
 
     if (view) {
@@ -106,7 +99,7 @@ void MainForm::cmdPrevious_Click() {
 
     for (auto name : {"txtDirector", "txtColor1", "txtCLV1", "txtFormat"}) box(name).setText("");
     s.EditMode = 0;
-    bringUpPage1(*this);
+    optNotesoff_Click();
     if (s.ViewMode.empty()) ctl("lblHead").setCaption("To Write A New Record Click New or press Alt W ");
 
     if (view) {

@@ -3,8 +3,6 @@
 // close box. None of them lets open work go without asking.
 #include "records/RecordCommands.h"
 
-#include "platform/forms/OptionButton.h"
-
 namespace app {
 using namespace records;
 
@@ -52,7 +50,7 @@ void MainForm::cmdReset_Click() {
     s.PageNo = 0;
     if (!entryWasOpen) ctl("optnoteson").setEnabled(true);
 
-    EmptyRecordBoxes(*this, kClearOrder, true);
+    EmptyRecordBoxes(*this, kClearOrder);
     for (auto field : {"Format", "CLV1", "Letter", "Rating"}) s.RecBuf.setField(field, "");
 
     files.close(2);
@@ -64,7 +62,6 @@ void MainForm::cmdReset_Click() {
     if (s.ViewKind == 0) ctl("lblHead").setCaption(NewRecordHint());
 
     optNotesoff_Click();
-    w.option("optNotesoff").setValue(true);
     ctl("optNotesoff").setVisible(true);
 
     cmdSave_Click();

@@ -7,6 +7,7 @@
 // reports' one order.
 
 #include "app/MainForm.h"
+#include "app/Title.h"
 #include "platform/printer/Printer.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@
 
 namespace reports {
 
-inline constexpr const char* kPrintTitle = "Reelkeep Vantor Edition Print Program";
+using app::kPrintTitle;
 inline constexpr int kFooterLine = 56; // blank lines fill a page up to here before its footer
 
 // The values every report gives the frame.

@@ -194,7 +194,7 @@ public:
             if (s.LastMatchPos == 0) return;
             break;
         case Kind::Stars: {
-            int* positions[] = {&s.LastMatchPos, &s.Star2Pos, &s.Star3Pos, &s.Star4Pos, &s.Star5Pos, &s.Star6Pos};
+            const auto positions = s.starPositions();
             for (int* pos : positions) *pos = 0;
             // A box is tested only when the box before it did not hold the term.
             for (int i = 0; i < 6; ++i) {

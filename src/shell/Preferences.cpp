@@ -3,34 +3,16 @@
 #include "records/ColorScheme.h"
 #include "records/ContextIDs.h"
 #include "records/RecordCommands.h"
+#include "records/SwitchSettings.h"
 #include "shell/FlagFiles.h"
-
-#include <array>
-#include <string_view>
 
 namespace shell {
 
 namespace {
 
 using app::ColorTarget;
-using app::MainState;
 
-struct Switch {
-    std::string_view menu;
-    std::string_view label; // in the question: " Auto Save"
-    const char* file;
-    std::string MainState::*setting;
-    std::string_view box, onText, offText;
-};
-
-const std::array<Switch, 2> kSwitches{{
-    {"mnuAutoSave", " Auto Save", "AutoSave", &MainState::AutoSaveSetting, "txtAutoSave", "Auto Save On",
-     "Auto Save Off"},
-    {"mnuAutoSort", " Auto Sort", "AutoSort", &MainState::AutoSortSetting, "txtAutoSort", "Auto Sort On",
-     "Auto Sort Off"},
-}};
-
-void runSwitch(app::MainForm& f, const Switch& sw) {
+void runSwitch(app::MainForm& f, const app::SwitchSetting& sw) {
     const std::string name = "\"" + std::string(sw.label) + "\"";
     f.s.MessageText = "To activate " + name + " click (Y)  or to remove" + name + " click (N) ";
     const bool on = f.msg(f.s.MessageText, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
@@ -72,7 +54,7 @@ void wirePreferences(app::MainForm& f) {
     auto on = [&f](std::string_view menu, std::function<void()> body) {
         f.w.menu(menu).onClick() = [&f, body] { f.guarded(body); };
     };
-    for (const auto& sw : kSwitches) on(sw.menu, [&f, &sw] { runSwitch(f, sw); });
+    for (const auto& sw : app::kSwitchSettings) on(sw.menu, [&f, &sw] { runSwitch(f, sw); });
     on("mnuBGColors", [&f] { colorCommand(f, ColorTarget::Background); });
     on("mnuTxtBoxColor", [&f] { colorCommand(f, ColorTarget::FieldBack); });
     on("mnuTxtColor", [&f] { colorCommand(f, ColorTarget::FieldFore); });

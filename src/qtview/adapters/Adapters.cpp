@@ -42,7 +42,7 @@ constexpr AdapterRow kAdapters[] = {
 const ControlAdapter& adapterFor(forms::ControlKind kind) {
     for (const auto& row : kAdapters)
         if (row.kind == kind) return row.adapter();
-    return imageAdapter(); // a kind with no adapter yet shows as an empty frame
+    return imageAdapter(); // not reached: every kind has its row; an empty frame would show
 }
 
 } // namespace qtview

@@ -31,12 +31,7 @@ void txtFormat_Change(MainForm& f) {
         enable("txtCassNo", false);
     }
     storeCodeOfWord(f, kFormatPick);
-    if (s.EditMode == 1 && s.NewRecordMode == 1) {
-        if (const PickItem* picked = selectedPick(f, kFormatPick)) {
-            box.setText(std::string(picked->word));
-            s.RecBuf.setField("Format", picked->code);
-        }
-    }
+    if (s.EditMode == 1 && s.NewRecordMode == 1) takeSelectedPick(f, kFormatPick);
     if (s.EditMode == 1 && s.NewRecordMode == 0) showSelectedWord(f, kFormatPick);
     if (s.EditMode == 0) showWordOfCode(f, kFormatPick);
     if (text() == "Laser") {

@@ -9,17 +9,16 @@ namespace app {
 using namespace records;
 
 namespace {
-void txtGenre_Change(MainForm& f) {
-    const std::string code = f.box("txtGenre").text();
-    if (code.empty() || code == "  ") f.box("txtGenreList").setText(std::string(16, ' '));
-    for (const auto& g : GenreCodes)
-        if (f.box("txtGenre").text() == g.code) f.box("txtGenreList").setText(std::string(g.name));
-}
-
 std::string genreName(std::string_view code) {
     for (const auto& g : GenreCodes)
         if (code == g.code) return std::string(g.name);
     return {};
+}
+
+void txtGenre_Change(MainForm& f) {
+    const std::string code = f.box("txtGenre").text();
+    if (code.empty() || code == "  ") f.box("txtGenreList").setText(std::string(16, ' '));
+    if (const std::string name = genreName(code); !name.empty()) f.box("txtGenreList").setText(name);
 }
 
 void showInstruction(MainForm& f) { f.ctl("lblSelect").setVisible(true); }
