@@ -3,7 +3,8 @@
 // (startup_opener.png, startup_features.png, startup_quickstart.png,
 // copy_window.png); checks that each picture is drawn, not left blank,
 // that the copy window's lists show the catalogue's files and drives, and
-// that the window left in front by Start takes the keyboard.
+// that the window left in front by Start takes the keyboard, and that a
+// picture button shows when it has the focus.
 #include "app/Program.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/forms/Application.h"
@@ -135,4 +136,32 @@ TEST(StartupWindowsLook, TheWindowInFrontAfterStartTakesTheKeyboard) {
         EXPECT_EQ(app.activeWindow()->name(), c.front);
         EXPECT_EQ(QApplication::activeWindow(), started.view->windowWidget(*app.activeWindow()));
     }
+}
+
+// A picture button draws its face with no caption of its own, so without a
+// mark of the focus a person at the keyboard cannot tell whether Enter or
+// Space will press START or EXIT.
+TEST(StartupWindowsLook, APictureButtonShowsWhenItHasTheFocus) {
+    StartedProgram started("", "YES\r\n");
+    auto& app = started.program->app();
+    auto& view = *started.view;
+    auto& opener = app.window("frmOpener");
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    QWidget* start = view.widget(opener.control("cmdStart"));
+    QWidget* exit = view.widget(opener.control("cmdExit"));
+    ASSERT_TRUE(start && exit);
+    app.userFocus(opener.control("cmdStart"), forms::FocusSource::Keyboard);
+    QApplication::processEvents();
+    ASSERT_TRUE(start->hasFocus());
+    const QImage startFocused = start->grab().toImage();
+    const QImage exitUnfocused = exit->grab().toImage();
+
+    app.userFocus(opener.control("cmdExit"), forms::FocusSource::Keyboard);
+    QApplication::processEvents();
+    ASSERT_TRUE(exit->hasFocus());
+    EXPECT_TRUE(start->grab().toImage() != startFocused) << "START no longer shows the focus";
+    EXPECT_TRUE(exit->grab().toImage() != exitUnfocused) << "EXIT shows the focus";
 }
