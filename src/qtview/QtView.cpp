@@ -367,6 +367,10 @@ void QtView::mirrorFocus(forms::Window& w) {
     WindowParts& parts = ensureWindow(w);
     if (forms::Control* c = w.focused()) {
         if (QWidget* shown = widget(*c)) {
+            // Qt's styles mark the focus on buttons only once Qt itself has
+            // moved it with the keyboard, and here the model moves it: keep
+            // the mark on for good, so a button with the focus always shows it.
+            shown->window()->setAttribute(Qt::WA_KeyboardFocusChange);
             shown->setFocus(Qt::OtherFocusReason);
             syncProp(*c, *shown, Prop::Selection); // a text box's insertion point
         }

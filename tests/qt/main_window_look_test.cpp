@@ -1,13 +1,15 @@
 // The main window as a person first sees it, drawn by the Qt view on a
 // catalogue with one record: both pages written as PNG files into the build
 // folder (main_window_page1.png, main_window_page2.png) for a look, and a
-// few checks that the picture is the window and not an empty widget.
+// few checks that the picture is the window and not an empty widget, and
+// that the button with the focus shows it.
 #include "platform/forms/Application.h"
 #include "platform/forms/Window.h"
 #include "qtview/Grab.h"
 #include "shown_main_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -116,4 +118,28 @@ TEST(MainWindowLook, ControlsShownLateKeepTheDesignedStacking) {
         above = at;
         aboveName = c->displayName();
     }
+}
+
+// The focus starts on Save and the model moves it, not Qt's own Tab
+// handling, so the buttons must show the focus without Qt having seen a
+// Tab: else a person at the keyboard cannot tell what Enter or Space presses.
+TEST(MainWindowLook, TheButtonWithTheFocusShowsIt) {
+    qttest::ShownMainWindow shown;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    auto& w = shown.w();
+    QWidget* save = shown.view->widget(w.control("cmdSave"));
+    QWidget* del = shown.view->widget(w.control("cmdDelete"));
+    ASSERT_TRUE(save && del);
+    ASSERT_TRUE(save->hasFocus());
+    const QImage saveFocused = save->grab().toImage();
+    const QImage deleteUnfocused = del->grab().toImage();
+
+    shown.app().userFocus(w.control("cmdDelete"), forms::FocusSource::Keyboard);
+    QApplication::processEvents();
+    ASSERT_TRUE(del->hasFocus());
+    EXPECT_TRUE(save->grab().toImage() != saveFocused) << "Save no longer shows the focus";
+    EXPECT_TRUE(del->grab().toImage() != deleteUnfocused) << "Delete shows the focus";
 }
