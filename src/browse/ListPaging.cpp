@@ -68,13 +68,15 @@ void walkBack(MainForm& f) {
 
 void cmdNext20_Click(MainForm& f) {
     auto& s = f.s;
-    const bool fullPage = s.ListGuard == 2 && s.HitCount == kListRows;
-    if (fullPage && !listIndexHeld(f)) {
+    // A search run over the list leaves its own HitCount, so whether the list
+    // can go on is told by its index alone, as Back tells it.
+    const bool listUp = s.ListGuard == 2;
+    if (listUp && !listIndexHeld(f)) {
         f.cmdReset_Click();
         return;
     }
     ++s.IndexPos;
-    if (!fullPage) return;
+    if (!listUp || s.HitCount != kListRows) return;
     s.PageRequest = 4;
     s.HitCount = 0;
     mnuFindAllGenre_Click(f, GenreListCall::NextPage);
