@@ -86,6 +86,9 @@ public:
     void WriteRecord();                   // throws FileError
 
     void ShowRecord();
+    // The window caption and the head label for the view word in ViewMode
+    // (ViewKind 0: the new-record hint), as ShowRecord sets them.
+    void ShowViewTexts();
     void NoOp() {}
 
     // Pages of fields.

@@ -108,9 +108,18 @@ void sortAndReadCounts(MainForm& f) {
     EngineFigures engine;
     for (const SortPass& pass : kSortPasses) runPass(f, pass, engine);
     f.files.close(kIndexFile);
-    // Every index was rewritten under whatever view was up: back to record order.
+    // Every index was rewritten under whatever view was up: back to record
+    // order, and the window stops announcing the view. The Sort menu and
+    // button then reset; the automatic save stays on the record it wrote, so
+    // its caption and head must not go on naming the view (a new entry keeps
+    // the caption and empty head New gave it).
+    const bool viewWasUp = !f.s.ViewMode.empty();
     f.s.ViewMode.clear();
     f.s.IndexPos = 0;
+    if (viewWasUp) {
+        f.s.ViewKind = 0;
+        if (f.s.NewRecordMode == 0) f.ShowViewTexts();
+    }
     readCountsBack(f);
 }
 

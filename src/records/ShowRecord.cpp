@@ -34,6 +34,19 @@ std::string NewRecordHint() {
     return "To write a new record click \"New\" button or ALT \"W\"";
 }
 
+void MainForm::ShowViewTexts() {
+    for (const auto& v : kViewTexts) {
+        if (v.view != s.ViewMode) continue;
+        w.setCaption("Reelkeep Vantor Record " + platform::Str(s.CurrentRecord) + "/" +
+                     platform::Str(s.RecordCount) + std::string(v.suffix));
+        if (v.head) ctl("lblHead").setCaption(std::string(*v.head));
+        if (v.view == "Genre")
+            ctl("lblHead").setCaption("Viewing All " + box("txtGenreList").text() + " Files Alphabetically");
+    }
+    if (s.ViewKind == 0) ctl("lblHead").setCaption(NewRecordHint());
+    if (s.PageNo > 0) ctl("lblHead").setCaption("Please wait print spooler is loading files.");
+}
+
 void MainForm::ShowRecord() {
     using platform::Trim;
     using platform::UCase;
@@ -51,17 +64,7 @@ void MainForm::ShowRecord() {
     ctl("lblRetcode").setCaption("");
     s.RecordCount -= s.CountDrop;
     if (s.EditMode == 0) ctl("txtGenreList").setEnabled(true);
-
-    for (const auto& v : kViewTexts) {
-        if (v.view != s.ViewMode) continue;
-        w.setCaption("Reelkeep Vantor Record " + platform::Str(s.CurrentRecord) + "/" +
-                     platform::Str(s.RecordCount) + std::string(v.suffix));
-        if (v.head) ctl("lblHead").setCaption(std::string(*v.head));
-        if (v.view == "Genre")
-            ctl("lblHead").setCaption("Viewing All " + box("txtGenreList").text() + " Files Alphabetically");
-    }
-    if (s.ViewKind == 0) ctl("lblHead").setCaption(NewRecordHint());
-    if (s.PageNo > 0) ctl("lblHead").setCaption("Please wait print spooler is loading files.");
+    ShowViewTexts();
 
     box("txtCLV1").setText("");
     show("txtTitle", "Title");
