@@ -79,9 +79,10 @@ void mnuFile_Click(MainForm& f) {
         return;
     }
     s.RowMatched = 1;
-    // The leading number of the answer, halves to the even neighbour; an
-    // answer that does not begin with a number counts as 0.
-    const std::int64_t n = platform::ValInt(s.FileNoText);
+    // The leading number of the answer, halves to the even neighbour; a
+    // blank ends it ("1 2" is record 1), and an answer that does not begin
+    // with a number counts as 0.
+    const std::int64_t n = platform::ValInt(s.FileNoText, platform::ValBlanks::EndNumber);
     s.IndexRecNo = n;
     s.FileNumber = 1;
     showRecordNumber(f, n);

@@ -61,6 +61,25 @@ TEST(VbTextVal, ReadsTheLeadingNumber) {
         EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(VbTextVal, ABlankEndsATypedNumber) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"1 2", 1},
+             {"  12 3", 12},  // blanks before the number are still skipped
+             {"7.5 1", 7.5},
+             {"1. 5", 1},
+             {"2e 3", 2},     // nor does the exponent go on past a blank
+             {"2e3 1", 2000},
+             {"- 3", 0},
+             {"   ", 0},
+         })
+        EXPECT_DOUBLE_EQ(Val(c.text, ValBlanks::EndNumber), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(ValInt(" 6.5 9", ValBlanks::EndNumber), 6);
+}
+
 TEST(VbTextVal, HugeExponentsDoNotWrapAround) {
     EXPECT_TRUE(std::isinf(Val("1e400")));
     EXPECT_LT(Val("-1e400"), 0);

@@ -14,6 +14,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Val drops these wherever they stand, so " 1 2" reads as 12 and the CR LF
 // after an index line's number does not count (the CR still ends the number).
+// With ValBlanks::EndNumber they are skipped only before the number.
 bool valIgnores(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // The number part of a text as Val sees it: sign, mantissa digits with at
@@ -25,13 +26,14 @@ struct NumberText {
     std::string exponent; // optional sign and digits, empty when none
 };
 
-NumberText scanNumber(std::string_view s) {
+NumberText scanNumber(std::string_view s, ValBlanks blanks) {
     NumberText n;
     std::size_t i = 0;
+    while (i < s.size() && valIgnores(s[i])) ++i;
     auto skip = [&] {
-        while (i < s.size() && valIgnores(s[i])) ++i;
+        if (blanks == ValBlanks::Dropped)
+            while (i < s.size() && valIgnores(s[i])) ++i;
     };
-    skip();
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         n.negative = s[i] == '-';
         ++i;
@@ -185,8 +187,8 @@ std::string Str(std::int64_t n) {
     return n >= 0 ? " " + digits : digits;
 }
 
-double Val(std::string_view s) {
-    NumberText n = scanNumber(s);
+double Val(std::string_view s, ValBlanks blanks) {
+    NumberText n = scanNumber(s, blanks);
     if (n.mantissaDigits == 0) return 0.0;
     std::string text = n.mantissa;
     if (!n.exponent.empty()) text += 'e' + n.exponent;
@@ -209,7 +211,7 @@ std::int64_t RoundHalfEven(double d) {
     return static_cast<std::int64_t>(rounded);
 }
 
-std::int64_t ValInt(std::string_view s) { return RoundHalfEven(Val(s)); }
+std::int64_t ValInt(std::string_view s, ValBlanks blanks) { return RoundHalfEven(Val(s, blanks)); }
 
 std::string LTrim(std::string_view s) {
     std::size_t first = s.find_first_not_of(' ');

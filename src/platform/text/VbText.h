@@ -9,11 +9,16 @@ namespace platform {
 
 // Str$: a blank before a number of 0 or more, "-" before a negative one.
 std::string Str(std::int64_t n);
-// Val: the leading number of the text (blanks skipped, "&H" hex not needed);
-// 0 when there is none.
-double Val(std::string_view s);
+// What a blank inside the number does. The run time drops it (" 1 2" reads
+// as 12), which the files' own numbers rely on; in an answer a person types,
+// a blank ends the number (" 1 2" reads as 1). Blanks before it are skipped
+// either way.
+enum class ValBlanks { Dropped, EndNumber };
+// Val: the leading number of the text ("&H" hex not needed); 0 when there
+// is none.
+double Val(std::string_view s, ValBlanks blanks = ValBlanks::Dropped);
 // Val where an integer is wanted: rounded half to even (2.5 -> 2, 3.5 -> 4).
-std::int64_t ValInt(std::string_view s);
+std::int64_t ValInt(std::string_view s, ValBlanks blanks = ValBlanks::Dropped);
 // Round half to even.
 std::int64_t RoundHalfEven(double d);
 // Trim, LTrim, RTrim: blanks (spaces) only.
