@@ -36,6 +36,15 @@ void leaveViews(MainForm& f, const char* heading) {
     f.ctl("cmdPrevious").setEnabled(true);
 }
 
+// The genre name box is filled only by the code box's Change, which the
+// same code written again does not raise: both are emptied, so that the
+// code ShowRecord writes names its genre again (a record whose genre is no
+// code then shows no name rather than the one before).
+void emptyGenreBoxes(MainForm& f) {
+    f.box("txtGenre").setText("");
+    f.box("txtGenreList").setText("");
+}
+
 // Shows record n for Find By File No. and Find Last Record. The boxes that
 // ShowRecord fills only from a word it knows are emptied first, so none
 // keeps the word of the record shown before.
@@ -48,7 +57,7 @@ void showRecordNumber(MainForm& f, std::int64_t n) {
     f.s.CurrentRecord = static_cast<decltype(f.s.CurrentRecord)>(n);
     for (auto name : {"txtColor1", "txtLetter", "txtCLV1"}) f.box(name).setText("");
     f.s.RecBuf = std::move(record);
-    f.box("txtGenreList").setText("");
+    emptyGenreBoxes(f);
     f.ShowRecord();
 }
 
@@ -111,7 +120,7 @@ void mnuLastEntry_Click(MainForm& f) {
     records::CatalogRecord record = app::ReadAhead(f, n);
     s.CurrentRecord = static_cast<decltype(s.CurrentRecord)>(n);
     s.RecBuf = std::move(record);
-    f.box("txtGenreList").setText("");
+    emptyGenreBoxes(f);
     f.box("txtLetter").setText("");
     f.ShowRecord();
 }
