@@ -2,9 +2,11 @@
 
 #include "qtview/Convert.h"
 #include "qtview/Printing.h"
+#include "qtview/TitleRoom.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -66,6 +68,21 @@ protected:
     }
 };
 
+// Both boxes size themselves from what their layout needs as they show
+// (the message box fixes its size then), so a blank item across the whole
+// layout, as wide as the title's room within the layout's margins, widens them.
+void reserveTitleRoom(QDialog& box) {
+    QLayout* layout = box.layout();
+    if (!layout) return;
+    const QMargins margins = layout->contentsMargins();
+    const int width = titleRoom(box.windowTitle(), box) - margins.left() - margins.right();
+    auto* blank = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(blank, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(blank);
+}
+
 } // namespace
 
 QWidget* QtDialogs::dialogParent() const {
@@ -84,6 +101,7 @@ MsgResult QtDialogs::msgBox(const std::string& text, MsgButtons buttons, MsgIcon
     QMessageBox box(qtIcon(icon), toQt(title), plainLines(text), set.qt, dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.first);
+    reserveTitleRoom(box);
     NoEscape noEscape;
     if (buttons == MsgButtons::YesNo) box.installEventFilter(&noEscape);
     box.exec();
@@ -97,6 +115,8 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
     dialog.setWindowTitle(toQt(title));
     dialog.setLabelText(plainLines(prompt));
     dialog.setTextValue(toQt(defaultText));
+    dialog.sizeHint(); // the input box makes its layout only when first asked for a size
+    reserveTitleRoom(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return fromQt(dialog.textValue());
 }
