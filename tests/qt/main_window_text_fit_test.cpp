@@ -180,8 +180,6 @@ TEST_F(MainWindowTextFit, EveryCaptionTheProceduresWriteFitsItsBox) {
     for (const auto& caption : runTimeCaptions()) expectFits(caption);
 }
 
-} // namespace
-
 // Page 2 of an entry with Auto Save on puts the message label into 14-point
 // type, and nothing sets it back: the notes written later, with the switches
 // turned in between, must still show whole at the size the label has then.
@@ -201,23 +199,32 @@ TEST_F(MainWindowTextFit, EveryCaptionShowsWholeAtTheFontSizeTheProceduresLeave)
     };
     auto enterUpToPage2 = [&](const char* title) {
         click("cmdNew");
+        expectEveryShownCaptionWhole(std::string("New for ") + title);
         app.userType(title);
         click("optnoteson");
+    };
+    auto leaveTheLastBox = [&] {
+        click("txtRatings");
+        click("txtPackage");
     };
 
     enterUpToPage2("Ran");
     expectNotice(app::kAutoSaveNote);
     expectEveryShownCaptionWhole("page 2 of an entry with Auto Save on");
-    click("txtRatings");
-    click("txtPackage"); // leaving the last box saves and sorts
+    leaveTheLastBox(); // saves and sorts
     expectEveryShownCaptionWhole("the automatic save");
+    click("cmdEdit");
+    expectEveryShownCaptionWhole("Edit after the automatic save");
+    click("cmdSave");
+    shown_.dialogs.queueMsg(platform::MsgResult::Yes);
+    click("cmdDelete");
+    expectEveryShownCaptionWhole("Delete after the automatic save");
 
     autoSave(platform::MsgResult::No);
     enterUpToPage2("Ikiru");
     expectNotice(app::kAutoSaveOffNotice);
     expectEveryShownCaptionWhole("page 2 of the next entry, Auto Save off");
-    click("txtRatings");
-    click("txtPackage");
+    leaveTheLastBox();
     expectNotice(app::kAutoSaveOffNotice);
     expectEveryShownCaptionWhole("leaving the last box with Auto Save off");
     click("cmdSave");
@@ -226,15 +233,10 @@ TEST_F(MainWindowTextFit, EveryCaptionShowsWholeAtTheFontSizeTheProceduresLeave)
     autoSave(platform::MsgResult::Yes);
     enterUpToPage2("Dodes'ka-den");
     autoSave(platform::MsgResult::No);
-    click("txtRatings");
-    click("txtPackage");
+    leaveTheLastBox();
     expectNotice(app::kAutoSaveOffNotice);
     expectEveryShownCaptionWhole("leaving the last box after Auto Save was switched off");
     click("cmdSave");
-
-    click("cmdEdit");
-    expectEveryShownCaptionWhole("Edit after the entries");
-    click("cmdSave");
-    click("cmdNew");
-    expectEveryShownCaptionWhole("New after the entries");
 }
+
+} // namespace
