@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QGridLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -67,21 +66,6 @@ protected:
         return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
     }
 };
-
-// Both boxes size themselves from what their layout needs as they show
-// (the message box fixes its size then), so a blank item across the whole
-// layout, as wide as the title's room within the layout's margins, widens them.
-void reserveTitleRoom(QDialog& box) {
-    QLayout* layout = box.layout();
-    if (!layout) return;
-    const QMargins margins = layout->contentsMargins();
-    const int width = titleRoom(box.windowTitle(), box) - margins.left() - margins.right();
-    auto* blank = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
-    if (auto* grid = qobject_cast<QGridLayout*>(layout))
-        grid->addItem(blank, grid->rowCount(), 0, 1, grid->columnCount());
-    else
-        layout->addItem(blank);
-}
 
 } // namespace
 

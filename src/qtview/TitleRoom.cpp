@@ -1,7 +1,9 @@
 #include "qtview/TitleRoom.h"
 
+#include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -30,6 +32,21 @@ int titleRoom(const QString& title, const QWidget& window) {
     const int wanted = metrics.horizontalAdvance(title) + buttons + kFrameAndEnds;
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
+}
+
+// Both boxes size themselves from what their layout needs as they show
+// (the message box fixes its size then), so a blank item across the whole
+// layout, as wide as the title's room within the layout's margins, widens them.
+void reserveTitleRoom(QDialog& box) {
+    QLayout* layout = box.layout();
+    if (!layout) return;
+    const QMargins margins = layout->contentsMargins();
+    const int width = titleRoom(box.windowTitle(), box) - margins.left() - margins.right();
+    auto* blank = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(blank, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(blank);
 }
 
 } // namespace qtview

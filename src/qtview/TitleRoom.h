@@ -4,6 +4,7 @@
 // unknown here, so the room is a generous estimate, at most the screen's
 // width.
 
+class QDialog;
 class QString;
 class QWidget;
 
@@ -11,5 +12,9 @@ namespace qtview {
 
 // Pixels across for `title` on the screen `window` shows on.
 int titleRoom(const QString& title, const QWidget& window);
+
+// Makes a message or input box at least as wide as its title's room. Call
+// it once the box has its title and its layout.
+void reserveTitleRoom(QDialog& box);
 
 } // namespace qtview

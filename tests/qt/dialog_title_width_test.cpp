@@ -1,6 +1,7 @@
 // Message and input boxes are wide enough for the window manager to draw
 // their whole title, never wider than the screen.
 #include "qtview/QtDialogs.h"
+#include "qtview/QtHelpViewer.h"
 #include "qt_app.h"
 
 #include <QFontDatabase>
@@ -63,6 +64,19 @@ TEST(DialogTitleWidth, EveryBoxHasRoomForItsWholeTitle) {
         EXPECT_GE(shown.messageWidth, needs) << "message box titled " << title;
         EXPECT_GE(shown.inputWidth, needs) << "input box titled " << title;
     }
+}
+
+// The help viewer's own message, titled with the program's name.
+TEST(DialogTitleWidth, TheHelpViewersMessageHasRoomForItsTitle) {
+    qttest::qtApp();
+    qtview::QtHelpViewer viewer("Reelkeep Vantor Edition");
+    int width = 0;
+    answerNextModal<QMessageBox>([&](QMessageBox& box) {
+        width = box.width();
+        box.accept();
+    });
+    viewer.showError("No help file has been set up.");
+    EXPECT_GE(width, titleBarNeeds("Reelkeep Vantor Edition"));
 }
 
 TEST(DialogTitleWidth, NoBoxGrowsWiderThanTheScreenForItsTitle) {
