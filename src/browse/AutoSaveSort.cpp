@@ -1,6 +1,7 @@
 #include "browse/AutoSaveSort.h"
 
 #include "browse/SortRun.h"
+#include "records/AutoSaveNotes.h"
 #include "platform/text/VbText.h"
 
 namespace browse {
@@ -29,11 +30,6 @@ constexpr AutoSaveRow kAutoSaveTable[] = {
     // writing the boxes back then would store what nobody typed.
     {0, kAny, "", "", AutoSaveOutcome::Nothing},
 };
-
-constexpr const char* kAutoSaveHint =
-    "When the last text box is filled in and the tab key pressed,  this record will be auto saved and sorted.";
-constexpr const char* kAutoSaveOffNotice = "AUTO SAVE IS OFF!  When the last text box is filled in and the tab key "
-                                           "pressed, you will have to manually save and sort this record.";
 
 bool matches(int want, int have) { return want == kAny || want == have; }
 bool matches(std::string_view want, std::string_view have) { return want.empty() || want == have; }
@@ -64,9 +60,9 @@ void txtRatings_LostFocus(MainForm& f) {
 
     f.files.close(kIndexFile);
     auto& status = f.ctl("lblSorting");
-    if (outcome == AutoSaveOutcome::SaveSortAndFinish) status.setCaption(kAutoSaveHint);
+    if (outcome == AutoSaveOutcome::SaveSortAndFinish) status.setCaption(app::kAutoSaveNote);
     if (outcome == AutoSaveOutcome::NoticeOnly) {
-        status.setCaption(kAutoSaveOffNotice);
+        app::ShowAutoSaveOffNotice(f);
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include "qtview/Convert.h"
 #include "qtview/Printing.h"
+#include "qtview/TitleRoom.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -84,6 +85,7 @@ MsgResult QtDialogs::msgBox(const std::string& text, MsgButtons buttons, MsgIcon
     QMessageBox box(qtIcon(icon), toQt(title), plainLines(text), set.qt, dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(set.first);
+    reserveTitleRoom(box);
     NoEscape noEscape;
     if (buttons == MsgButtons::YesNo) box.installEventFilter(&noEscape);
     box.exec();
@@ -97,6 +99,8 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
     dialog.setWindowTitle(toQt(title));
     dialog.setLabelText(plainLines(prompt));
     dialog.setTextValue(toQt(defaultText));
+    dialog.sizeHint(); // the input box makes its layout only when first asked for a size
+    reserveTitleRoom(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return fromQt(dialog.textValue());
 }

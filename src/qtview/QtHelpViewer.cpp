@@ -1,6 +1,7 @@
 #include "qtview/QtHelpViewer.h"
 
 #include "qtview/Convert.h"
+#include "qtview/TitleRoom.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -105,6 +106,7 @@ void QtHelpViewer::showError(const std::string& message) {
     QMessageBox box(QMessageBox::Warning, toQt(appTitle_), toQt(message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    reserveTitleRoom(box);
     box.exec();
 }
 

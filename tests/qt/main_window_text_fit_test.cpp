@@ -4,6 +4,7 @@
 // box's height holds, and a button's caption must fit on its one line.
 #include "app/MainForm.h"
 #include "qtview/Convert.h"
+#include "records/AutoSaveNotes.h"
 #include "records/Codes.h"
 #include "ui/frmPage1.h"
 #include "shown_main_window.h"
@@ -42,11 +43,8 @@ std::vector<Caption> runTimeCaptions() {
         {"lblSorting", "\n\rThank You ! Your work has been saved.\n\rYou are being returned to page 1."},
         {"lblSorting", "               This Record Has Been Deleted!                         To Write a New Record "
                        "Click The New Button or Alt W "},
-        {"lblSorting", "When the last text box is filled in and the tab key pressed,  this record will be auto "
-                       "saved and sorted.",
-         14},
-        {"lblSorting", "AUTO SAVE IS OFF!  When the last text box is filled in and the tab key pressed, you will "
-                       "have to manually save and sort this record."},
+        {"lblSorting", app::kAutoSaveNote, 14},
+        {"lblSorting", app::kAutoSaveOffNotice},
         {"lblSorting", "\n\rSorting Titles"},
         {"lblSorting", "\n\rSorting Lasers"},
         {"lblHead", "To write a new record click \"New\" button or ALT \"W\""},
@@ -116,31 +114,50 @@ protected:
         // A control hidden so far gets its widget when it first shows.
         control.setVisible(true);
         QApplication::processEvents();
+        expectShownWhole(control, c.control + " \"" + c.text + "\"");
+        control.setFont(designed);
+    }
+
+    // The caption as the control shows it now, in the font it has now.
+    void expectShownWhole(forms::Control& control, const std::string& what) {
         QWidget* shown = shown_.view->widget(control);
-        ASSERT_NE(shown, nullptr) << c.control;
+        ASSERT_NE(shown, nullptr) << what;
         const int width = shown_.view->scale().px(control.width());
         const int height = shown_.view->scale().px(control.height());
         const QFont font = shown->font();
-        const std::string what = c.control + " \"" + c.text + "\"";
+        const std::string& text = control.caption();
         switch (control.kind()) {
         case forms::ControlKind::Label:
-            EXPECT_LE(wrappedLines(c.text, font, width), linesHeld(font, height)) << what;
+            EXPECT_LE(wrappedLines(text, font, width), linesHeld(font, height)) << what;
             break;
         case forms::ControlKind::CommandButton: {
             // The button's frame and a pixel of air on either side.
             const int room = width - 2 * shown->style()->pixelMetric(QStyle::PM_ButtonMargin) / 2 - 4;
-            EXPECT_LE(QFontMetrics(font).horizontalAdvance(withoutAccessMark(c.text)), room) << what;
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(withoutAccessMark(text)), room) << what;
             break;
         }
         case forms::ControlKind::OptionButton: {
             const int indicator = shown->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, shown) +
                                   shown->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, shown);
-            EXPECT_LE(indicator + QFontMetrics(font).horizontalAdvance(withoutAccessMark(c.text)), width) << what;
+            EXPECT_LE(indicator + QFontMetrics(font).horizontalAdvance(withoutAccessMark(text)), width) << what;
             break;
         }
         default: FAIL() << what << ": not a label, button or option";
         }
-        control.setFont(designed);
+    }
+
+    // What a person sees once the program has handled an input: every label,
+    // button and option showing, at the font size a procedure left it in.
+    void expectEveryShownCaptionWhole(const std::string& after) {
+        QApplication::processEvents();
+        for (const auto& control : shown_.w().controls()) {
+            const auto kind = control->kind();
+            const bool captioned = kind == forms::ControlKind::Label || kind == forms::ControlKind::CommandButton ||
+                                   kind == forms::ControlKind::OptionButton;
+            if (!captioned || !control->effectivelyVisible() || control->caption().empty()) continue;
+            expectShownWhole(*control, after + ": " + control->displayName() + " \"" + control->caption() +
+                                           "\" at " + std::to_string(control->font().size) + " points");
+        }
     }
 
     qttest::ShownMainWindow shown_;
@@ -161,6 +178,65 @@ TEST_F(MainWindowTextFit, EveryDesignedCaptionFitsItsBox) {
 
 TEST_F(MainWindowTextFit, EveryCaptionTheProceduresWriteFitsItsBox) {
     for (const auto& caption : runTimeCaptions()) expectFits(caption);
+}
+
+// Page 2 of an entry with Auto Save on puts the message label into 14-point
+// type, and nothing sets it back: the notes written later, with the switches
+// turned in between, must still show whole at the size the label has then.
+TEST_F(MainWindowTextFit, EveryCaptionShowsWholeAtTheFontSizeTheProceduresLeave) {
+    auto& app = shown_.app();
+    auto& w = shown_.w();
+    auto click = [&](const char* name) { app.userClick(w.control(name)); };
+    auto autoSave = [&](platform::MsgResult answer) {
+        shown_.dialogs.queueMsg(answer);
+        app.userMenu(w.menu("mnuAutoSave"));
+        ASSERT_EQ(w.textBox("txtAutoSave").text(),
+                  answer == platform::MsgResult::Yes ? "Auto Save On" : "Auto Save Off");
+    };
+    auto expectNotice = [&](const char* text) {
+        ASSERT_TRUE(w.control("lblSorting").visible());
+        ASSERT_EQ(w.control("lblSorting").caption(), text);
+    };
+    auto enterUpToPage2 = [&](const char* title) {
+        click("cmdNew");
+        expectEveryShownCaptionWhole(std::string("New for ") + title);
+        app.userType(title);
+        click("optnoteson");
+    };
+    auto leaveTheLastBox = [&] {
+        click("txtRatings");
+        click("txtPackage");
+    };
+
+    enterUpToPage2("Ran");
+    expectNotice(app::kAutoSaveNote);
+    expectEveryShownCaptionWhole("page 2 of an entry with Auto Save on");
+    leaveTheLastBox(); // saves and sorts
+    expectEveryShownCaptionWhole("the automatic save");
+    click("cmdEdit");
+    expectEveryShownCaptionWhole("Edit after the automatic save");
+    click("cmdSave");
+    shown_.dialogs.queueMsg(platform::MsgResult::Yes);
+    click("cmdDelete");
+    expectEveryShownCaptionWhole("Delete after the automatic save");
+
+    autoSave(platform::MsgResult::No);
+    enterUpToPage2("Ikiru");
+    expectNotice(app::kAutoSaveOffNotice);
+    expectEveryShownCaptionWhole("page 2 of the next entry, Auto Save off");
+    leaveTheLastBox();
+    expectNotice(app::kAutoSaveOffNotice);
+    expectEveryShownCaptionWhole("leaving the last box with Auto Save off");
+    click("cmdSave");
+
+    // Switched off while page 2 shows the automatic-save note.
+    autoSave(platform::MsgResult::Yes);
+    enterUpToPage2("Dodes'ka-den");
+    autoSave(platform::MsgResult::No);
+    leaveTheLastBox();
+    expectNotice(app::kAutoSaveOffNotice);
+    expectEveryShownCaptionWhole("leaving the last box after Auto Save was switched off");
+    click("cmdSave");
 }
 
 } // namespace

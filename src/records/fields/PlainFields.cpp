@@ -1,6 +1,7 @@
 // The record boxes without a code table: their edit guards, left alignment
 // while editing, and the steps of the entry focus chain they take
 // themselves. Leaving the last box runs the automatic save and sort.
+#include "records/AutoSaveNotes.h"
 #include "records/fields/Fields.h"
 
 #include <array>
@@ -71,14 +72,8 @@ void txtProducer_GotFocus(MainForm& f) {
     const std::string autoSave = f.box("txtAutoSave").text();
     const std::string autoSort = f.box("txtAutoSort").text();
     if (entering) sorting.setVisible(true);
-    if (entering && autoSave == "Auto Save On" && autoSort == "Auto Sort On") {
-        sorting.setFontSize(14);
-        sorting.setCaption("When the last text box is filled in and the tab key pressed,  this record will be "
-                           "auto saved and sorted.");
-    }
-    if (entering && autoSave == "Auto Save Off")
-        sorting.setCaption("AUTO SAVE IS OFF!  When the last text box is filled in and the tab key pressed, you "
-                           "will have to manually save and sort this record.");
+    if (entering && autoSave == "Auto Save On" && autoSort == "Auto Sort On") ShowAutoSaveNote(f);
+    if (entering && autoSave == "Auto Save Off") ShowAutoSaveOffNotice(f);
     if (entering) f.ctl("lblEnter").setVisible(false);
     alignForEdit(f, "txtProducer", FieldEvent::GotFocus);
     f.w.option("optnoteson").setValue(true);
