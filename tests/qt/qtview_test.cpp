@@ -195,6 +195,10 @@ TEST(QtView, DrawsTheModelWindowAtItsTwipsGeometryWithItsFontsColoursAndMenus) {
     const QString head = h.widget<QLabel>("lblHead").text();
     EXPECT_TRUE(head.contains("  Two blanks &amp; a<br>second line")) << head.toStdString();
     EXPECT_TRUE(h.widget<QLabel>("lblName").text().contains("<u>N</u>ame:"));
+    // A caption that code writes is data: "&" shows as itself.
+    h.w.control("lblName").setCaption("B&W");
+    EXPECT_EQ(h.widget<QLabel>("lblName").text(), "B&W");
+    EXPECT_EQ(h.widget<QLabel>("lblName").textFormat(), Qt::PlainText);
 
     // Stacking: the first control listed is drawn on top of later ones.
     const auto siblings = h.widget("lblName").parentWidget()->children();
@@ -300,6 +304,13 @@ TEST(QtView, ClicksTypingAndPicksReachTheModelAsAPersonGivesThem) {
     EXPECT_EQ(h.w.listBox("lstFormat").listIndex(), 2);
     EXPECT_EQ(list.currentRow(), 2);
     EXPECT_EQ(h.take(), (V{"txtName.LostFocus", "lstFormat.GotFocus", "lstFormat.Click", "lstFormat.MouseDown"}));
+    // A letter typed in the list: the model searches, the list shows its choice.
+    type(h.top(), "v");
+    EXPECT_EQ(h.w.listBox("lstFormat").listIndex(), 0);
+    EXPECT_EQ(list.currentRow(), 0);
+    type(h.top(), "L");
+    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(h.take(), (V{"lstFormat.KeyPress 118", "lstFormat.Click", "lstFormat.KeyPress 76", "lstFormat.Click"}));
 
     // Options: the model clears the group; a second click on a selected one
     // changes nothing, though Qt toggled the button off by itself.

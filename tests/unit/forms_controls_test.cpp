@@ -194,3 +194,130 @@ TEST(FormsText, PasteIsCtrlVAndAKeyPressProcedureMayCancelIt) {
     EXPECT_EQ(a.text(), "Alien");
     EXPECT_EQ(t.take(), (V{"txtA.Change"}));
 }
+
+// A character typed in a list, once its KeyPress has run, selects the next
+// item that begins with it, capital and small alike, from the item after
+// the selected one, wrapping; the change raises Click as any other.
+TEST(FormsList, TypedCharacterSelectsTheNextItemThatBeginsWithIt) {
+    TestWindow t;
+    auto& l = t.w.listBox("lstD");
+    for (auto s : {"VHS", "Laser", "DVD", "laser two", "Disc"}) l.addItem(s);
+    t.app.userFocus(l, forms::FocusSource::Mouse);
+    struct Case {
+        int selected;
+        std::string typed;
+        int after;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {0, "L", 1, {"lstD.KeyPress 76", "lstD.Click"}},
+        {1, "l", 3, {"lstD.KeyPress 108", "lstD.Click"}}, // the next one, small letter too
+        {3, "L", 1, {"lstD.KeyPress 76", "lstD.Click"}},  // wraps
+        {-1, "d", 2, {"lstD.KeyPress 100", "lstD.Click"}},
+        {0, "v", 0, {"lstD.KeyPress 118"}}, // the only match is the selected item: no change
+        {0, "x", 0, {"lstD.KeyPress 120"}}, // no match
+    };
+    for (const auto& c : cases) {
+        l.setListIndex(c.selected);
+        t.take();
+        t.app.userType(c.typed);
+        EXPECT_EQ(l.listIndex(), c.after) << c.selected << " " << c.typed;
+        EXPECT_EQ(t.take(), c.log) << c.selected << " " << c.typed;
+    }
+
+    // KeyPress may cancel the character or empty the list: nothing is selected.
+    l.setListIndex(0);
+    l.events().keyPress = [&](int, int& k) { k = 0; };
+    t.app.userType("L");
+    EXPECT_EQ(l.listIndex(), 0);
+    l.events().keyPress = [&](int, int&) { l.clear(); };
+    t.app.userType("L");
+    EXPECT_EQ(l.listIndex(), -1);
+    EXPECT_TRUE(t.take().empty());
+}
+
+// A KeyPress that hides the list moves the focus from code; the list's
+// LostFocus (which may empty it) runs after the character has selected.
+TEST(FormsList, TypedCharacterSelectsBeforeTheFocusEventsOfItsKeyPress) {
+    TestWindow t;
+    auto& l = t.w.listBox("lstD");
+    for (auto s : {"VHS", "Laser", "DVD"}) l.addItem(s);
+    l.setListIndex(2);
+    t.app.userFocus(l, forms::FocusSource::Mouse);
+    t.take();
+    l.events().keyPress = [&](int, int&) { l.setVisible(false); };
+    l.events().click = [&](int) { t.log.push_back("Click " + l.text()); };
+    l.events().lostFocus = [&](int) {
+        t.log.push_back("LostFocus");
+        l.clear();
+    };
+    t.app.userType("L");
+    EXPECT_EQ(t.take(), (V{"Click Laser", "LostFocus", "optOne.GotFocus"}));
+}
+
+// Blanks at the end of a full box are padding: a typed or pasted character
+// takes the place of one, from the end, rather than being refused.
+TEST(FormsText, TrailingBlanksOfAFullBoxArePadding) {
+    TestWindow t;
+    auto& a = t.w.textBox("txtA");
+    a.setMaxLength(4);
+    t.app.userFocus(a, forms::FocusSource::Mouse);
+    struct Case {
+        std::string before;
+        std::size_t selStart, selLength;
+        bool paste;
+        std::string input, after;
+        std::size_t caret;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"    ", 0, 0, false, "2", "2   ", 1, 0},
+        {"    ", 0, 0, false, "12", "12  ", 2, 0},
+        {"    ", 4, 0, false, "2", "   2", 4, 0},  // at the end: the blank before the caret goes
+        {"AB  ", 1, 0, false, "x", "AxB ", 2, 0},
+        {"AB  ", 4, 0, false, "C", "AB C", 4, 0},
+        {"AB C", 4, 0, false, "D", "AB C", 4, 1},  // no padding left: a beep
+        {"A  B", 1, 0, false, "x", "A  B", 1, 1},  // blanks inside the text are no padding
+        {"AB  ", 0, 1, false, "Z", "ZB  ", 1, 0},  // a selection is replaced first
+        {"    ", 0, 0, true, "Heat", "Heat", 4, 0},
+        {"AB  ", 2, 0, true, "CDE", "ABCD", 4, 1}, // a paste takes what the padding frees
+    };
+    for (const auto& c : cases) {
+        a.setText(c.before);
+        a.setSelection(c.selStart, c.selLength);
+        const int beepsBefore = t.dialogs.beeps();
+        if (c.paste) t.app.userPaste(c.input);
+        else t.app.userType(c.input);
+        const std::string what = "\"" + c.before + "\" + " + c.input;
+        EXPECT_EQ(a.text(), c.after) << what;
+        EXPECT_EQ(a.insertionPoint(), c.caret) << what;
+        EXPECT_EQ(t.dialogs.beeps() - beepsBefore, c.beeps) << what;
+    }
+}
+
+// A locked box takes no typing, paste, Backspace or Delete from the person
+// (a beep each) while the condition holds; its KeyPress still runs, and
+// code writes it as before.
+TEST(FormsText, LockedBoxRefusesEditingByThePersonNotByCode) {
+    TestWindow t;
+    auto& a = t.w.textBox("txtA");
+    bool locked = true;
+    a.setLockedWhen([&] { return locked; });
+    a.setText("Heat");
+    t.app.userFocus(a, forms::FocusSource::Mouse);
+    t.take();
+    t.app.userType("x");
+    t.app.userPaste("Ran");
+    t.app.userKey(forms::key::Back);
+    t.app.userKey(forms::key::Home);
+    t.app.userKey(forms::key::Delete);
+    EXPECT_EQ(a.text(), "Heat");
+    EXPECT_EQ(t.dialogs.beeps(), 4);
+    EXPECT_EQ(t.take(), (V{"txtA.KeyPress 120", "txtA.KeyPress 22", "txtA.KeyPress 8"}));
+    a.setText("Ran");
+    EXPECT_EQ(a.text(), "Ran");
+    locked = false;
+    t.app.userType("!");
+    EXPECT_EQ(a.text(), "Ran!");
+    EXPECT_EQ(t.dialogs.beeps(), 4);
+}

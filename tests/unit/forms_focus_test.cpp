@@ -196,3 +196,24 @@ TEST(FormsMenus, MenuClickMovesNoFocusAndDisabledMenusDoNothing) {
     EXPECT_TRUE(t.take().empty());
     EXPECT_EQ(t.w.focused(), &t.c("txtA"));
 }
+
+// Only a designed caption marks an access key: a caption that code writes
+// (record data, typed text) shows "&" as itself and answers no Alt key.
+// Loaded again, the label has its designed caption and key back.
+TEST(FormsAccessKeys, ALabelCaptionWrittenByCodeHasNoAccessKey) {
+    TestWindow t;
+    auto& label = static_cast<forms::Label&>(t.c("lblC"));
+    EXPECT_TRUE(label.showsAccessKey());
+    label.setCaption("B&W");
+    EXPECT_FALSE(label.showsAccessKey());
+    t.app.userKey('W', forms::shift::Alt);
+    t.app.userKey('C', forms::shift::Alt);
+    EXPECT_EQ(t.w.focused(), &t.c("txtA"));
+    label.setCaption("&Code"); // the designed text, but written by code
+    EXPECT_FALSE(label.showsAccessKey());
+    t.w.unload();
+    t.w.show();
+    EXPECT_TRUE(static_cast<forms::Label&>(t.c("lblC")).showsAccessKey());
+    t.app.userKey('C', forms::shift::Alt);
+    EXPECT_EQ(t.w.focused(), &t.c("txtC"));
+}

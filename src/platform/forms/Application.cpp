@@ -183,8 +183,12 @@ void Application::userType(const std::string& text) {
         int code = keyCodeOf(ch);
         target->raiseKeyDown(code, 0);
         int ascii = ch;
-        target->raiseKeyPress(ascii);
-        if (ascii != 0 && target->effectivelyEnabled()) target->editEffect(keyCodeOf(ch), ascii);
+        // The character's effect belongs to its key: focus events that the
+        // KeyPress procedure caused run once it has taken place.
+        raise([&] {
+            target->raiseKeyPress(ascii);
+            if (ascii != 0 && target->effectivelyEnabled()) target->editEffect(keyCodeOf(ch), ascii);
+        });
         code = keyCodeOf(ch);
         target->raiseKeyUp(code, 0);
     }
@@ -226,13 +230,15 @@ void Application::userKey(int keyCode, int shift) {
     if (target) {
         target->raiseKeyDown(code, shift);
         int ascii = 0;
-        if (keyCode == key::Enter || keyCode == key::Escape || keyCode == key::Back) {
-            ascii = keyCode;
-            target->raiseKeyPress(ascii);
-        }
-        // Of the keys with a character only Backspace edits; Delete has none.
-        if (target->effectivelyEnabled() && ((keyCode == key::Back && ascii == key::Back) || keyCode == key::Delete))
-            target->editEffect(keyCode, ascii);
+        raise([&] {
+            if (keyCode == key::Enter || keyCode == key::Escape || keyCode == key::Back) {
+                ascii = keyCode;
+                target->raiseKeyPress(ascii);
+            }
+            // Of the keys with a character only Backspace edits; Delete has none.
+            if (target->effectivelyEnabled() && ((keyCode == key::Back && ascii == key::Back) || keyCode == key::Delete))
+                target->editEffect(keyCode, ascii);
+        });
         code = keyCode;
         target->raiseKeyUp(code, shift);
     }

@@ -13,6 +13,10 @@
 //   inside one procedure therefore end in one LostFocus (of the control that
 //   had the focus) and one GotFocus (of the control that has it at the end).
 // - A user move (Tab, click) raises them at once, through the same loop.
+// - A typed character's KeyPress and its effect (into a text box, the
+//   search of a list) are one step: focus events that the KeyPress
+//   procedure caused run after the effect. So a list whose KeyPress hides
+//   it still selects by the character before its LostFocus runs.
 // - Hiding or disabling the focused control, or a container it lies in at
 //   any depth, moves the focus, from code, to the next focusable control in
 //   tab order (Window::settleFocus).

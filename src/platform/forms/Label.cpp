@@ -10,3 +10,21 @@ void Label::accessKeyEffect(bool) {
 }
 
 } // namespace forms
+
+namespace forms {
+
+void Label::setText(const std::string& text) {
+    if (designedCaption_) {
+        designedCaption_ = false;
+        // The same text now shows without its access key.
+        if (text == caption()) changed(Prop::Text);
+    }
+    Control::setText(text);
+}
+
+void Label::reset(const ControlDef& def) {
+    Control::reset(def);
+    designedCaption_ = true;
+}
+
+} // namespace forms

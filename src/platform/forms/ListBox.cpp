@@ -95,6 +95,20 @@ bool ListBox::keyEffect(int keyCode, int) {
     return true;
 }
 
+void ListBox::editEffect(int, int ascii) {
+    if (ascii < 32 || items_.empty()) return; // Backspace and the like search for nothing
+    const std::string typed = platform::UCase(std::string(1, static_cast<char>(ascii)));
+    const int count = listCount();
+    for (int step = 1; step <= count; ++step) {
+        const int i = (std::max(listIndex_, -1) + step) % count;
+        const std::string& item = items_[static_cast<std::size_t>(i)];
+        if (!item.empty() && platform::UCase(item.substr(0, 1)) == typed) {
+            setListIndex(i);
+            return;
+        }
+    }
+}
+
 std::optional<std::string> ListBox::property(std::string_view name) const {
     if (name == "ListIndex") return std::to_string(listIndex_);
     if (name == "ListCount") return std::to_string(items_.size());

@@ -7,7 +7,11 @@
 namespace forms {
 
 // A list box. Every change of the selection raises Click, whether the mouse,
-// an arrow key or code made it. Text is the selected item ("" for none).
+// an arrow key, a typed character or code made it. Text is the selected
+// item ("" for none). A character typed in the list, once its KeyPress
+// procedure has let it through, selects the next item that begins with it
+// (capital and small letters alike), searching from the item after the
+// selected one and wrapping; a list that KeyPress emptied has none.
 // Kinds that are lists of items (drive, folder and file lists) derive from
 // it, so picking an item and reading the items work on them as on a list.
 class ListBox : public Control {
@@ -37,6 +41,8 @@ public:
     void clickEffect() override {}
     // Up, Down, Home and End move the selection.
     bool keyEffect(int keyCode, int shift) override;
+    // A typed character selects the next item that begins with it.
+    void editEffect(int keyCode, int ascii) override;
     std::optional<std::string> property(std::string_view name) const override;
     void reset(const ControlDef& def) override;
 

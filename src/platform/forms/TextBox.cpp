@@ -49,46 +49,60 @@ void TextBox::selectWordAt(std::size_t at) {
     select(from, to);
 }
 
-std::size_t TextBox::room() const {
-    if (maxLength_ == 0) return std::string::npos;
-    const std::size_t kept = text().size() - selLength();
-    return kept >= maxLength_ ? 0 : maxLength_ - kept;
+bool TextBox::refused() {
+    if (!locked()) return false;
+    app().dialogs().beep();
+    return true;
 }
 
 // Each edit computes the new text and insertion point, then writes the
 // text (raising Change once) and puts the insertion point after the edit,
 // unless the Change procedure rewrote the text.
-void TextBox::replaceSelection(const std::string& with) {
-    std::string t = text();
-    const std::size_t at = selStart();
-    t.replace(at, selLength(), with);
-    setText(t);
-    if (text() == t) setSelection(at + with.size(), 0);
+bool TextBox::typeOver(std::string with) {
+    const std::string& t = text();
+    std::string before = t.substr(0, selStart());
+    std::string after = t.substr(selStart() + selLength());
+    const std::size_t wanted = with.size();
+    if (maxLength_ != 0) {
+        // Padding gives way from the end: first the blanks after the
+        // selection, then, once only blanks followed it, those before it.
+        auto dropBlank = [](std::string& s) {
+            if (s.empty() || s.back() != ' ') return false;
+            s.pop_back();
+            return true;
+        };
+        while (before.size() + with.size() + after.size() > maxLength_ &&
+               (dropBlank(after) || (after.empty() && dropBlank(before)))) {
+        }
+        const std::size_t kept = before.size() + after.size();
+        with.resize(kept >= maxLength_ ? 0 : std::min(with.size(), maxLength_ - kept));
+    }
+    if (!with.empty()) {
+        const std::size_t at = before.size() + with.size();
+        std::string edited = before + with + after;
+        setText(edited);
+        if (text() == edited) setSelection(at, 0);
+    }
+    return with.size() == wanted;
 }
 
 void TextBox::insertTyped(char ch) {
     // Keys such as Tab, Enter and Escape have their own effects and never
     // reach here from the keyboard; an input method can still commit them
     // as text. No box stores a control character.
-    if (isControl(ch)) return;
-    if (room() == 0) {
-        app().dialogs().beep();
-        return;
-    }
-    replaceSelection(std::string(1, ch));
+    if (isControl(ch) || refused()) return;
+    if (!typeOver(std::string(1, ch))) app().dialogs().beep();
 }
 
 void TextBox::paste(const std::string& text) {
+    if (refused()) return;
     std::string line = multiLine_ ? text : text.substr(0, text.find_first_of("\r\n"));
     if (!multiLine_) std::erase_if(line, isControl);
-    if (line.size() > room()) {
-        line.resize(room());
-        app().dialogs().beep();
-    }
-    if (!line.empty()) replaceSelection(line);
+    if (!line.empty() && !typeOver(line)) app().dialogs().beep();
 }
 
 void TextBox::deleteBackward() {
+    if (refused()) return;
     std::string t = text();
     std::size_t at = selStart();
     std::size_t len = selLength();
@@ -103,6 +117,7 @@ void TextBox::deleteBackward() {
 }
 
 void TextBox::deleteForward() {
+    if (refused()) return;
     std::string t = text();
     const std::size_t at = selStart();
     const std::size_t len = std::max<std::size_t>(1, selLength());

@@ -3,6 +3,7 @@
 #include "platform/forms/Control.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace forms {
 
@@ -42,10 +43,22 @@ public:
     void paste(const std::string& text);
 
     // The most characters a person can put in by typing or pasting; 0 for no
-    // limit. Text written from code is never cut. Typing past it beeps and
-    // adds nothing; a paste that had to be cut beeps too.
+    // limit. Text written from code is never cut. Blanks at the end of the
+    // text (outside the selection) are padding, as a box that shows a field
+    // as stored is full of them: each character that would not fit takes the
+    // place of one, the last first, so "AB  " with the insertion point after
+    // "A" becomes "AxB " and with it at the end "AB x". A blank before other
+    // text is no padding. Typing past what is left beeps and adds nothing; a
+    // paste that had to be cut beeps too.
     std::size_t maxLength() const { return maxLength_; }
     void setMaxLength(std::size_t n) { maxLength_ = n; }
+
+    // While `when` holds, the box is locked: the person's typing, pasting,
+    // Backspace and Delete change nothing and beep (KeyPress still runs, and
+    // the insertion point still moves); text written from code goes in as
+    // ever. Like MaxLength it stands when the window is loaded again.
+    void setLockedWhen(std::function<bool()> when) { lockedWhen_ = std::move(when); }
+    bool locked() const { return lockedWhen_ && lockedWhen_(); }
     std::optional<std::string> property(std::string_view name) const override;
 
     bool canTakeFocus() const override { return true; }
@@ -60,9 +73,12 @@ private:
     std::size_t anchor_ = 0, caret_ = 0;
     void select(std::size_t anchor, std::size_t caret);
     std::size_t maxLength_ = 0;
-    // How many characters fit in place of the selection.
-    std::size_t room() const;
-    void replaceSelection(const std::string& with);
+    std::function<bool()> lockedWhen_;
+    // Puts as much of `with` as fits in place of the selection (padding
+    // giving way); returns whether all of it went in.
+    bool typeOver(std::string with);
+    // Locked: beeps and returns true.
+    bool refused();
 };
 
 } // namespace forms

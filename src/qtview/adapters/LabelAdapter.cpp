@@ -1,5 +1,6 @@
-// A label: its caption wrapped in its box, the "&" letter underlined.
-#include "platform/forms/Control.h"
+// A label: its caption wrapped in its box, the "&" letter of a designed
+// caption underlined.
+#include "platform/forms/Label.h"
 #include "qtview/Convert.h"
 #include "qtview/QtView.h"
 #include "qtview/adapters/ControlAdapter.h"
@@ -22,9 +23,11 @@ public:
         auto& label = static_cast<QLabel&>(shown);
         switch (p) {
         case forms::Prop::Text: {
-            // Rich text only for a caption with an "&" to underline: plain
-            // text is drawn without a text document, much faster to make.
-            const bool marked = c.caption().find('&') != std::string::npos;
+            // Rich text only for a designed caption with an "&" to underline
+            // (a caption a procedure wrote shows "&" as itself): plain text
+            // is drawn without a text document, much faster to make.
+            const bool marked = static_cast<const forms::Label&>(c).showsAccessKey() &&
+                                c.caption().find('&') != std::string::npos;
             label.setTextFormat(marked ? Qt::RichText : Qt::PlainText);
             label.setText(marked ? labelRichText(c.caption()) : plainLines(c.caption()));
             return true;
