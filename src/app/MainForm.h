@@ -118,11 +118,23 @@ public:
     bool CheckCatalogueFile();
     void CheckCatalogueShape(const records::RecordFileShape& shape);
 
+    // Why the catalogue was opened read-only, empty when it was not. A
+    // read-only catalogue writes nothing into its folder: not its records,
+    // indexes and counts, settings, colours or "Last".
+    const std::string& readOnlyWhy() const { return readOnlyWhy_; }
+    // When the catalogue is read-only, ends the command with a FileError
+    // that says `what` did not happen and why; nothing otherwise.
+    void refuseIfReadOnly(const std::string& what) const;
+
     // The edit guard: the notice "Hit edit to change." titled `title`.
     void editGuardNotice(const std::string& title);
 
 private:
+    // Refuses every record write for `why` and says so in the title bar.
+    void openReadOnly(const std::string& why);
+
     int depth_ = 0;
+    std::string readOnlyWhy_;
 };
 
 // The head label's hint while no view is up.

@@ -131,11 +131,11 @@ TEST_F(FilesTest, BadRecordNumbersAndModesFail) {
     EXPECT_EQ(buf, "untouched");
     EXPECT_EQ(files_->lof(1), 0);
 
-    ASSERT_TRUE(files_->openOutput(2, "Last"));
+    write("Last", "1\r\n");
+    ASSERT_TRUE(files_->openInput(2, "Last"));
     EXPECT_EQ(files_->get(2, 1, buf).message, "Cannot read \"Last\": Bad file mode");
     std::string line;
     EXPECT_EQ(files_->lineInput(1, line).message, "Cannot read \"Movkem.Dat\": Bad file mode");
-    EXPECT_EQ(files_->printLine(1, "x").message, "Cannot write \"Movkem.Dat\": Bad file mode");
     EXPECT_FALSE(files_->openRandom(3, "Titlekem.Dat", 0));
 }
 
@@ -148,20 +148,6 @@ TEST_F(FilesTest, ReadOnlyFileStillReadsButEveryPutFails) {
     FileStatus put = files_->put(1, 1, "changed");
     EXPECT_EQ(put.message, "Cannot write \"Movkem.Dat\": Permission denied");
     EXPECT_EQ(read("Movkem.Dat"), "record1 ");
-    EXPECT_EQ(files_->openOutput(2, "Movkem.Dat").message,
-              "Cannot open \"Movkem.Dat\": Permission denied");
-}
-
-TEST_F(FilesTest, RealWriteErrorIsReported) {
-    // /dev/full fails every write with ENOSPC, as a full disk does.
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    ASSERT_TRUE(files_->openOutput(2, "/dev/full"));
-    FileStatus printed = files_->printLine(2, "YES");
-    EXPECT_EQ(printed.message, "Cannot write \"/dev/full\": No space left on device");
-    EXPECT_EQ(printed.osError, ENOSPC);
-    EXPECT_EQ(files_->writeLine(3, "/dev/full", "NO").message,
-              "Cannot write \"/dev/full\": No space left on device");
-    EXPECT_FALSE(files_->isOpen(3)) << "a failed writeLine still closes its number";
 }
 
 TEST_F(FilesTest, WriteCutShortLeavesNoTornRecordAndNoPartialCopy) {
@@ -198,13 +184,11 @@ TEST_F(FilesTest, WriteCutShortLeavesNoTornRecordAndNoPartialCopy) {
 TEST_F(FilesTest, OpeningANumberThatIsOpenFailsAndKeepsTheFirstFile) {
     ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
     write("Fo1", "YES\r\n");
-    for (FileStatus again : {files_->openRandom(1, "Other.Dat", kLen), files_->openInput(1, "Fo1"),
-                             files_->openOutput(1, "Last")}) {
+    for (FileStatus again : {files_->openRandom(1, "Other.Dat", kLen), files_->openInput(1, "Fo1")}) {
         EXPECT_FALSE(again);
         EXPECT_NE(again.message.find("File already open"), std::string::npos) << again.message;
     }
     EXPECT_FALSE(fs::exists(path("Other.Dat")));
-    EXPECT_FALSE(fs::exists(path("Last")));
     EXPECT_EQ(files_->nameOf(1), "Movkem.Dat");
     EXPECT_TRUE(files_->put(1, 1, "still"));
 }
@@ -237,19 +221,6 @@ TEST_F(FilesTest, CloseTwiceAndCloseAll) {
 }
 
 // --- line files --------------------------------------------------------------
-
-TEST_F(FilesTest, PrintLineEndsEveryLineWithCrLfAndOpenOutputTruncates) {
-    write("AutoSave", "a much longer old content\r\n");
-    ASSERT_TRUE(files_->openOutput(5, "AutoSave"));
-    EXPECT_EQ(read("AutoSave"), "");
-    ASSERT_TRUE(files_->printLine(5, "YES"));
-    ASSERT_TRUE(files_->printLine(5, ""));
-    EXPECT_EQ(read("AutoSave"), "YES\r\n\r\n");
-    files_->close(5);
-    ASSERT_TRUE(files_->writeLine(3, "Titlekem", " 12"));
-    EXPECT_EQ(read("Titlekem"), " 12\r\n");
-    EXPECT_FALSE(files_->isOpen(3));
-}
 
 TEST_F(FilesTest, FirstItemRules) {
     struct Case {
@@ -383,8 +354,7 @@ TEST_F(FilesTest, PipesAndDevicesOpenAsUnreadable) {
     EXPECT_EQ(item, "untouched");
     EXPECT_EQ(files_->openRandom(1, "Movkem.Dat", kLen).message, "Cannot open \"Movkem.Dat\": Not a regular file");
     EXPECT_EQ(files_->fileCopy("Titlekem", "Copy").message, "Cannot open \"Titlekem\": Not a regular file");
-    // Writing to a pipe nobody reads fails instead of waiting.
-    EXPECT_FALSE(files_->openOutput(2, "Titlekem"));
+    // A pipe is never replaced by a file.
     EXPECT_FALSE(files_->replaceLine("Titlekem", " 3"));
     EXPECT_TRUE(fs::is_fifo(path("Titlekem")));
 }
@@ -517,10 +487,8 @@ TEST_F(FaultTest, ReadFaultHitsAFileAlreadyOpen) {
 TEST_F(FaultTest, FaultsOnOpeningAndOneLineFiles) {
     write("AutoSort", "YES\r\n");
     faults_.insert({FileOp::Write, "AutoSort"});
-    FileStatus output = files_->openOutput(5, "AutoSort");
+    FileStatus output = files_->replaceLine("AutoSort", "NO");
     EXPECT_EQ(output.message, "Cannot write \"AutoSort\": No space left on device");
-    EXPECT_FALSE(files_->isOpen(5));
-    EXPECT_FALSE(files_->writeLine(5, "AutoSort", "NO"));
     EXPECT_EQ(read("AutoSort"), "YES\r\n") << "the old setting survives a failed write";
 
     faults_ = {{FileOp::Read, "AutoSort"}};
@@ -539,8 +507,7 @@ TEST_F(FaultTest, FaultsOnOpeningAndOneLineFiles) {
 }
 
 TEST_F(FaultTest, HookSeesTheNameAsGiven) {
-    ASSERT_TRUE(files_->openOutput(3, "Titlekem"));
-    ASSERT_TRUE(files_->printLine(3, " 0"));
+    ASSERT_TRUE(files_->replaceLine("Titlekem", " 0"));
     EXPECT_EQ(asked_, (std::set<std::string>{"Titlekem"}));
 }
 
