@@ -130,8 +130,11 @@ public:
     void editGuardNotice(const std::string& title);
 
 private:
-    // Refuses every record write for `why` and says so in the title bar.
-    void openReadOnly(const std::string& why);
+    // From now on the catalogue is read-only for `why` (a reason the
+    // refusals give after "because"): every record write fails with
+    // `recordsRefused` (unless it fails for a reason of its own already),
+    // and the title bar says so.
+    void openReadOnly(const std::string& why, const std::string& recordsRefused);
 
     int depth_ = 0;
     std::string readOnlyWhy_;

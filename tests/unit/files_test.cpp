@@ -1,4 +1,5 @@
 #include "platform/files/FileTable.h"
+#include "platform/files/PosixIo.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -403,6 +404,40 @@ TEST_F(FilesTest, ReplaceLineSwapsTheWholeFile) {
     EXPECT_EQ(names, (std::set<std::string>{"New", "Titlekem"}));
 }
 
+// A link in the folder is replaced by the new file, never written through:
+// neither the file it points to nor a missing one there is touched, and
+// reading a link to a missing file creates nothing either.
+TEST_F(FilesTest, ReplaceLineReplacesALinkAndLeavesItsTargetAlone) {
+    unittest::TempFolder outside{"reelkeep-outside-"};
+    outside.write("System", "not the program's\n");
+    fs::create_symlink(outside.path() / "System", path("AutoSave"));
+    fs::create_symlink(outside.path() / "Missing", path("Last"));
+    std::string item = "untouched";
+    EXPECT_FALSE(files_->readFirstItem(2, "Last", item));
+    EXPECT_FALSE(outside.exists("Missing")) << "reading created the link's target";
+
+    ASSERT_TRUE(files_->replaceLine("AutoSave", "NO"));
+    ASSERT_TRUE(files_->replaceLine("Last", " 7 "));
+    EXPECT_EQ(outside.read("System"), "not the program's\n");
+    EXPECT_FALSE(outside.exists("Missing"));
+    for (const char* name : {"AutoSave", "Last"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path(name)))) << name << " is still a link";
+    EXPECT_EQ(read("AutoSave"), "NO\r\n");
+    EXPECT_EQ(read("Last"), " 7 \r\n");
+}
+
+// A one-line file is read up to its first line end and never past its first
+// 4 KB: a count file of millions of digits costs no more than a short one.
+TEST_F(FilesTest, OneLineFilesAreReadOnlyToTheirFirstLineEnd) {
+    write("Titlekem", std::string(8 << 20, '0'));
+    write("AutoSave", "NO\r\n" + std::string(8 << 20, 'x'));
+    std::string item;
+    ASSERT_TRUE(files_->readFirstItem(3, "Titlekem", item));
+    EXPECT_EQ(item, std::string(FileTable::kOneLineLimit, '0'));
+    ASSERT_TRUE(files_->readFirstItem(5, "AutoSave", item));
+    EXPECT_EQ(item, "NO");
+}
+
 // One table at a time holds the lock; it goes with the table, so a program
 // that ends (or crashes) leaves no lock behind.
 TEST_F(FilesTest, TheLockIsHeldByOneTableAtATime) {
@@ -504,6 +539,27 @@ TEST_F(FaultTest, FaultsOnOpeningAndOneLineFiles) {
     faults_ = {{FileOp::Read, "AutoSort"}};
     EXPECT_EQ(files_->fileCopy("AutoSort", "Copy.Dat").message,
               "Cannot read \"AutoSort\": Input/output error");
+}
+
+// A write, flush or rename that fails at the system call leaves the old file
+// as it was and nothing of the new one beside it.
+TEST_F(FilesTest, ASystemCallThatFailsLeavesTheOldFile) {
+    using posix::Call;
+    for (Call failing : {Call::Write, Call::Sync, Call::Rename}) {
+        write("AutoSave", "YES\r\n");
+        std::vector<Call> calls;
+        posix::setCallFault([&](Call call, const std::string& at) {
+            calls.push_back(call);
+            return call == failing && at == path("AutoSave") ? EIO : 0;
+        });
+        const FileStatus written = files_->replaceLine("AutoSave", "NO");
+        posix::setCallFault({});
+        const int step = static_cast<int>(failing);
+        EXPECT_EQ(written.message, "Cannot write \"AutoSave\": Input/output error") << step;
+        EXPECT_EQ(calls.back(), failing) << step << ": a step after the failing one ran";
+        EXPECT_EQ(read("AutoSave"), "YES\r\n") << step;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1) << step;
+    }
 }
 
 TEST_F(FaultTest, HookSeesTheNameAsGiven) {
