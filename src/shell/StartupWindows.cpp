@@ -72,11 +72,11 @@ void quick_Load(const Windows& w) {
     auto& s = w.main.s;
     if (auto word = ReadWord(w.main, kFlagFileNumber, kQuickStartFlag)) {
         s.QuickStartSetting = *word;
-    } else {
-        // An unreadable switch is put back on, quietly: the window shows. A
-        // switch that cannot be put back stays as it is (the window shows all
-        // the same), and a read-only catalogue's folder is not written.
-        if (w.main.readOnlyWhy().empty()) (void)w.main.files.replaceLine(kQuickStartFlag, "YES");
+    } else if (w.main.readOnlyWhy().empty()) {
+        // An unreadable switch is put back on: the window shows. One that
+        // cannot be put back is told like any setting not saved (the window
+        // shows all the same); a read-only catalogue's folder is not written.
+        WriteWord(w.main, kQuickStartFlag, "YES");
     }
     w.quick.setVisible(false);
     if (s.QuickStartSetting == "YES") {
