@@ -69,7 +69,8 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
 
     // Opened, not created: a link to a missing index must not make a file
     // wherever it points (the run replaces the link itself).
-    if (auto opened = f.files.openRandom(kIndexFile, index, kIndexLine, platform::FileTable::Missing::ReadsEmpty); !opened)
+    if (auto opened = f.files.openRandom(kIndexFile, index, kIndexLine, platform::FileTable::Missing::ReadsEmpty);
+        !opened)
         stopRun(f, "The index file \"" + index + "\" could not be opened, so the records were not sorted.",
                 opened.message);
     auto& status = f.ctl("lblSorting");

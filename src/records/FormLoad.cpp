@@ -31,11 +31,6 @@ void showSwitch(MainForm& f, const SwitchSetting& sw) {
 const std::string kReadOnly = "\r\nIt opens read-only: records can be viewed, but nothing can be saved";
 } // namespace
 
-// Before any record is shown: whatever would let a Save write one film over
-// another opens the file read-only, and the person is told why. The file's
-// shape is judged by its first record, once that has been read (record 1
-// read once, for both the check and the window). Returns whether the file
-// was opened read-only here.
 void MainForm::openReadOnly(const std::string& why, const std::string& recordsRefused) {
     readOnlyWhy_ = why;
     (void)files.refuseWrites(s.FileNumber, recordsRefused);
@@ -48,6 +43,11 @@ void MainForm::refuseIfReadOnly(const std::string& what) const {
                     ".\r\nNothing is written into its folder, so " + what + ".");
 }
 
+// Before any record is shown: whatever would let a Save write one film over
+// another opens the file read-only, and the person is told why. The file's
+// shape is judged by its first record, once that has been read (record 1
+// read once, for both the check and the window). Returns whether the file
+// was opened read-only here.
 bool MainForm::CheckCatalogueFile() {
     if (auto refused = files.writeRefusal(s.FileNumber); !refused) {
         const std::size_t colon = refused.message.find(": ");
