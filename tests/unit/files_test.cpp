@@ -433,7 +433,8 @@ TEST_F(FilesTest, OneLineFilesAreReadOnlyToTheirFirstLineEnd) {
     write("AutoSave", "NO\r\n" + std::string(8 << 20, 'x'));
     std::string item;
     ASSERT_TRUE(files_->readFirstItem(3, "Titlekem", item));
-    EXPECT_EQ(item, std::string(FileTable::kOneLineLimit, '0'));
+    EXPECT_EQ(item.size(), static_cast<std::size_t>(FileTable::kOneLineLimit));
+    EXPECT_EQ(item.find_first_not_of('0'), std::string::npos);
     ASSERT_TRUE(files_->readFirstItem(5, "AutoSave", item));
     EXPECT_EQ(item, "NO");
 }
