@@ -65,7 +65,8 @@ public:
     // Writes all of data at offset of the new file: 0, or the errno.
     int write(std::string_view data, std::int64_t offset);
     // Flushes the new file, renames it over `path` and flushes the folder:
-    // 0, or the errno of the step that failed (the old file then stands).
+    // 0, or the errno of the step that failed. Up to the rename the old file
+    // then stands; a folder that cannot be flushed leaves the new one.
     int commit();
 
 private:
