@@ -36,7 +36,7 @@ bool matches(std::string_view want, std::string_view have) { return want.empty()
 
 void writeLast(MainForm& f) {
     f.s.LastRecNo = std::to_string(f.s.CurrentRecord);
-    if (auto written = f.files.writeLine(kCountFile, kLastFile, platform::Str(f.s.CurrentRecord) + " ");
+    if (auto written = f.files.replaceLine(kLastFile, platform::Str(f.s.CurrentRecord) + " ");
         !written)
         throw app::FileError("The record was saved and sorted, but its number could not be written to \"" +
                                  std::string(kLastFile) + "\".\r\n" + written.message);

@@ -56,7 +56,10 @@ bool ReadCount(MainForm& f, const IndexFileSpec& spec) {
 
 void OpenIndex(MainForm& f, const IndexFileSpec& spec) {
     if (f.files.isOpen(kIndexFile)) return;
-    if (auto st = f.files.openRandom(kIndexFile, std::string(spec.indexFile), kIndexLine); !st)
+    // Reading creates nothing: a missing index (or a link to one) reads empty.
+    if (auto st = f.files.openRandom(kIndexFile, std::string(spec.indexFile), kIndexLine,
+                                     platform::FileTable::Missing::ReadsEmpty);
+        !st)
         throw FileError("The index file \"" + std::string(spec.indexFile) + "\" could not be opened.\r\n" +
                         st.message);
 }

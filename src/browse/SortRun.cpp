@@ -67,7 +67,10 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
     // The last pass closes its index after its count is written (sortAndReadCounts).
     const bool last = &pass == &kSortPasses.back();
 
-    if (auto opened = f.files.openRandom(kIndexFile, index, kIndexLine); !opened)
+    // Opened, not created: a link to a missing index must not make a file
+    // wherever it points (the run replaces the link itself).
+    if (auto opened = f.files.openRandom(kIndexFile, index, kIndexLine, platform::FileTable::Missing::ReadsEmpty);
+        !opened)
         stopRun(f, "The index file \"" + index + "\" could not be opened, so the records were not sorted.",
                 opened.message);
     auto& status = f.ctl("lblSorting");
@@ -84,9 +87,11 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
 
     if (outcome.rc != sortengine::ReturnCode::Ok) {
         // The engine leaves the index empty; its count must not claim lines.
-        (void)f.files.replaceLine(countFile, f.ctl("lblNumrec").caption());
+        std::string why = outcome.message;
+        if (auto counted = f.files.replaceLine(countFile, f.ctl("lblNumrec").caption()); !counted)
+            why += "\r\n" + counted.message;
         stopRun(f, "The records could not be sorted into \"" + index + "\"; it counts as not sorted until they are.",
-                outcome.message);
+                why);
     }
     if (last) {
         if (auto reopened = f.files.openRandom(kIndexFile, index, kIndexLine); !reopened)
@@ -104,6 +109,9 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
 // Steps up to the counts read back; the callers differ in what they do to
 // the status labels before the counts line is shown.
 void sortAndReadCounts(MainForm& f) {
+    // Refused before any pass: a run over a large catalogue would take its
+    // full time only to write nothing.
+    f.refuseIfReadOnly("the records were not sorted");
     f.files.close(kIndexFile);
     EngineFigures engine;
     for (const SortPass& pass : kSortPasses) runPass(f, pass, engine);

@@ -223,7 +223,7 @@ void QtView::syncWindowProp(forms::Window& w, forms::WindowProp p) {
     WindowParts& parts = ensureWindow(w);
     QSignalBlocker block(parts.top);
     switch (p) {
-    case forms::WindowProp::Caption: parts.top->setWindowTitle(toQt(w.caption())); break;
+    case forms::WindowProp::Caption: parts.top->setWindowTitle(toQt(w.caption() + w.titleNote())); break;
     case forms::WindowProp::BackColor: {
         QPalette pal;
         if (auto back = resolveColor(w.backColor())) pal.setColor(QPalette::Window, *back);

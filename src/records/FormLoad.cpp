@@ -31,6 +31,18 @@ void showSwitch(MainForm& f, const SwitchSetting& sw) {
 const std::string kReadOnly = "\r\nIt opens read-only: records can be viewed, but nothing can be saved";
 } // namespace
 
+void MainForm::openReadOnly(const std::string& why, const std::string& recordsRefused) {
+    readOnlyWhy_ = why;
+    (void)files.refuseWrites(s.FileNumber, recordsRefused);
+    w.setTitleNote(" (read-only)");
+}
+
+void MainForm::refuseIfReadOnly(const std::string& what) const {
+    if (readOnlyWhy_.empty()) return;
+    throw FileError("The catalogue is open read-only, because " + readOnlyWhy_ +
+                    ".\r\nNothing is written into its folder, so " + what + ".");
+}
+
 // Before any record is shown: whatever would let a Save write one film over
 // another opens the file read-only, and the person is told why. The file's
 // shape is judged by its first record, once that has been read (record 1
@@ -38,6 +50,10 @@ const std::string kReadOnly = "\r\nIt opens read-only: records can be viewed, bu
 // was opened read-only here.
 bool MainForm::CheckCatalogueFile() {
     if (auto refused = files.writeRefusal(s.FileNumber); !refused) {
+        const std::size_t colon = refused.message.find(": ");
+        openReadOnly("its file cannot be written (" +
+                         (colon == std::string::npos ? refused.message : refused.message.substr(colon + 2)) + ")",
+                     {});
         notice("The catalogue file can be read but not written.\r\n" + refused.message + kReadOnly +
                " until this is put right.");
         return true;
@@ -45,7 +61,7 @@ bool MainForm::CheckCatalogueFile() {
     // A folder whose file system keeps no locks leaves the catalogue as it
     // always was; only a lock held elsewhere makes this copy read-only.
     if (auto locked = files.lockExclusive(kRecordFile); !locked && locked.osError == EWOULDBLOCK) {
-        (void)files.refuseWrites(s.FileNumber, "the catalogue is open in another copy of the program");
+        openReadOnly("another copy of the program has it open", "the catalogue is open in another copy of the program");
         notice("The catalogue in this folder is open elsewhere, in another copy of the program." + kReadOnly +
                " here, so that the two cannot overwrite each other's films.");
         return true;
@@ -55,7 +71,7 @@ bool MainForm::CheckCatalogueFile() {
 
 void MainForm::CheckCatalogueShape(const RecordFileShape& shape) {
     if (shape.problem.empty()) return;
-    (void)files.refuseWrites(s.FileNumber, "the file is not a sound catalogue");
+    openReadOnly("its file is not a sound catalogue", "the file is not a sound catalogue");
     notice(std::string("The catalogue file \"") + kRecordFile + "\" is not a sound catalogue: " + shape.problem + "." +
            kReadOnly + " until this is put right.");
 }

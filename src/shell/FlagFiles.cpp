@@ -8,8 +8,9 @@ std::optional<std::string> ReadWord(app::MainForm& f, int number, const std::str
     return item;
 }
 
-bool WriteWord(app::MainForm& f, int number, const std::string& name, const std::string& word) {
-    if (auto st = f.files.writeLine(number, name, word); !st) {
+bool WriteWord(app::MainForm& f, const std::string& name, const std::string& word) {
+    f.refuseIfReadOnly("the setting was not changed");
+    if (auto st = f.files.replaceLine(name, word); !st) {
         f.notice("The setting could not be saved: the file \"" + name + "\" cannot be written.\r\n" + st.message);
         return false;
     }

@@ -4,7 +4,7 @@
 //
 // A failed read is told apart from a read of an odd word: the start-up
 // windows skip a step whose read fails and keep the word they had. A failed
-// write leaves the setting as it was and tells the person so.
+// write leaves the setting (and its file) as it was and tells the person so.
 
 #include "app/MainForm.h"
 
@@ -14,15 +14,16 @@
 namespace shell {
 
 inline constexpr int kFlagFileNumber = 3;     // "Fo", "Fo1"
-inline constexpr int kColorFileNumber = 4;    // the four colour files
-inline constexpr int kSettingsFileNumber = 5; // "AutoSave", "AutoSort"
+inline constexpr int kColorFileNumber = 4;    // the four colour files, read
+inline constexpr int kSettingsFileNumber = 5; // "AutoSave", "AutoSort", read
 
 // The first item of the file's first line; nullopt when the file is missing
 // or cannot be read (an empty line reads as the empty text).
 std::optional<std::string> ReadWord(app::MainForm& f, int number, const std::string& name);
 
-// Writes `word` and a line end as the file's one line. On failure tells the
-// person that the setting could not be saved and returns false.
-bool WriteWord(app::MainForm& f, int number, const std::string& name, const std::string& word);
+// Writes `word` and a line end as the file's one line, replacing the file
+// whole. On failure tells the person that the setting could not be saved and
+// returns false. A read-only catalogue ends the command (app::FileError).
+bool WriteWord(app::MainForm& f, const std::string& name, const std::string& word);
 
 } // namespace shell

@@ -13,13 +13,14 @@ namespace {
 using app::ColorTarget;
 
 void runSwitch(app::MainForm& f, const app::SwitchSetting& sw) {
+    f.refuseIfReadOnly("the switch was not changed");
     const std::string name = "\"" + std::string(sw.label) + "\"";
     f.s.MessageText = "To activate " + name + " click (Y)  or to remove" + name + " click (N) ";
     const bool on = f.msg(f.s.MessageText, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
                           app::kAppTitle) == platform::MsgResult::Yes;
     const std::string word = on ? "YES" : "NO";
     // Stored first: a switch that cannot be saved stays as it was.
-    if (!WriteWord(f, kSettingsFileNumber, sw.file, word)) return;
+    if (!WriteWord(f, sw.file, word)) return;
     f.s.*sw.setting = word;
     f.box(sw.box).setText(std::string(on ? sw.onText : sw.offText));
 }
@@ -28,7 +29,7 @@ void runSwitch(app::MainForm& f, const app::SwitchSetting& sw) {
 // The file is written first: a colour that cannot be saved is not applied.
 bool applyAndStore(app::MainForm& f, const app::ColorSetting& setting, forms::Color color, app::ColorPass pass) {
     const std::string digits = std::to_string(color);
-    if (!WriteWord(f, kColorFileNumber, setting.file, digits)) return false;
+    if (!WriteWord(f, setting.file, digits)) return false;
     f.s.DialogColor = color;
     if (setting.target == ColorTarget::LabelFore) f.s.LabelForeColorSaved = digits;
     app::ApplyColor(f, setting.target, color, pass);
@@ -36,6 +37,7 @@ bool applyAndStore(app::MainForm& f, const app::ColorSetting& setting, forms::Co
 }
 
 void colorCommand(app::MainForm& f, ColorTarget target) {
+    f.refuseIfReadOnly("the colour was not changed");
     // The dialog opens on the last colour applied; Cancel changes nothing.
     auto chosen = f.app.dialogs().chooseColor(f.s.DialogColor);
     if (!chosen) return;
@@ -44,6 +46,7 @@ void colorCommand(app::MainForm& f, ColorTarget target) {
 }
 
 void mnudefault_Click(app::MainForm& f) {
+    f.refuseIfReadOnly("the default colours were not put back");
     for (const auto& setting : app::kColorSettings)
         if (!applyAndStore(f, setting, setting.fallback, app::ColorPass::Default)) return;
 }

@@ -64,7 +64,7 @@ void Command1_Click(const Windows& w) {
 }
 
 void option1_MouseDown(const Windows& w) {
-    WriteWord(w.main, kFlagFileNumber, kFeaturesFlag, "NO");
+    WriteWord(w.main, kFeaturesFlag, "NO");
     followQuickStartSwitch(w);
 }
 
@@ -72,9 +72,11 @@ void quick_Load(const Windows& w) {
     auto& s = w.main.s;
     if (auto word = ReadWord(w.main, kFlagFileNumber, kQuickStartFlag)) {
         s.QuickStartSetting = *word;
-    } else {
-        // An unreadable switch is put back on, quietly: the window shows.
-        w.main.files.writeLine(kFlagFileNumber, kQuickStartFlag, "YES");
+    } else if (w.main.readOnlyWhy().empty()) {
+        // An unreadable switch is put back on: the window shows. One that
+        // cannot be put back is told like any setting not saved (the window
+        // shows all the same); a read-only catalogue's folder is not written.
+        WriteWord(w.main, kQuickStartFlag, "YES");
     }
     w.quick.setVisible(false);
     if (s.QuickStartSetting == "YES") {
@@ -95,7 +97,7 @@ void cmdContinue_Click(const Windows& w) {
 
 void Check1_Click(const Windows& w) {
     // Ticked or cleared, the box switches the window off from the next start.
-    WriteWord(w.main, kFlagFileNumber, kQuickStartFlag, "NO");
+    WriteWord(w.main, kQuickStartFlag, "NO");
 }
 
 } // namespace

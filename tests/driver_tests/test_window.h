@@ -64,7 +64,7 @@ inline void addTestWindow(app::Program& p) {
         setA(c ? std::to_string(*c) : "cancelled");
     });
     onClick("cmdWrite", [=] {
-        if (FileStatus st = files->writeLine(2, "Out.txt", "x"); !st) MsgBox(*app, st.message);
+        if (FileStatus st = files->replaceLine("Out.txt", "x"); !st) MsgBox(*app, st.message);
     });
     onClick("cmdThrow", [=] { w->control("nosuch"); });
     onClick("cmdModal", [=] { modal->show(true); });

@@ -231,6 +231,10 @@ TEST(QtView, DrawsTheModelWindowAtItsTwipsGeometryWithItsFontsColoursAndMenus) {
     EXPECT_TRUE(go.isVisible());
     h.w.setCaption("Caf\xE9 Reel");
     EXPECT_EQ(h.top().windowTitle(), QString::fromUtf8("Caf\u00e9 Reel"));
+    // A note of the view's own follows the caption in the title bar only.
+    h.w.setTitleNote(" (read-only)");
+    EXPECT_EQ(h.top().windowTitle(), QString::fromUtf8("Caf\u00e9 Reel (read-only)"));
+    EXPECT_EQ(h.w.caption(), "Caf\xE9 Reel");
 
     h.w.option("optPage", 1).setValue(true);
     h.w.listBox("lstFormat").setListIndex(1);

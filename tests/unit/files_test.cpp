@@ -1,4 +1,5 @@
 #include "platform/files/FileTable.h"
+#include "platform/files/PosixIo.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -131,11 +132,11 @@ TEST_F(FilesTest, BadRecordNumbersAndModesFail) {
     EXPECT_EQ(buf, "untouched");
     EXPECT_EQ(files_->lof(1), 0);
 
-    ASSERT_TRUE(files_->openOutput(2, "Last"));
+    write("Last", "1\r\n");
+    ASSERT_TRUE(files_->openInput(2, "Last"));
     EXPECT_EQ(files_->get(2, 1, buf).message, "Cannot read \"Last\": Bad file mode");
     std::string line;
     EXPECT_EQ(files_->lineInput(1, line).message, "Cannot read \"Movkem.Dat\": Bad file mode");
-    EXPECT_EQ(files_->printLine(1, "x").message, "Cannot write \"Movkem.Dat\": Bad file mode");
     EXPECT_FALSE(files_->openRandom(3, "Titlekem.Dat", 0));
 }
 
@@ -148,20 +149,6 @@ TEST_F(FilesTest, ReadOnlyFileStillReadsButEveryPutFails) {
     FileStatus put = files_->put(1, 1, "changed");
     EXPECT_EQ(put.message, "Cannot write \"Movkem.Dat\": Permission denied");
     EXPECT_EQ(read("Movkem.Dat"), "record1 ");
-    EXPECT_EQ(files_->openOutput(2, "Movkem.Dat").message,
-              "Cannot open \"Movkem.Dat\": Permission denied");
-}
-
-TEST_F(FilesTest, RealWriteErrorIsReported) {
-    // /dev/full fails every write with ENOSPC, as a full disk does.
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    ASSERT_TRUE(files_->openOutput(2, "/dev/full"));
-    FileStatus printed = files_->printLine(2, "YES");
-    EXPECT_EQ(printed.message, "Cannot write \"/dev/full\": No space left on device");
-    EXPECT_EQ(printed.osError, ENOSPC);
-    EXPECT_EQ(files_->writeLine(3, "/dev/full", "NO").message,
-              "Cannot write \"/dev/full\": No space left on device");
-    EXPECT_FALSE(files_->isOpen(3)) << "a failed writeLine still closes its number";
 }
 
 TEST_F(FilesTest, WriteCutShortLeavesNoTornRecordAndNoPartialCopy) {
@@ -198,13 +185,11 @@ TEST_F(FilesTest, WriteCutShortLeavesNoTornRecordAndNoPartialCopy) {
 TEST_F(FilesTest, OpeningANumberThatIsOpenFailsAndKeepsTheFirstFile) {
     ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
     write("Fo1", "YES\r\n");
-    for (FileStatus again : {files_->openRandom(1, "Other.Dat", kLen), files_->openInput(1, "Fo1"),
-                             files_->openOutput(1, "Last")}) {
+    for (FileStatus again : {files_->openRandom(1, "Other.Dat", kLen), files_->openInput(1, "Fo1")}) {
         EXPECT_FALSE(again);
         EXPECT_NE(again.message.find("File already open"), std::string::npos) << again.message;
     }
     EXPECT_FALSE(fs::exists(path("Other.Dat")));
-    EXPECT_FALSE(fs::exists(path("Last")));
     EXPECT_EQ(files_->nameOf(1), "Movkem.Dat");
     EXPECT_TRUE(files_->put(1, 1, "still"));
 }
@@ -237,19 +222,6 @@ TEST_F(FilesTest, CloseTwiceAndCloseAll) {
 }
 
 // --- line files --------------------------------------------------------------
-
-TEST_F(FilesTest, PrintLineEndsEveryLineWithCrLfAndOpenOutputTruncates) {
-    write("AutoSave", "a much longer old content\r\n");
-    ASSERT_TRUE(files_->openOutput(5, "AutoSave"));
-    EXPECT_EQ(read("AutoSave"), "");
-    ASSERT_TRUE(files_->printLine(5, "YES"));
-    ASSERT_TRUE(files_->printLine(5, ""));
-    EXPECT_EQ(read("AutoSave"), "YES\r\n\r\n");
-    files_->close(5);
-    ASSERT_TRUE(files_->writeLine(3, "Titlekem", " 12"));
-    EXPECT_EQ(read("Titlekem"), " 12\r\n");
-    EXPECT_FALSE(files_->isOpen(3));
-}
 
 TEST_F(FilesTest, FirstItemRules) {
     struct Case {
@@ -383,8 +355,7 @@ TEST_F(FilesTest, PipesAndDevicesOpenAsUnreadable) {
     EXPECT_EQ(item, "untouched");
     EXPECT_EQ(files_->openRandom(1, "Movkem.Dat", kLen).message, "Cannot open \"Movkem.Dat\": Not a regular file");
     EXPECT_EQ(files_->fileCopy("Titlekem", "Copy").message, "Cannot open \"Titlekem\": Not a regular file");
-    // Writing to a pipe nobody reads fails instead of waiting.
-    EXPECT_FALSE(files_->openOutput(2, "Titlekem"));
+    // A pipe is never replaced by a file.
     EXPECT_FALSE(files_->replaceLine("Titlekem", " 3"));
     EXPECT_TRUE(fs::is_fifo(path("Titlekem")));
 }
@@ -431,6 +402,41 @@ TEST_F(FilesTest, ReplaceLineSwapsTheWholeFile) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_.path())) names.insert(entry.path().filename().string());
     EXPECT_EQ(names, (std::set<std::string>{"New", "Titlekem"}));
+}
+
+// A link in the folder is replaced by the new file, never written through:
+// neither the file it points to nor a missing one there is touched, and
+// reading a link to a missing file creates nothing either.
+TEST_F(FilesTest, ReplaceLineReplacesALinkAndLeavesItsTargetAlone) {
+    unittest::TempFolder outside{"reelkeep-outside-"};
+    outside.write("System", "not the program's\n");
+    fs::create_symlink(outside.path() / "System", path("AutoSave"));
+    fs::create_symlink(outside.path() / "Missing", path("Last"));
+    std::string item = "untouched";
+    EXPECT_FALSE(files_->readFirstItem(2, "Last", item));
+    EXPECT_FALSE(outside.exists("Missing")) << "reading created the link's target";
+
+    ASSERT_TRUE(files_->replaceLine("AutoSave", "NO"));
+    ASSERT_TRUE(files_->replaceLine("Last", " 7 "));
+    EXPECT_EQ(outside.read("System"), "not the program's\n");
+    EXPECT_FALSE(outside.exists("Missing"));
+    for (const char* name : {"AutoSave", "Last"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path(name)))) << name << " is still a link";
+    EXPECT_EQ(read("AutoSave"), "NO\r\n");
+    EXPECT_EQ(read("Last"), " 7 \r\n");
+}
+
+// A one-line file is read up to its first line end and never past its first
+// 4 KB: a count file of millions of digits costs no more than a short one.
+TEST_F(FilesTest, OneLineFilesAreReadOnlyToTheirFirstLineEnd) {
+    write("Titlekem", std::string(8 << 20, '0'));
+    write("AutoSave", "NO\r\n" + std::string(8 << 20, 'x'));
+    std::string item;
+    ASSERT_TRUE(files_->readFirstItem(3, "Titlekem", item));
+    EXPECT_EQ(item.size(), static_cast<std::size_t>(FileTable::kOneLineLimit));
+    EXPECT_EQ(item.find_first_not_of('0'), std::string::npos);
+    ASSERT_TRUE(files_->readFirstItem(5, "AutoSave", item));
+    EXPECT_EQ(item, "NO");
 }
 
 // One table at a time holds the lock; it goes with the table, so a program
@@ -517,10 +523,8 @@ TEST_F(FaultTest, ReadFaultHitsAFileAlreadyOpen) {
 TEST_F(FaultTest, FaultsOnOpeningAndOneLineFiles) {
     write("AutoSort", "YES\r\n");
     faults_.insert({FileOp::Write, "AutoSort"});
-    FileStatus output = files_->openOutput(5, "AutoSort");
+    FileStatus output = files_->replaceLine("AutoSort", "NO");
     EXPECT_EQ(output.message, "Cannot write \"AutoSort\": No space left on device");
-    EXPECT_FALSE(files_->isOpen(5));
-    EXPECT_FALSE(files_->writeLine(5, "AutoSort", "NO"));
     EXPECT_EQ(read("AutoSort"), "YES\r\n") << "the old setting survives a failed write";
 
     faults_ = {{FileOp::Read, "AutoSort"}};
@@ -538,9 +542,29 @@ TEST_F(FaultTest, FaultsOnOpeningAndOneLineFiles) {
               "Cannot read \"AutoSort\": Input/output error");
 }
 
+// A write, flush or rename that fails at the system call leaves the old file
+// as it was and nothing of the new one beside it.
+TEST_F(FilesTest, ASystemCallThatFailsLeavesTheOldFile) {
+    using posix::Call;
+    for (Call failing : {Call::Write, Call::Sync, Call::Rename}) {
+        write("AutoSave", "YES\r\n");
+        std::vector<Call> calls;
+        posix::setCallFault([&](Call call, const std::string& at) {
+            calls.push_back(call);
+            return call == failing && at == path("AutoSave") ? EIO : 0;
+        });
+        const FileStatus written = files_->replaceLine("AutoSave", "NO");
+        posix::setCallFault({});
+        const int step = static_cast<int>(failing);
+        EXPECT_EQ(written.message, "Cannot write \"AutoSave\": Input/output error") << step;
+        EXPECT_EQ(calls.back(), failing) << step << ": a step after the failing one ran";
+        EXPECT_EQ(read("AutoSave"), "YES\r\n") << step;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1) << step;
+    }
+}
+
 TEST_F(FaultTest, HookSeesTheNameAsGiven) {
-    ASSERT_TRUE(files_->openOutput(3, "Titlekem"));
-    ASSERT_TRUE(files_->printLine(3, " 0"));
+    ASSERT_TRUE(files_->replaceLine("Titlekem", " 0"));
     EXPECT_EQ(asked_, (std::set<std::string>{"Titlekem"}));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sortengine/RecordSorter.h"
 #include "platform/sortengine/SortEngine.h"
+#include "platform/files/PosixIo.h"
 #include "platform/sortengine/SortStatement.h"
 #include "records/CatalogRecord.h"
 #include "temp_folder.h"
@@ -177,6 +178,44 @@ TEST_F(SortEngineTest, AKilledSortLeavesTheOldOutputOrTheNew) {
     EXPECT_EQ(read("Out.Dat"), sorted);
     for (const auto& entry : fs::directory_iterator(folder_.path()))
         EXPECT_TRUE(entry.path().filename() == "Movkem.Dat" || entry.path().filename() == "Out.Dat") << entry.path();
+}
+
+// An output that is a link is replaced by the run, whether it ends whole or
+// fails (a folder in place of the records): the file it points to is never
+// written, not even emptied.
+TEST_F(SortEngineTest, ALinkedOutputIsReplacedAndItsTargetLeftAlone) {
+    unittest::TempFolder outside{"reelkeep-outside-"};
+    outside.write("Index.Dat", line("Elsewhere", 1));
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failed run" : "whole run");
+        fs::remove_all(path("Movkem.Dat"));
+        if (fails) fs::create_directory(path("Movkem.Dat"));
+        else write("Movkem.Dat", record("Alien", "V"));
+        fs::remove(path("Out.Dat"));
+        fs::create_symlink(outside.path() / "Index.Dat", path("Out.Dat"));
+        const auto outcome = sort(kTitleStatement);
+        EXPECT_EQ(outcome.rc, fails ? ReturnCode::InputUnreadable : ReturnCode::Ok);
+        EXPECT_EQ(outside.read("Index.Dat"), line("Elsewhere", 1));
+        EXPECT_FALSE(fs::is_symlink(path("Out.Dat")));
+        EXPECT_EQ(read("Out.Dat"), fails ? "" : line("Alien", 1));
+    }
+}
+
+// A flush or a rename that fails at the system call keeps the old index
+// whole: the run fails, and not even the emptying after it gets through.
+TEST_F(SortEngineTest, AFailingFlushOrRenameKeepsTheOldOutput) {
+    using platform::posix::Call;
+    write("Movkem.Dat", record("Alien", "V"));
+    for (Call failing : {Call::Sync, Call::Rename}) {
+        write("Out.Dat", line("Stale", 1));
+        platform::posix::setCallFault([&](Call call, const std::string&) { return call == failing ? EIO : 0; });
+        const auto outcome = sort(kTitleStatement);
+        platform::posix::setCallFault({});
+        EXPECT_EQ(outcome.rc, ReturnCode::OutputUnwritable);
+        EXPECT_EQ(outcome.message, "Cannot write \"" + path("Out.Dat") + "\": Input/output error");
+        EXPECT_EQ(read("Out.Dat"), line("Stale", 1));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 2);
+    }
 }
 
 // Only regular files: a pipe in place of the input or the output fails at

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,7 +31,7 @@ using posix::writeAll;
 
 namespace {
 
-enum class Mode { Random, Output, Input };
+enum class Mode { Random, Input };
 
 constexpr std::size_t kChunk = 64 * 1024;
 
@@ -125,13 +126,19 @@ FileStatus checkFreeNumber(int number, bool open, const std::string& name) {
 
 } // namespace
 
-FileStatus FileTable::openRandom(int number, const std::string& name, int recordLength) {
+FileStatus FileTable::openRandom(int number, const std::string& name, int recordLength, Missing missing) {
     if (FileStatus free = checkFreeNumber(number, isOpen(number), name); !free) return free;
     if (recordLength < 1)
         return ownFailure("Cannot open", name, "Bad record length", EINVAL);
     std::string path = pathOf(name);
     int writeRefused = 0;
-    int fd = openRegular(path, O_RDWR | O_CREAT);
+    int fd = openRegular(path, missing == Missing::Create ? O_RDWR | O_CREAT : O_RDWR);
+    if (fd < 0 && errno == ENOENT && missing == Missing::ReadsEmpty) {
+        // An empty file of no folder stands in for the missing one.
+        fd = ::memfd_create(name.c_str(), MFD_CLOEXEC);
+        if (fd < 0) return osFailure("Cannot open", name, errno);
+        writeRefused = ENOENT;
+    }
     // As the run time does, a file that may not be written is still opened
     // for reading: the records can be shown, and each put says why it fails.
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == ETXTBSY)) {
@@ -239,23 +246,6 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     return FileStatus::success();
 }
 
-FileStatus FileTable::openOutput(int number, const std::string& name) {
-    if (FileStatus free = checkFreeNumber(number, isOpen(number), name); !free) return free;
-    // A full disk refuses before the old content is cut away.
-    if (faulty(FileOp::Write, name)) return osFailure("Cannot write", name, ENOSPC);
-    // Non-blocking only while opening: a pipe nobody reads fails at once
-    // instead of holding the program.
-    int fd = openRetrying(pathOf(name), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
-    if (fd < 0) return osFailure("Cannot open", name, errno);
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    auto s = std::make_unique<Slot>();
-    s->mode = Mode::Output;
-    s->fd = fd;
-    s->name = name;
-    slots_[number] = std::move(s);
-    return FileStatus::success();
-}
-
 FileStatus FileTable::openInput(int number, const std::string& name) {
     if (FileStatus free = checkFreeNumber(number, isOpen(number), name); !free) return free;
     if (faulty(FileOp::Read, name)) return osFailure("Cannot read", name, EIO);
@@ -266,16 +256,6 @@ FileStatus FileTable::openInput(int number, const std::string& name) {
     s->fd = fd;
     s->name = name;
     slots_[number] = std::move(s);
-    return FileStatus::success();
-}
-
-FileStatus FileTable::printLine(int number, const std::string& text) {
-    Slot* s = slot(number);
-    if (!s) return notOpen(number);
-    if (s->mode != Mode::Output) return ownFailure("Cannot write", s->name, "Bad file mode", EBADF);
-    if (faulty(FileOp::Write, s->name)) return osFailure("Cannot write", s->name, ENOSPC);
-    if (int error = writeAll(s->fd, text + "\r\n", -1); error != 0)
-        return osFailure("Cannot write", s->name, error);
     return FileStatus::success();
 }
 
@@ -336,7 +316,6 @@ bool FileTable::eof(int number) const {
     switch (s->mode) {
     case Mode::Input: return s->inputPos >= sizeOf(s->fd);
     case Mode::Random: return s->lastGetShort;
-    case Mode::Output: return true;
     }
     return true;
 }
@@ -425,16 +404,22 @@ FileStatus FileTable::fileDateTime(const std::string& name, std::time_t& when, s
 
 FileStatus FileTable::readFirstItem(int number, const std::string& name, std::string& item) {
     if (FileStatus opened = openInput(number, name); !opened) return opened;
-    FileStatus read = inputItem(number, item);
+    std::string head(static_cast<std::size_t>(kOneLineLimit), '\0');
+    const ssize_t got = readAt(slot(number)->fd, head.data(), head.size(), 0);
+    const int error = errno;
     close(number);
-    return read;
+    if (got < 0) return osFailure("Cannot read", name, error);
+    if (got == 0) return ownFailure("Cannot read", name, "Input past end of file", 0);
+    head.resize(static_cast<std::size_t>(got));
+    item = firstItemOf(std::string_view(head).substr(0, head.find_first_of("\r\n")));
+    return FileStatus::success();
 }
 
 FileStatus FileTable::replaceLine(const std::string& name, const std::string& text) {
     if (faulty(FileOp::Write, name)) return osFailure("Cannot write", name, ENOSPC);
     posix::Replacement file(pathOf(name));
     if (file.error()) return osFailure("Cannot write", name, file.error());
-    if (int error = writeAll(file.fd(), text + "\r\n", 0); error != 0) return osFailure("Cannot write", name, error);
+    if (int error = file.write(text + "\r\n", 0); error != 0) return osFailure("Cannot write", name, error);
     if (int error = file.commit(); error != 0) return osFailure("Cannot write", name, error);
     return FileStatus::success();
 }
@@ -454,13 +439,6 @@ FileStatus FileTable::lockExclusive(const std::string& name) {
     }
     lockFd_ = fd;
     return FileStatus::success();
-}
-
-FileStatus FileTable::writeLine(int number, const std::string& name, const std::string& text) {
-    if (FileStatus opened = openOutput(number, name); !opened) return opened;
-    FileStatus written = printLine(number, text);
-    close(number);
-    return written;
 }
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // Numbered files 1-5 as the run time offers them: random access by 1-based
-// record number with a fixed record length, line output, first-item line
-// input, LOF, Close and FileCopy. Names are relative to the table's folder.
+// record number with a fixed record length, first-item line input, LOF,
+// Close and FileCopy; one-line files replaced whole. Names are relative to the table's folder.
 // No failure is silent: every call that can fail returns a FileStatus whose
 // message the caller can show.
 
@@ -13,7 +13,7 @@
 
 namespace platform {
 
-struct FileStatus {
+struct [[nodiscard]] FileStatus {
     bool ok = true;
     std::string message; // for the user, when !ok
     // The errno behind a failure (ENOENT for a missing file, EINVAL for a
@@ -47,10 +47,16 @@ public:
     const std::string& folder() const { return folder_; }
     std::string pathOf(const std::string& name) const;
 
-    // Open for random access: read and write, created when missing. A file
-    // that may not be written opens for reading; each put then fails. Only
-    // a regular file opens: a pipe or a device fails as unreadable.
-    FileStatus openRandom(int number, const std::string& name, int recordLength);
+    // What opening a missing file for random access does: create it (the
+    // record file), or read it as an empty file and create nothing, neither
+    // in the folder nor where a link points (the indexes, which only the
+    // sort engine writes); its puts then fail.
+    enum class Missing { Create, ReadsEmpty };
+    // Open for random access: read and write, a missing file as `missing`
+    // says. A file that may not be written opens for reading; each put then
+    // fails. Only a regular file opens: a pipe or a device fails as
+    // unreadable.
+    FileStatus openRandom(int number, const std::string& name, int recordLength, Missing missing = Missing::Create);
     // Reads record `record` (1-based) into buf (recordLength bytes). Past the
     // end of the file, and for the part of a short last record, the bytes
     // read are blanks.
@@ -64,12 +70,8 @@ public:
     // It returns once the record is on the disk.
     FileStatus put(int number, std::int64_t record, const std::string& buf);
 
-    // Open for line output (truncates) or for input (must exist, a regular
-    // file). Neither waits on a pipe.
-    FileStatus openOutput(int number, const std::string& name);
+    // Open for input (must exist, a regular file); never waits on a pipe.
     FileStatus openInput(int number, const std::string& name);
-    // Writes text followed by CR LF.
-    FileStatus printLine(int number, const std::string& text);
     // Reads the next line's first item: up to the first comma or the line
     // end, the blanks around it dropped; a quoted item reads to its closing
     // quote. The rest of the line is passed over.
@@ -78,7 +80,7 @@ public:
     // Reads the next whole line (without CR LF). Fails at the end of the file.
     FileStatus lineInput(int number, std::string& line);
     // Input file: no byte left. Random file: the last get ran past the end.
-    // A number not open, or open for output: true.
+    // A number not open: true.
     bool eof(int number) const;
 
     // Length in bytes of an open file (0 for a number not open).
@@ -113,14 +115,15 @@ public:
     // The date and time of last change and the length of a named file.
     FileStatus fileDateTime(const std::string& name, std::time_t& when, std::int64_t& length) const;
 
-    // Convenience for one-line files: opens `name` as number, reads its first
-    // item, closes it.
+    // One-line files: the first item of the first line of `name`, read
+    // through `number` (closed again). Only the first line, and at most its
+    // first kOneLineLimit bytes, is read, however large the file.
+    static constexpr std::int64_t kOneLineLimit = 4096;
     FileStatus readFirstItem(int number, const std::string& name, std::string& item);
-    // Opens `name` for output as number, writes one line, closes it.
-    FileStatus writeLine(int number, const std::string& name, const std::string& text);
-    // Makes `name` hold the one line, all at once and on the disk: a crash
-    // leaves the old line or the new one. A name that is no regular file
-    // fails and stays as it is.
+    // Makes `name` hold the one line and CR LF, through posix::Replacement:
+    // all at once and on the disk, a crash or a failure leaves the old line;
+    // a link named `name` is replaced, its target never written. A folder, a
+    // pipe or a device of that name fails and stays as it is.
     FileStatus replaceLine(const std::string& name, const std::string& text);
 
     using FaultHook = platform::FaultHook;

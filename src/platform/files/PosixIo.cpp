@@ -102,6 +102,16 @@ int syncData(int fd) {
 
 namespace {
 
+CallFault& callFault() {
+    static CallFault fault;
+    return fault;
+}
+
+int injected(Call call, const std::string& path) {
+    const CallFault& fault = callFault();
+    return fault ? fault(call, path) : 0;
+}
+
 // New files left by a program killed before its rename ("NAME.PID-N.tmp"
 // whose process is gone) are removed, so that killed sorts do not pile up.
 void removeLeftovers(const std::filesystem::path& path) {
@@ -123,9 +133,12 @@ void removeLeftovers(const std::filesystem::path& path) {
 
 } // namespace
 
+void setCallFault(CallFault fault) { callFault() = std::move(fault); }
+
 Replacement::Replacement(std::string path) : path_(std::move(path)) {
+    // lstat: a link is replaced, never followed, so it may point anywhere.
     struct stat st {};
-    if (::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
         error_ = modeError(st.st_mode);
         return;
     }
@@ -148,12 +161,20 @@ Replacement::~Replacement() {
     }
 }
 
+int Replacement::write(std::string_view data, std::int64_t offset) {
+    if (fd_ < 0) return error_ ? error_ : EBADF;
+    if (int error = injected(Call::Write, path_); error != 0) return error;
+    return writeAll(fd_, data, offset);
+}
+
 int Replacement::commit() {
     if (fd_ < 0) return error_ ? error_ : EBADF;
-    int error = syncData(fd_);
+    int error = injected(Call::Sync, path_);
+    if (error == 0) error = syncData(fd_);
     const int closed = ::close(fd_);
     fd_ = -1;
     if (error == 0 && closed != 0) error = errno;
+    if (error == 0) error = injected(Call::Rename, path_);
     if (error == 0 && ::rename(temp_.c_str(), path_.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temp_.c_str());
@@ -165,7 +186,8 @@ int Replacement::commit() {
     const int dir = openRetrying(folder, O_RDONLY | O_DIRECTORY);
     if (dir < 0) return errno;
     // Some file systems cannot flush a folder (EINVAL); the rename stands.
-    error = ::fsync(dir) == 0 || errno == EINVAL ? 0 : errno;
+    error = injected(Call::SyncFolder, path_);
+    if (error == 0) error = ::fsync(dir) == 0 || errno == EINVAL ? 0 : errno;
     ::close(dir);
     return error;
 }

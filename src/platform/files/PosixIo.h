@@ -3,6 +3,7 @@
 // failure's errno, shared by the numbered files and the sort engine.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,14 +34,27 @@ int writeAll(int fd, std::string_view data, std::int64_t offset);
 // fdatasync: 0, or the errno of the failure.
 int syncData(int fd);
 
+// The system calls of a Replacement that a test can make fail, as a full
+// disk or a failing device would, at the call itself.
+enum class Call { Write, Sync, Rename, SyncFolder };
+// Returns the errno the call is to fail with, or 0 to let it run.
+using CallFault = std::function<int(Call, const std::string& path)>;
+// Installs `fault` for every Replacement of the process (none: no fault).
+void setCallFault(CallFault fault);
+
 // A new file written beside `path` and renamed over it only once it is whole
 // and on the disk, so that a reader, a killed program or a power cut finds
 // the old file or the new one, never part of either. A replacement that is
-// not committed is removed again.
+// not committed is removed again. This is the one way the program writes a
+// file other than the records: settings, flags, colours, counts, indexes.
+//
+// No link is followed: a symbolic link at `path` is itself replaced by the
+// rename and whatever it points to is neither written nor created.
 class Replacement {
 public:
     // Creates the new file; error() tells why it could not be. A `path` that
-    // names something other than a regular file is never replaced.
+    // names a folder, a pipe or a device is never replaced. Leftovers of this
+    // name from a program killed before its rename are removed first.
     explicit Replacement(std::string path);
     ~Replacement();
     Replacement(const Replacement&) = delete;
@@ -48,8 +62,11 @@ public:
 
     int fd() const { return fd_; }
     int error() const { return error_; }
+    // Writes all of data at offset of the new file: 0, or the errno.
+    int write(std::string_view data, std::int64_t offset);
     // Flushes the new file, renames it over `path` and flushes the folder:
-    // 0, or the errno of the step that failed (the old file then stands).
+    // 0, or the errno of the step that failed. Up to the rename the old file
+    // then stands; a folder that cannot be flushed leaves the new one.
     int commit();
 
 private:

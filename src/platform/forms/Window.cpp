@@ -58,6 +58,12 @@ void Window::setCaption(const std::string& c) {
     app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Caption); });
 }
 
+void Window::setTitleNote(const std::string& note) {
+    if (note == titleNote_) return;
+    titleNote_ = note;
+    app_.notify([&](ViewObserver& o) { o.windowChanged(*this, WindowProp::Caption); });
+}
+
 void Window::setBackColor(Color c) {
     if (c == backColor_) return;
     backColor_ = c;

@@ -32,6 +32,10 @@ public:
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string&);
+    // Words a view shows after the caption in the window's title bar, which
+    // the program's own caption does not hold (" (read-only)").
+    const std::string& titleNote() const { return titleNote_; }
+    void setTitleNote(const std::string&);
     Color backColor() const { return backColor_; }
     void setBackColor(Color);
     int helpContextId() const { return helpId_; }
@@ -104,6 +108,7 @@ private:
     const WindowDef& def_;
     std::string name_;
     std::string caption_;
+    std::string titleNote_;
     Color backColor_ = -1;
     int helpId_ = 0;
     bool loaded_ = false, visible_ = false, modal_ = false;

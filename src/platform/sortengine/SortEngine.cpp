@@ -98,11 +98,11 @@ void readRecords(const std::string& path, const SortStatement& statement, Record
     }
 }
 
-void writeLines(int fd, const std::string& path, const RecordSorter& sorter) {
+void writeLines(platform::posix::Replacement& out, const std::string& path, const RecordSorter& sorter) {
     off_t offset = 0;
     int error = 0;
     const bool written = sorter.write([&](std::string_view block) {
-        error = platform::posix::writeAll(fd, block, offset);
+        error = out.write(block, offset);
         offset += static_cast<off_t>(block.size());
         return error == 0;
     });
@@ -123,7 +123,7 @@ SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPat
         RecordSorter sorter(*parsed.statement);
         readRecords(inputPath, *parsed.statement, sorter, fault);
         sorter.sort();
-        writeLines(out.fd(), outputPath, sorter);
+        writeLines(out, outputPath, sorter);
         if (int error = out.commit(); error != 0)
             throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, error);
         return {static_cast<std::int32_t>(sorter.count()), ReturnCode::Ok, {}};
@@ -132,11 +132,16 @@ SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPat
     }
 }
 
-// After a failure no line of an earlier sort may pass for this one's. Cutting
-// a file to nothing needs no room, so even a full disk allows it; a pipe or
-// a device in its place is left alone.
+// After a failure no line of an earlier sort may pass for this one's: an
+// empty file takes the output's place, the way every output is written (a
+// link there is replaced, its target left alone). An empty file needs no
+// room for its data, so even a full disk mostly allows it; a pipe or a
+// device in its place is left alone. The failure already told is the one
+// that counts: should this fail too, the count of "0" that the run writes
+// after any failure keeps the old lines from counting as sorted.
 void emptyOutput(const std::string& outputPath) {
-    Descriptor out(platform::posix::openRegular(outputPath, O_WRONLY | O_CREAT | O_TRUNC));
+    platform::posix::Replacement out(outputPath);
+    (void)out.commit();
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
