@@ -16,8 +16,8 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
