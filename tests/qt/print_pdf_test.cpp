@@ -187,6 +187,8 @@ TEST(PrintToPdf, APdfThatCannotBeWrittenWholeStopsTheReportWithAMessageAndIsNotL
                                           "The PDF file \"" + pdf.string() + "\" could not be written.")
             << c.folder;
         EXPECT_FALSE(fs::exists(pdf)) << c.folder;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
         EXPECT_EQ(printing.program.printer().lastJob(), nullptr);
         EXPECT_EQ(printing.program.variable("PageNo"), "0");
     }
