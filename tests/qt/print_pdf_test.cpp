@@ -37,6 +37,7 @@
 #include <regex>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -329,7 +330,12 @@ TEST(PrintToPdf, AKilledReportLeavesItsPdfWholeOrNoneAndTheNextReportNoLeftover)
     }
     EXPECT_GT(killedPartWay, 0);
 
+    // What a program still running writes is its own.
+    const std::string running = "Print By Genre 2026-12-12 15.31.00.pdf." + std::to_string(::getpid()) + "-7.tmp";
+    folder.write(running, "%PDF-1.4 half");
     print(59);
+    EXPECT_TRUE(fs::exists(folder.path() / running));
+    fs::remove(folder.path() / running);
     for (const auto& entry : fs::directory_iterator(folder.path())) {
         EXPECT_TRUE(entry.path().extension() == ".pdf") << entry.path();
         EXPECT_TRUE(whole(entry.path())) << entry.path();
