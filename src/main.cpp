@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "qtview/DeferredIconStyle.h"
 #include "qtview/DeferredPrinting.h"
+#include "qtview/ModelBoundary.h"
 #include "qtview/QtDialogs.h"
 #include "qtview/QtHelpViewer.h"
 #include "qtview/QtView.h"
@@ -37,7 +38,10 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return QApplication::exec();
     }
-    program.start();
+    // A fault of the program while it starts is shown like one later on; with
+    // no window up after it there is nothing to go on with.
+    const bool started = qtview::handToModel(program.app(), [&program] { program.start(); });
     if (program.app().ended()) return 0;
+    if (!started && !view.frontWindow()) return 1;
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/forms/Window.h"
 #include "qtview/Convert.h"
+#include "qtview/ModelBoundary.h"
 #include "qtview/QtView.h"
 #include "qtview/adapters/ControlAdapter.h"
 
@@ -82,7 +83,7 @@ void InputRouter::watchControl(QWidget& widget, forms::Control& c) {
     }
     if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, &c] {
-            app_.userClick(c);
+            handToModel(app_, [&] { app_.userClick(c); });
             // Qt toggled an option or a box itself; the model's value is the one to show.
             view_.controlChanged(c, forms::Prop::Value);
         });
@@ -91,13 +92,23 @@ void InputRouter::watchControl(QWidget& widget, forms::Control& c) {
 
 void InputRouter::watchMenu(QAction& action, forms::MenuItem& m) {
     connect(&action, &QAction::triggered, this, [this, &m] {
-        app_.userMenu(m);
+        handToModel(app_, [&] { app_.userMenu(m); });
         view_.menuChanged(m);
     });
 }
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     if (app_.ended()) return false;
+    bool handled = false;
+    // Input that ran into a fault of the program is spent: Qt does nothing more with it.
+    if (!handToModel(app_, [&] { handled = filter(watched, event); })) {
+        if (event->type() == QEvent::Close) event->ignore();
+        return !app_.ended();
+    }
+    return handled;
+}
+
+bool InputRouter::filter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // Taking every key as input keeps Qt's mnemonic shortcuts (buttons,

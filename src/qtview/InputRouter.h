@@ -38,6 +38,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The input's way into the model; eventFilter stands guard around it.
+    bool filter(QObject* watched, QEvent* event);
     bool activateBy(QObject* watched);
     bool onKey(QKeyEvent& e);
     void onAccessKey(char letter);

@@ -1,5 +1,7 @@
 #include "qtview/QtPrintSpooler.h"
 
+#include "platform/files/Leftovers.h"
+#include "platform/files/PosixIo.h"
 #include "qtview/Convert.h"
 
 #include <QApplication>
@@ -9,13 +11,59 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace qtview {
+
+namespace {
+
+// Each report's PDF has a name of its own (the report and the time), so a
+// job's replacement never meets what a killed job left under another name:
+// the next job clears every PDF left half written in its folder.
+void removeKilledPdfs(const QString& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fs::path(QFile::encodeName(folder).toStdString()), error)) {
+        const auto target = platform::posix::killedReplacementOf(entry.path().filename().string());
+        if (target && target->ends_with(".pdf")) fs::remove(entry.path(), error);
+    }
+}
+
+} // namespace
+
+// The PDF of a job: drawn by Qt's PDF writer into a file beside the
+// finished report's name, with the paper and resolution of the printer that
+// stands for it, and renamed into place at the job's end.
+struct QtPrintSpooler::PdfOutput {
+    PdfOutput(const QString& path, const QPrinter& settings, const QString& title)
+        : file(QFile::encodeName(path).toStdString()) {
+        if (file.error() || !device.open(file.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return;
+        writer = std::make_unique<QPdfWriter>(&device);
+        writer->setResolution(settings.resolution());
+        writer->setPageLayout(settings.pageLayout());
+        writer->setTitle(title);
+        writer->setCreator(QCoreApplication::applicationName());
+    }
+    // After the painter has ended: whether every byte went out and the PDF
+    // now stands under its own name.
+    bool commit() {
+        if (!device.flush() || device.error() != QFileDevice::NoError) return false;
+        device.close();
+        return file.commit() == 0;
+    }
+
+    platform::posix::Replacement file;
+    QFile device;
+    std::unique_ptr<QPdfWriter> writer; // null when the file could not be made
+};
 
 QtPrintSpooler::QtPrintSpooler(std::string catalogueFolder, std::function<QPrinter*()> chosen)
     : folder_(std::move(catalogueFolder)), chosen_(std::move(chosen)) {}
@@ -52,7 +100,6 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
         // does not write over the last one.
         const QString chosenFile = printer_->outputFileName();
         pdfPath_ = reportPdfIn(chosenFile.isEmpty() ? catalogue : QFileInfo(chosenFile).absoluteDir());
-        printer_->setOutputFileName(pdfPath_);
     }
     if (!printer_) {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -64,18 +111,27 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
             own_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
             own_->setOutputFormat(QPrinter::PdfFormat);
             pdfPath_ = reportPdfIn(catalogue);
-            own_->setOutputFileName(pdfPath_);
         }
         printer_ = own_.get();
     }
     destination_ = pdfPath_.isEmpty() ? printer_->printerName() : pdfPath_;
     printer_->setDocName(toQt(documentName));
-    painter_ = std::make_unique<QPainter>();
     pages_.clear();
-    if (!painter_->begin(printer_)) {
+    if (!pdfPath_.isEmpty()) {
+        removeKilledPdfs(QFileInfo(pdfPath_).absolutePath());
+        pdf_ = std::make_unique<PdfOutput>(pdfPath_, *printer_, toQt(documentName));
+    }
+    painter_ = std::make_unique<QPainter>();
+    if ((pdf_ && !pdf_->writer) || !painter_->begin(&device())) {
         painter_.reset();
+        pdf_.reset();
         throw platform::PrintError(failure("written"));
     }
+}
+
+QPagedPaintDevice& QtPrintSpooler::device() const {
+    if (pdf_) return *pdf_->writer;
+    return *printer_;
 }
 
 void QtPrintSpooler::page(const platform::PrintPage& page) {
@@ -109,15 +165,16 @@ struct PageType {
     QFontMetricsF metrics;
     double cell, lineHeight;
 
-    explicit PageType(QPrinter* printer)
-        : metrics(plain, printer), cell(metrics.horizontalAdvance(QLatin1Char('M'))),
+    explicit PageType(QPaintDevice* device)
+        : metrics(plain, device), cell(metrics.horizontalAdvance(QLatin1Char('M'))),
           lineHeight(metrics.lineSpacing()) {}
 };
 
-void drawPage(QPainter& p, const PageType& type, const platform::PrintPage& page, double scale) {
+void drawPage(QPainter& p, const PageType& type, const platform::PrintPage& page, QPointF origin, double scale) {
     const QFontMetricsF& metrics = type.metrics;
     const double cell = type.cell;
     p.save();
+    p.translate(origin);
     p.scale(scale, scale);
     p.setPen(Qt::black);
     const double underlineHeight = std::max(metrics.lineWidth(), 1.0);
@@ -145,15 +202,18 @@ void drawPage(QPainter& p, const PageType& type, const platform::PrintPage& page
     p.restore();
 }
 
-// Qt's PDF writer does not report a write that failed, as on a disk that
-// fills up: the file is whole only when it ends with the end-of-file marker
-// written last.
-bool pdfWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    constexpr qint64 kTail = 32;
-    if (!file.seek(std::max<qint64>(0, file.size() - kTail))) return false;
-    return file.readAll().trimmed().endsWith("%%EOF");
+// Where a page is printed, in the painter's pixels (its origin at the top
+// left of what the printer can print): the paper less the margin on every
+// edge, or less the printer's own where that is wider.
+QRectF printArea(QPagedPaintDevice& device) {
+    const int resolution = device.logicalDpiX();
+    const QPageLayout layout = device.pageLayout();
+    const QRectF paintable(layout.paintRectPixels(resolution));
+    // Whole pixels, rounded outwards: the text never reaches into the margin.
+    const double margin = std::ceil(QtPrintSpooler::kMarginMillimetres / 25.4 * resolution);
+    const QRectF area =
+        QRectF(layout.fullRectPixels(resolution)).adjusted(margin, margin, -margin, -margin).intersected(paintable);
+    return area.translated(-paintable.topLeft());
 }
 
 } // namespace
@@ -163,41 +223,43 @@ void QtPrintSpooler::end() {
     // One scale for every page of the job, the one its widest and longest
     // page needs: a page of short lines is not printed in larger type than
     // the page before it.
-    const PageType type(printer_);
-    const QRectF paper = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    QPagedPaintDevice& paper = device();
+    const PageType type(&paper);
+    const QRectF area = printArea(paper);
     double scale = 1.0;
     for (const auto& page : pages_) {
         const double columns = std::max(platform::PageWidth(page), 1);
         const double rows = std::max<double>(static_cast<double>(page.lines.size()), 1);
-        scale = std::min({scale, paper.width() / (columns * type.cell), paper.height() / (rows * type.lineHeight)});
+        scale = std::min({scale, area.width() / (columns * type.cell), area.height() / (rows * type.lineHeight)});
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-        if (i > 0 && !printer_->newPage()) throw platform::PrintError(failure("written"));
-        drawPage(*painter_, type, pages_[i], scale);
+        if (i > 0 && !paper.newPage()) throw platform::PrintError(failure("written"));
+        drawPage(*painter_, type, pages_[i], area.topLeft(), scale);
     }
     pages_.clear();
-    bool ended = painter_->end() && printer_->printerState() != QPrinter::Error;
-    if (ended && !pdfPath_.isEmpty()) ended = pdfWhole(pdfPath_);
+    bool ended = painter_->end();
+    // Qt's PDF writer does not report a write that failed (a disk that fills
+    // up): the file it writes into does.
+    if (pdf_) ended = ended && pdf_->commit();
+    else ended = ended && printer_->printerState() != QPrinter::Error;
     painter_.reset();
+    pdf_.reset();
     own_.reset();
     printer_ = nullptr;
-    if (!ended) {
-        // A PDF cut short must not look like a finished report either.
-        if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
-        throw platform::PrintError(failure("written"));
-    }
+    if (!ended) throw platform::PrintError(failure("written"));
 }
 
 void QtPrintSpooler::abort() noexcept {
     pages_.clear();
     if (!painter_) return;
-    printer_->abort();
+    if (!pdf_) printer_->abort();
     painter_->end();
     painter_.reset();
+    // A PDF given up goes with its temporary file: nothing is left under
+    // the report's name.
+    pdf_.reset();
     own_.reset();
     printer_ = nullptr;
-    // A PDF that was given up must not look like a finished report.
-    if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
 }
 
 } // namespace qtview

@@ -3,9 +3,13 @@
 // for this run, else to the system's default printer, else (no printer at
 // all) to a PDF in the catalogue folder named after the report and the time
 // it started. A PDF chosen in Setup Printer gets the same name, in the
-// folder chosen there. Courier New prints as Liberation Mono at 12 points;
-// the job is scaled down, where it must be, so that the widest line and the
-// longest page fit the paper, every page at the same scale.
+// folder chosen there. A PDF is drawn under a temporary name beside its own
+// and renamed into place only when the job ends whole: a job that fails or
+// is killed leaves no report cut short, and the next job into the folder
+// clears away what a killed one left. Courier New prints as Liberation Mono
+// at 12 points, at least 10 mm from every edge of the paper; the job is
+// scaled down, where it must be, so that the widest line and the longest
+// page fit inside those margins, every page at the same scale.
 
 #include "platform/printer/PrintSpooler.h"
 
@@ -17,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -40,13 +45,20 @@ public:
     // The PDF a job falls back on: "<report> yyyy-mm-dd hh.mm.ss.pdf".
     static QString pdfName(const std::string& documentName, const platform::DateTime& started);
 
+    // The least distance of the printed text from each edge of the paper.
+    static constexpr double kMarginMillimetres = 10;
+
 private:
+    struct PdfOutput;
+
     std::string failure(const char* what) const;
+    QPagedPaintDevice& device() const;
 
     std::string folder_;
     std::function<QPrinter*()> chosen_;
     std::unique_ptr<QPrinter> own_;
     QPrinter* printer_ = nullptr;
+    std::unique_ptr<PdfOutput> pdf_; // while the job writes a PDF
     std::unique_ptr<QPainter> painter_;
     std::vector<platform::PrintPage> pages_; // the job's pages, drawn at its end
     QString pdfPath_; // set while the job writes a PDF of its own

@@ -14,6 +14,7 @@
 #include "qtview/QtDialogs.h"
 #include "qtview/QtPrinting.h"
 #include "records/CatalogRecord.h"
+#include "../unit/kill_part_way.h"
 #include "../unit/temp_folder.h"
 #include "qt_app.h"
 
@@ -26,12 +27,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <random>
+#include <regex>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -182,6 +188,8 @@ TEST(PrintToPdf, APdfThatCannotBeWrittenWholeStopsTheReportWithAMessageAndIsNotL
                                           "The PDF file \"" + pdf.string() + "\" could not be written.")
             << c.folder;
         EXPECT_FALSE(fs::exists(pdf)) << c.folder;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
         EXPECT_EQ(printing.program.printer().lastJob(), nullptr);
         EXPECT_EQ(printing.program.variable("PageNo"), "0");
     }
@@ -207,6 +215,131 @@ TEST(PrintToPdf, EachReportToAChosenPdfKeepsAFileOfItsOwn) {
     EXPECT_TRUE(fs::exists(folder.path() / "reports" / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf"));
     EXPECT_TRUE(fs::exists(folder.path() / "reports" / "Print All Titles (Abridged) 2026-12-12 15.31.40.pdf"));
     EXPECT_FALSE(fs::exists(folder.path() / "reports" / "print.pdf"));
+}
+
+// The box around every word printed on each page of a PDF, and the paper,
+// in points, as pdftotext measures them.
+struct InkBox {
+    double paperWidth = 0, paperHeight = 0;
+    double left = 1e9, top = 1e9, right = -1, bottom = -1;
+};
+
+std::vector<InkBox> wordBoxes(const fs::path& pdf) {
+    std::vector<InkBox> pages;
+    const std::string command = "pdftotext -bbox '" + pdf.string() + "' -";
+    FILE* out = ::popen(command.c_str(), "r");
+    if (!out) return pages;
+    std::string text;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, out)) > 0;) text.append(chunk, n);
+    ::pclose(out);
+    static const std::regex page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    static const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re");
+    static const std::regex either(R"re(<page [^>]*>|<word [^>]*>)re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), either); it != std::sregex_iterator(); ++it) {
+        std::smatch m;
+        const std::string tag = it->str();
+        if (std::regex_match(tag, m, page)) {
+            pages.push_back({std::stod(m[1]), std::stod(m[2])});
+        } else if (std::regex_match(tag, m, word) && !pages.empty()) {
+            InkBox& b = pages.back();
+            b.left = std::min(b.left, std::stod(m[1]));
+            b.top = std::min(b.top, std::stod(m[2]));
+            b.right = std::max(b.right, std::stod(m[3]));
+            b.bottom = std::max(b.bottom, std::stod(m[4]));
+        }
+    }
+    return pages;
+}
+
+// Every page stands at least 10 mm from every edge of the paper: the lists
+// of the catalogue, and a line too wide for the paper, which scales the
+// page down to fit inside the margins.
+TEST(PrintToPdf, EveryPageKeepsTenMillimetresFromEveryEdgeOfThePaper) {
+    if (std::system("command -v pdftotext >/dev/null") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    qtApp();
+    unittest::TempFolder folder("reelkeep-print-");
+    writeNineFilms(folder);
+    Printing printing(folder, nullptr);
+    printing.printFullList();
+    printing.dialogs.queueMsg(MsgResult::Yes);
+    printing.dialogs.queueMsg(MsgResult::Ok);
+    printing.menu("mnuShort");
+    qtview::QtPrintSpooler wide(folder.path().string(), [] { return nullptr; });
+    wide.begin("Wide", {2026, 12, 12, 15, 30, 5});
+    wide.page({{{{{1, "Reelkeep Vantor Edition", true, true}}}, {{{1, std::string(150, 'W')}}}}});
+    wide.end();
+
+    // pdftotext gives three decimals.
+    const double margin = 10 / 25.4 * 72 - 0.001;
+    for (const char* report : {"Print All Titles (Full List)", "Print All Titles (Abridged)", "Wide"}) {
+        const auto pages = wordBoxes(folder.path() / (std::string(report) + " 2026-12-12 15.30.05.pdf"));
+        ASSERT_FALSE(pages.empty()) << report;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const InkBox& b = pages[i];
+            ASSERT_GT(b.right, 0) << report << " page " << i + 1 << " is blank";
+            EXPECT_GE(b.left, margin) << report << " page " << i + 1;
+            EXPECT_GE(b.top, margin) << report << " page " << i + 1;
+            EXPECT_LE(b.right, b.paperWidth - margin) << report << " page " << i + 1;
+            EXPECT_LE(b.bottom, b.paperHeight - margin) << report << " page " << i + 1;
+        }
+    }
+    // The wide line fills the width between the margins.
+    const auto widePage = wordBoxes(folder.path() / "Wide 2026-12-12 15.30.05.pdf");
+    ASSERT_EQ(widePage.size(), 1u);
+    EXPECT_GT(widePage[0].right, widePage[0].paperWidth - margin - 3);
+}
+
+// A report killed at any moment leaves no PDF cut short under a report's
+// name: its PDF is there whole or not at all. The next report clears away
+// what the killed ones left half written.
+TEST(PrintToPdf, AKilledReportLeavesItsPdfWholeOrNoneAndTheNextReportNoLeftover) {
+    qtApp();
+    unittest::TempFolder folder("reelkeep-print-");
+    platform::PrintPage page;
+    for (int line = 0; line < 60; ++line)
+        page.lines.push_back({{{1, "Film " + std::to_string(line) + std::string(70, 'x')}}});
+    auto print = [&](int second) {
+        qtview::QtPrintSpooler spooler(folder.path().string(), [] { return nullptr; });
+        spooler.begin("Print All Titles (Full List)", {2026, 12, 12, 15, 30, second});
+        for (int i = 0; i < 40; ++i) spooler.page(page);
+        spooler.end();
+    };
+    auto pdf = [&](int second) {
+        char time[32];
+        std::snprintf(time, sizeof time, "2026-12-12 15.30.%02d.pdf", second);
+        return folder.path() / (std::string("Print All Titles (Full List) ") + time);
+    };
+    auto whole = [&](const fs::path& file) {
+        const std::string bytes = folder.read(file.filename().string());
+        return bytes.starts_with("%PDF-") && bytes.find("%%EOF", bytes.size() > 32 ? bytes.size() - 32 : 0) !=
+                                                 std::string::npos;
+    };
+    const auto began = std::chrono::steady_clock::now();
+    print(0);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+    ASSERT_TRUE(whole(pdf(0)));
+
+    std::mt19937 random(3);
+    int killedPartWay = 0;
+    for (int kill = 1; kill <= 25; ++kill) {
+        const int killed = unittest::killPartWay([&] { print(kill); }, took, random);
+        ASSERT_GE(killed, 0);
+        killedPartWay += killed;
+        EXPECT_TRUE(!fs::exists(pdf(kill)) || whole(pdf(kill))) << "kill " << kill;
+    }
+    EXPECT_GT(killedPartWay, 0);
+
+    // What a program still running writes is its own.
+    const std::string running = "Print By Genre 2026-12-12 15.31.00.pdf." + std::to_string(::getpid()) + "-7.tmp";
+    folder.write(running, "%PDF-1.4 half");
+    print(59);
+    EXPECT_TRUE(fs::exists(folder.path() / running));
+    fs::remove(folder.path() / running);
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        EXPECT_TRUE(entry.path().extension() == ".pdf") << entry.path();
+        EXPECT_TRUE(whole(entry.path())) << entry.path();
+    }
 }
 
 // Width in pixels of the first printed line of a page picture.

@@ -509,6 +509,54 @@ TEST(QtView, MessageBoxFromAClickProcedureIsAnsweredInQtAndMovesNoFocus) {
     EXPECT_EQ(h.top().focusWidget(), &h.widget("cmdGo"));
 }
 
+// A fault of the program's own (a control looked up by a name the window
+// lacks) in a procedure that a person's input ran stops that input alone:
+// the view shows a message (exclamation, OK, the application's title) and
+// the program goes on taking input.
+TEST(QtView, AnErrorOfTheProgramInAProcedureIsShownAndTheProgramGoesOn) {
+    ViewHarness h;
+    auto fault = [&h](auto&&...) { h.w.control("cmdMissing"); };
+    h.w.control("cmdGo").events().click = fault;
+    h.w.control("lblHead").events().click = fault;
+    h.w.control("txtName").events().keyPress = fault;
+    h.w.menu("mnuSort").onClick() = fault;
+    h.w.events().unload = fault;
+    const std::vector<std::pair<const char*, std::function<void()>>> inputs = {
+        {"button", [&] { h.widget<QPushButton>("cmdGo").click(); }},
+        {"label", [&] { click(h.widget("lblHead"), {4, 4}); }},
+        {"key", [&] {
+             click(h.widget("txtName"), {5, 5});
+             type(h.top(), "x");
+         }},
+        {"menu", [&] { h.view->action(h.w.menu("mnuSort"))->trigger(); }},
+        {"close box", [&] { h.top().close(); }},
+    };
+    for (const auto& [what, input] : inputs) {
+        QString text, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QList<QAbstractButton*> buttons;
+        answerNextModal<QMessageBox>([&](QMessageBox& box) {
+            text = box.text();
+            title = box.windowTitle();
+            icon = box.icon();
+            buttons = box.buttons();
+            box.button(QMessageBox::Ok)->click();
+        });
+        EXPECT_NO_THROW(input()) << what;
+        EXPECT_TRUE(text.contains("frmView has no control cmdMissing")) << what << ": " << text.toStdString();
+        EXPECT_EQ(title, "View Test App") << what;
+        EXPECT_EQ(icon, QMessageBox::Warning) << what;
+        EXPECT_EQ(buttons.size(), 1) << what;
+    }
+    // Still running, and still taking input.
+    EXPECT_FALSE(h.app.ended());
+    EXPECT_TRUE(h.top().isVisible());
+    h.w.control("txtName").events().keyPress = nullptr;
+    click(h.widget("txtName"), {5, 5});
+    type(h.top(), "ok");
+    EXPECT_EQ(h.w.textBox("txtName").text(), "ok");
+}
+
 TEST(QtView, ModelWritesShowWithoutEchoingBackAsInput) {
     ViewHarness h;
     auto& box = h.w.textBox("txtName");

@@ -1,12 +1,15 @@
 #include "platform/files/FileTable.h"
 #include "platform/files/PosixIo.h"
+#include "kill_part_way.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -339,6 +342,39 @@ TEST_F(FilesTest, FileCopyFailures) {
     FileStatus noFolder = files_->fileCopy("Movkem.Dat", "no-such-drive/Movkem.Dat");
     EXPECT_EQ(noFolder.message,
               "Cannot open \"no-such-drive/Movkem.Dat\": No such file or directory");
+}
+
+// A copy killed at any moment leaves the old copy on the drive or the new
+// one, never a part of either; the next copy clears away what the killed
+// ones left half written.
+TEST_F(FilesTest, AKilledCopyLeavesTheOldCopyOrTheNewAndTheNextCopyNoLeftover) {
+    std::mt19937 random(5);
+    std::string bytes(4 << 20, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    write("Movkem.Dat", bytes);
+    fs::create_directories(folder_.path() / "drive");
+    const std::string old = "the copy of last week";
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(files_->fileCopy("Movkem.Dat", "drive/Movkem.Dat"));
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+
+    int killedPartWay = 0;
+    for (int kill = 0; kill < 40; ++kill) {
+        write("drive/Movkem.Dat", old);
+        const int killed = unittest::killPartWay([&] { (void)files_->fileCopy("Movkem.Dat", "drive/Movkem.Dat"); },
+                                                 took, random);
+        ASSERT_GE(killed, 0);
+        killedPartWay += killed;
+        const std::string after = read("drive/Movkem.Dat");
+        ASSERT_TRUE(after == old || after == bytes) << "kill " << kill << ": " << after.size() << " bytes";
+    }
+    EXPECT_GT(killedPartWay, 0);
+
+    write("drive/Movkem.Dat", old);
+    ASSERT_TRUE(files_->fileCopy("Movkem.Dat", "drive/Movkem.Dat"));
+    EXPECT_EQ(read("drive/Movkem.Dat"), bytes);
+    for (const auto& entry : fs::directory_iterator(folder_.path() / "drive"))
+        EXPECT_EQ(entry.path().filename(), "Movkem.Dat");
 }
 
 // --- what is no regular file, folders that refuse, replacing, locking -------

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -356,19 +355,15 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
                                        ": they are the same file",
                                    EINVAL);
     }
-    // The copy goes to a temporary file beside the target and is renamed over
-    // it only when whole: a disk that fills up leaves the old copy as it was.
-    const std::string target = pathOf(to);
-    std::string temporary = (std::filesystem::path(target).parent_path() /
-                             ("." + std::filesystem::path(target).filename().string() + ".XXXXXX"))
-                                .string();
-    int out = ::mkstemp(temporary.data());
-    if (out < 0) {
-        int error = errno;
+    // The copy is written whole beside the target and renamed over it: a disk
+    // that fills up leaves the old copy as it was, and what a killed copy left
+    // beside it is cleared away by the next one.
+    posix::Replacement out(pathOf(to));
+    if (out.error()) {
         ::close(in);
-        return osFailure("Cannot open", to, error);
+        return osFailure("Cannot open", to, out.error());
     }
-    ::fchmod(out, source.st_mode & 0777);
+    ::fchmod(out.fd(), source.st_mode & 0777);
     std::string chunk(kChunk, '\0');
     FileStatus status = FileStatus::success();
     for (std::int64_t at = 0;;) {
@@ -378,17 +373,15 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
             break;
         }
         if (got == 0) break;
-        if (int error = writeAll(out, std::string_view(chunk).substr(0, got), at); error != 0) {
+        if (int error = writeAll(out.fd(), std::string_view(chunk).substr(0, got), at); error != 0) {
             status = osFailure("Cannot write", to, error);
             break;
         }
         at += got;
     }
     ::close(in);
-    if (status && ::fsync(out) != 0) status = osFailure("Cannot write", to, errno);
-    if (::close(out) != 0 && status) status = osFailure("Cannot write", to, errno);
-    if (status && ::rename(temporary.c_str(), target.c_str()) != 0) status = osFailure("Cannot write", to, errno);
-    if (!status) ::unlink(temporary.c_str());
+    if (status)
+        if (int error = out.commit(); error != 0) status = osFailure("Cannot write", to, error);
     return status;
 }
 

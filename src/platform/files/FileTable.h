@@ -109,8 +109,9 @@ public:
 
     // Copies every byte, replacing `to`. The copy is written beside `to`
     // under a temporary name and renamed into place once whole, so a copy
-    // cut short leaves the old `to` as it was; copying a file onto itself
-    // fails and leaves it whole.
+    // cut short leaves the old `to` as it was; a failing copy removes its
+    // temporary file, and one left by a killed copy goes with the next copy
+    // to the same name. Copying a file onto itself fails and leaves it whole.
     FileStatus fileCopy(const std::string& from, const std::string& to);
     // The date and time of last change and the length of a named file.
     FileStatus fileDateTime(const std::string& name, std::time_t& when, std::int64_t& length) const;

@@ -1,4 +1,5 @@
 #include "platform/files/PosixIo.h"
+#include "platform/files/Leftovers.h"
 
 #include <atomic>
 #include <cerrno>
@@ -116,19 +117,11 @@ int injected(Call call, const std::string& path) {
 // whose process is gone) are removed, so that killed sorts do not pile up.
 void removeLeftovers(const std::filesystem::path& path) {
     namespace fs = std::filesystem;
-    const std::string prefix = path.filename().string() + ".";
+    const std::string target = path.filename().string();
     std::error_code error;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
-        const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
-        const std::size_t dash = middle.find('-');
-        if (dash == 0 || dash == std::string::npos || middle.find_first_not_of("0123456789-") != std::string::npos)
-            continue;
-        const long pid = std::strtol(middle.substr(0, dash).c_str(), nullptr, 10);
-        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
-    }
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (killedReplacementOf(entry.path().filename().string()) == target) fs::remove(entry.path(), error);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/DriveListBox.h"
 #include "qtview/Convert.h"
+#include "qtview/ModelBoundary.h"
 #include "qtview/QtView.h"
 #include "qtview/adapters/ControlAdapter.h"
 
@@ -18,7 +19,7 @@ public:
         auto* combo = new QComboBox(parent);
         auto& model = static_cast<forms::DriveListBox&>(c);
         QObject::connect(combo, &QComboBox::activated, combo, [&model](int row) {
-            model.app().userPickItem(model, row);
+            handToModel(model.app(), [&] { model.app().userPickItem(model, row); });
         });
         return combo;
     }
