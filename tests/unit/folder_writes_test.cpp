@@ -2,6 +2,7 @@
 // every file replaced whole, a link in the folder replaced and never written
 // through, a switch killed part way leaving the old word or the new one, and
 // a catalogue opened read-only leaving the folder exactly as it was.
+#include "kill_part_way.h"
 #include "main_window_fixture.h"
 
 #include "records/CatalogRecord.h"
@@ -134,21 +135,18 @@ TEST_F(FolderWrites, AKilledSwitchLeavesTheOldWordOrTheNew) {
         const std::string old = folder_.read("AutoSave");
         ASSERT_TRUE(old == "YES\r\n" || old == "NO\r\n")
             << "kill " << kill << ": \"" << old << "\"";
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            start();
-            for (int turn = 0;; ++turn) {
-                dialogs.shown().clear();
-                dialogs.queueMsg(turn % 2 ? MsgResult::Yes : MsgResult::No);
-                menu(*program_, "mnuAutoSave");
-            }
-        }
-        ::usleep(static_cast<useconds_t>(2000 + random() % 20000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        // The child switches for ever, so every kill comes part way.
+        const int killed = unittest::killPartWay(
+            [&] {
+                start();
+                for (int turn = 0;; ++turn) {
+                    dialogs.shown().clear();
+                    dialogs.queueMsg(turn % 2 ? MsgResult::Yes : MsgResult::No);
+                    menu(*program_, "mnuAutoSave");
+                }
+            },
+            std::chrono::microseconds(15000), random);
+        ASSERT_EQ(killed, 1);
     }
 
     start();

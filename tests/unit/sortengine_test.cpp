@@ -3,6 +3,7 @@
 #include "platform/files/PosixIo.h"
 #include "platform/sortengine/SortStatement.h"
 #include "records/CatalogRecord.h"
+#include "kill_part_way.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -156,18 +157,14 @@ TEST_F(SortEngineTest, AKilledSortLeavesTheOldOutputOrTheNew) {
     int killedPartWay = 0;
     for (int kill = 0; kill < 30; ++kill) {
         write("Out.Dat", old);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::int32_t count = 0, rc = 0;
-            s_1mains(path("Movkem.Dat"), path("Out.Dat"), kTitleStatement, count, rc);
-            ::_exit(0);
-        }
-        ::usleep(static_cast<useconds_t>(random() % (took.count() * 3 / 2 + 1)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        killedPartWay += WIFSIGNALED(status);
+        const int killed = unittest::killPartWay(
+            [&] {
+                std::int32_t count = 0, rc = 0;
+                s_1mains(path("Movkem.Dat"), path("Out.Dat"), kTitleStatement, count, rc);
+            },
+            took, random);
+        ASSERT_GE(killed, 0);
+        killedPartWay += killed;
         const std::string after = read("Out.Dat");
         ASSERT_TRUE(after == old || after == sorted) << "kill " << kill << ": " << after.size() << " bytes";
     }
