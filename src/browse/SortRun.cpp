@@ -126,6 +126,8 @@ void sortAndReadCounts(MainForm& f) {
     f.s.IndexPos = 0;
     if (viewWasUp) {
         f.s.ViewKind = 0;
+        // The genre walk ended with its index: New and Match work again.
+        if (f.s.BrowseMode == 3) f.s.BrowseMode = 0;
         if (f.s.NewRecordMode == 0) f.ShowViewTexts();
     }
     readCountsBack(f);
