@@ -12,10 +12,12 @@ namespace {
 
 // Whether file 2 still holds the index of the list that is up. A search,
 // report, view or sort run may have closed it, opened another file there or
-// rewritten it; the list cannot go on then.
+// rewritten it; the list cannot go on then. The genre search walks the
+// titles index itself, so after it the file is held but its place is the
+// search's (BrowseMode 3), not the list's.
 bool listIndexHeld(const MainForm& f) {
     const IndexFileSpec* spec = IndexFileFor(f.s.ViewMode);
-    return spec && IndexHeld(f, *spec);
+    return spec && IndexHeld(f, *spec) && f.s.BrowseMode != 3;
 }
 
 // Back passed the first line: the list ends.
