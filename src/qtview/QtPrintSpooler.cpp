@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 namespace qtview {
 
@@ -29,12 +27,8 @@ namespace {
 // job's replacement never meets what a killed job left under another name:
 // the next job clears every PDF left half written in its folder.
 void removeKilledPdfs(const QString& folder) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(fs::path(QFile::encodeName(folder).toStdString()), error)) {
-        const auto target = platform::posix::killedReplacementOf(entry.path().filename().string());
-        if (target && target->ends_with(".pdf")) fs::remove(entry.path(), error);
-    }
+    platform::posix::removeKilledReplacements(QFile::encodeName(folder).toStdString(),
+                                              [](const std::string& name) { return name.ends_with(".pdf"); });
 }
 
 } // namespace

@@ -24,4 +24,13 @@ std::optional<std::string> killedReplacementOf(std::string_view name) {
     return std::string(name.substr(0, dot));
 }
 
+void removeKilledReplacements(const std::filesystem::path& folder,
+                              const std::function<bool(const std::string& name)>& wanted) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const auto target = killedReplacementOf(entry.path().filename().string());
+        if (target && wanted(*target)) std::filesystem::remove(entry.path(), error);
+    }
+}
+
 } // namespace platform::posix

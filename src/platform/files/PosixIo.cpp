@@ -116,12 +116,9 @@ int injected(Call call, const std::string& path) {
 // New files left by a program killed before its rename ("NAME.PID-N.tmp"
 // whose process is gone) are removed, so that killed sorts do not pile up.
 void removeLeftovers(const std::filesystem::path& path) {
-    namespace fs = std::filesystem;
     const std::string target = path.filename().string();
-    std::error_code error;
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (killedReplacementOf(entry.path().filename().string()) == target) fs::remove(entry.path(), error);
+    removeKilledReplacements(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."),
+                             [&](const std::string& name) { return name == target; });
 }
 
 } // namespace

@@ -9,9 +9,6 @@ void Label::accessKeyEffect(bool) {
     if (Control* next = window().nextInTabOrder(this)) app().userFocus(*next, FocusSource::Keyboard);
 }
 
-} // namespace forms
-
-namespace forms {
 
 void Label::setText(const std::string& text) {
     if (designedCaption_) {
