@@ -24,6 +24,9 @@ void txtLetter_Change(MainForm& f) {
 void txtLetter_Click(MainForm& f) {
     if (f.s.EditMode != 1) return;
     f.ctl("List4").setVisible(true);
+    // While a stored film is edited the list's GotFocus has filled it
+    // already; it holds the three words once.
+    if (editingStoredFilm(f)) f.list("List4").clear();
     fillPickList(f, kAspectPick);
     if (f.s.EntryStep == 0) storeCodeOfWord(f, kAspectPick);
 }
@@ -72,8 +75,10 @@ void List4_GotFocus(MainForm& f) {
     auto& list = f.list("List4");
     f.w.setHelpContextId(500);
     if (f.s.EditMode == 1) list.clear();
-    if (f.s.NewRecordMode == 1) fillPickList(f, kAspectPick);
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) showSaveWorkHint(f);
+    // A stored film's list opens filled too, on its own word, also when the
+    // focus came by the keyboard and no click follows to fill it.
+    if (f.s.NewRecordMode == 1 || editingStoredFilm(f)) fillPickList(f, kAspectPick);
+    if (editingStoredFilm(f)) showSaveWorkHint(f);
 }
 
 // A key or a mouse press in the list takes the selection.

@@ -22,6 +22,9 @@ void wirePlainFields(MainForm& f);
 // The text of a list's selected item, "" when none is selected.
 inline std::string selectedItem(const forms::ListBox& list) { return list.listIndex() >= 0 ? list.text() : std::string{}; }
 
+// A stored film is edited (not a new one entered).
+inline bool editingStoredFilm(const MainForm& f) { return f.s.EditMode == 1 && f.s.NewRecordMode == 0; }
+
 // The hint shown while a stored record is edited.
 inline void showSaveWorkHint(MainForm& f) {
     f.ctl("lblSorting").setCaption("Save Work When Finished!");

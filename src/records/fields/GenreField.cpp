@@ -40,7 +40,7 @@ void txtGenre_GotFocus(MainForm& f) {
 void txtGenre_Click(MainForm& f) {
     auto& list = f.list("List1");
     if (f.s.EditMode == 1) list.setVisible(true);
-    if (list.listCount() > 0) list.setListIndex(0);
+    if (list.listCount() > 0) openOnValue(f, kGenrePick);
     for (auto name : {"txtCLV1", "txtColor1"}) f.ctl(name).setVisible(false);
     if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) {
         showSaveWorkHint(f);

@@ -2,7 +2,9 @@
 
 #include "records/Codes.h"
 #include "records/fields/Fields.h"
+#include "platform/text/VbText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace app {
@@ -37,10 +39,29 @@ const PickList kAspectPick{"List4", "txtLetter", "Letter", kAspectItems};
 const PickList kClvPick{"List5", "txtCLV1", "CLV1", kClvItems};
 const PickList kColorPick{"List6", "txtColor1", "Color1", kColorItems};
 
+void openOnValue(MainForm& f, const PickList& p) {
+    auto& list = f.list(p.list);
+    if (!editingStoredFilm(f)) {
+        list.setListIndex(0);
+        return;
+    }
+    // The box of a stored film may show its word padded with the field's blanks.
+    const std::string shown = platform::Trim(f.box(p.box).text());
+    int at = -1;
+    for (const auto& i : p.items)
+        if (shown == i.word) {
+            const auto& items = list.items();
+            const auto found = std::find(items.begin(), items.end(), i.item);
+            if (found != items.end()) at = static_cast<int>(found - items.begin());
+            break;
+        }
+    list.setListIndex(at);
+}
+
 void fillPickList(MainForm& f, const PickList& p) {
     auto& list = f.list(p.list);
     for (const auto& i : p.items) list.addItem(std::string(i.item));
-    list.setListIndex(0);
+    openOnValue(f, p);
 }
 
 void showFilledList(MainForm& f, const PickList& p) {

@@ -29,8 +29,15 @@ extern const PickList kAspectPick; // List4, txtLetter: "Wide Screen" shown, "W"
 extern const PickList kClvPick;    // List5, txtCLV1
 extern const PickList kColorPick;  // List6, txtColor1
 
-// Adds the items to the list and selects the first (a Click).
+// Adds the items to the list and selects where it opens (openOnValue).
 void fillPickList(MainForm& f, const PickList& p);
+// Selects the item the list opens on, a Click when that changes the
+// selection. While a stored film is edited that is the film's own value, the
+// item of the word its box shows, and no item at all for a word the list
+// does not hold (a blank, an unknown code): looking at a field, or tabbing
+// past it, must not change the film. Otherwise (an entry) the first item,
+// which goes into the box at once.
+void openOnValue(MainForm& f, const PickList& p);
 // Shows the list, gives it the focus and then fills it.
 void showFilledList(MainForm& f, const PickList& p);
 // The item the list has selected, nullptr when none is.

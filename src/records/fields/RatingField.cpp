@@ -18,7 +18,7 @@ void txtRating_Click(MainForm& f) {
     auto& list = f.list("List2");
     list.setVisible(true);
     list.setFocus();
-    list.setListIndex(0);
+    openOnValue(f, kRatingPick);
 }
 
 void List2_KeyPress(MainForm& f) {
