@@ -152,6 +152,9 @@ void addStartupWindows(app::MainForm& main) {
 
     w.quick.events().load = [w] { w.main.guarded([&] { quick_Load(w); }); };
     w.quick.control("cmdContinue").events().click = m.proc([w](int) { cmdContinue_Click(w); });
+    // The close box leads on as continue does: closed on the way from the
+    // features window, it would leave nothing shown and no way on.
+    w.quick.events().unload = [w](int&) { w.main.guarded([&] { cmdContinue_Click(w); }); };
     w.quick.control("Check1").events().click = m.proc([w](int) { Check1_Click(w); });
 }
 
