@@ -1,7 +1,10 @@
 #include "app/MainForm.h"
 
+#include "platform/ScopeGuard.h"
 #include "platform/dialogs/MsgBox.h"
 #include "ui/frmPage1.h"
+
+#include <optional>
 
 namespace app {
 
@@ -32,15 +35,19 @@ void MainForm::guarded(const std::function<void()>& procedure) {
         procedure();
         return;
     }
-    ++depth_;
-    try {
-        procedure();
-    } catch (const FileError& e) {
-        --depth_;
-        notice(e.what());
-        return;
+    std::optional<std::string> failed;
+    {
+        // Back to 0 however the procedure ends: an exception of another kind
+        // than a file error passes on, and the next procedure must still be
+        // the outermost one that tells its file errors.
+        platform::ValueFor<int> nested(depth_, 1);
+        try {
+            procedure();
+        } catch (const FileError& e) {
+            failed = e.what();
+        }
     }
-    --depth_;
+    if (failed) notice(*failed);
 }
 
 void MainForm::editGuardNotice(const std::string& title) { notice("Hit edit to change.", title); }

@@ -20,7 +20,9 @@ void ShowListGrid(app::MainForm& f, bool visible);
 
 // Runs a page walk, with the opening of the index when the list starts; one
 // that fails to open or read ends the list the way its end does, through
-// Reset, and then the failure is told.
+// Reset, and then the failure is told. One ended by any other error (no
+// memory, a fault of the program's own) leaves the list without reading a
+// file, so that no list guard or view word stays behind it.
 template <class Walk> void EndingOnFailure(app::MainForm& f, Walk walk) {
     const ShownRecord shown = RecordShown(f);
     try {
@@ -28,6 +30,9 @@ template <class Walk> void EndingOnFailure(app::MainForm& f, Walk walk) {
     } catch (const app::FileError&) {
         f.files.close(2);
         ResetOrLeaveOver(f, shown);
+        throw;
+    } catch (...) {
+        LeaveOver(f, shown);
         throw;
     }
 }

@@ -1,5 +1,6 @@
 #include "reports/ReportFrame.h"
 
+#include "platform/ScopeGuard.h"
 #include "platform/text/VbText.h"
 #include "browse/IndexWalk.h"
 #include "browse/LeaveOver.h"
@@ -84,6 +85,12 @@ void Run(app::MainForm& f, platform::Printer& printer, const ReportValues& value
         f.notice(std::string(values.name) + " was not printed" + failed + "\r\n" + why, kPrintTitle);
         browse::ResetOrLeaveOver(f, shown);
     };
+    // A report ended by any other error, a fault of the program's own, ends
+    // its job all the same: left open, the next report would print on into it.
+    platform::OnUnwind endJob([&] {
+        printer.KillDoc();
+        f.s.PageNo = 0;
+    });
     try {
         f.files.close(browse::kIndexFile);
         f.s.IndexPos = 0;
@@ -107,6 +114,10 @@ void Run(app::MainForm& f, platform::Printer& printer, const ReportValues& value
         stop(": the printer failed.", e.what());
     } catch (const app::FileError& e) {
         stop(".", e.what());
+    } catch (...) {
+        // Out of the report's view too, over the film shown before it.
+        browse::LeaveOver(f, shown);
+        throw;
     }
 }
 

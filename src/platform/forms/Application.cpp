@@ -1,5 +1,6 @@
 #include "platform/forms/Application.h"
 
+#include "platform/ScopeGuard.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/ViewObserver.h"
@@ -75,14 +76,10 @@ void Application::removeObserver(ViewObserver* o) {
 
 void Application::raise(const std::function<void()>& body) {
     if (ended_) return;
-    ++depth_;
-    try {
+    {
+        platform::ValueFor<int> nested(depth_, depth_ + 1);
         body();
-    } catch (...) {
-        --depth_;
-        throw;
     }
-    --depth_;
     if (depth_ == 0) flushFocus();
 }
 
@@ -107,7 +104,9 @@ void Application::moveFocus(Window& w, Control* to, FocusSource source) {
 // bound stops two procedures that keep sending the focus to each other.
 void Application::flushFocus() {
     if (flushing_ || ended_) return;
-    flushing_ = true;
+    // A focus procedure that throws must not leave the flag up: no focus
+    // procedure would ever run again.
+    platform::ValueFor<bool> busy(flushing_, true);
     auto unsettled = [this]() -> Window* {
         for (auto& w : windows_)
             if (w->notifiedFocus_ != w->focused()) return w.get();
@@ -124,7 +123,6 @@ void Application::flushFocus() {
         w->notifiedFocus_ = w->focused();
         w->notifiedFocus_->raiseGotFocus();
     }
-    flushing_ = false;
 }
 
 void Application::userFocus(Control& c, FocusSource source) {
