@@ -9,6 +9,7 @@
 #include "browse/SortRun.h"
 #include "reports/Reports.h"
 #include "app/MainForm.h"
+#include "app/ReadOnlyStart.h"
 #include "shell/FloppyCopy.h"
 #include "shell/Preferences.h"
 #include "shell/StartupWindows.h"
@@ -45,9 +46,19 @@ Program::Program(const ProgramSetup& setup)
 
 Program::~Program() = default;
 
-void Program::start() { app_.window("frmOpener").show(); }
+void Program::decideReadOnly() {
+    if (decided_) return;
+    decided_ = true;
+    DecideReadOnly(main_->form);
+}
+
+void Program::start() {
+    decideReadOnly();
+    app_.window("frmOpener").show();
+}
 
 void Program::startMain() {
+    decideReadOnly();
     auto& main = main_->form.w;
     main.show();
     // Straight to the main window, as a person who has clicked continue:

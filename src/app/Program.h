@@ -47,6 +47,8 @@ public:
     platform::Printer& printer() { return printer_; }
     const std::string& programFolder() const { return programFolder_; }
 
+    // Both ways to start first decide, once, whether the catalogue opens
+    // read-only (app/ReadOnlyStart.h), and say why before any window shows.
     // As a person starts it: the opener first.
     void start();
     // Loads and shows the main window directly, past the start-up windows
@@ -58,6 +60,8 @@ public:
     std::optional<std::string> variable(std::string_view name) const;
 
 private:
+    void decideReadOnly();
+
     forms::Application app_;
     platform::FileTable files_;
     platform::Clock clock_;
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<platform::HelpSystem> help_;
     std::string programFolder_;
     std::unique_ptr<MainWindow> main_;
+    bool decided_ = false;
 };
 
 } // namespace app
