@@ -46,19 +46,22 @@ Program::Program(const ProgramSetup& setup)
 
 Program::~Program() = default;
 
-void Program::decideReadOnly() {
-    if (decided_) return;
+std::string Program::decideReadOnly() {
+    if (decided_) return {};
     decided_ = true;
-    DecideReadOnly(main_->form);
+    return DecideReadOnly(main_->form);
 }
 
 void Program::start() {
-    decideReadOnly();
+    const std::string readOnly = decideReadOnly();
     app_.window("frmOpener").show();
+    // Told over the first window, before the person can touch anything.
+    if (!readOnly.empty()) main_->form.notice(readOnly);
 }
 
 void Program::startMain() {
-    decideReadOnly();
+    // Told before the main window loads and shows its first record.
+    if (const std::string readOnly = decideReadOnly(); !readOnly.empty()) main_->form.notice(readOnly);
     auto& main = main_->form.w;
     main.show();
     // Straight to the main window, as a person who has clicked continue:

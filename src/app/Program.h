@@ -48,7 +48,8 @@ public:
     const std::string& programFolder() const { return programFolder_; }
 
     // Both ways to start first decide, once, whether the catalogue opens
-    // read-only (app/ReadOnlyStart.h), and say why before any window shows.
+    // read-only (app/ReadOnlyStart.h), before any window shows, and tell
+    // the person why before anything can be clicked.
     // As a person starts it: the opener first.
     void start();
     // Loads and shows the main window directly, past the start-up windows
@@ -60,7 +61,8 @@ public:
     std::optional<std::string> variable(std::string_view name) const;
 
 private:
-    void decideReadOnly();
+    // Decides once; what to tell the person about it, if anything.
+    std::string decideReadOnly();
 
     forms::Application app_;
     platform::FileTable files_;

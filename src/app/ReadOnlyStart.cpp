@@ -60,13 +60,13 @@ ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number) {
     return {};
 }
 
-void DecideReadOnly(MainForm& f) {
+std::string DecideReadOnly(MainForm& f) {
     constexpr int kRecordFileNumber = 1; // the number the main window's load reads it through
     const ReadOnlyVerdict verdict = JudgeCatalogue(f.files, kRecordFileNumber);
-    if (verdict.why.empty()) return;
+    if (verdict.why.empty()) return {};
     f.files.openReadOnly(verdict.why);
     f.w.setTitleNote(" (read-only)");
-    f.notice(verdict.notice);
+    return verdict.notice;
 }
 
 } // namespace app

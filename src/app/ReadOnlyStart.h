@@ -26,7 +26,8 @@ struct ReadOnlyVerdict {
 ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number);
 
 // Judges the catalogue; a read-only one has every write into its folder
-// refused from now on, says so in the title bar and tells the person why.
-void DecideReadOnly(MainForm& f);
+// refused from now on and says so in the title bar. Returns what to tell the
+// person, empty when it may be written.
+std::string DecideReadOnly(MainForm& f);
 
 } // namespace app
