@@ -50,6 +50,10 @@ void MainForm::guarded(const std::function<void()>& procedure) {
     if (failed) notice(*failed);
 }
 
+void MainForm::refuseIfReadOnly(const std::string& what) const {
+    if (auto refused = files.readOnlyRefusal(what); !refused) throw FileError(refused.message);
+}
+
 void MainForm::editGuardNotice(const std::string& title) { notice("Hit edit to change.", title); }
 
 } // namespace app

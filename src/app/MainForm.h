@@ -18,10 +18,6 @@
 #include <stdexcept>
 #include <string>
 
-namespace records {
-struct RecordFileShape;
-}
-
 namespace app {
 
 // A read or write of a data file failed. Raised where the failure happens;
@@ -118,29 +114,19 @@ public:
 
     // Start-up.
     void Form_Load();
-    bool CheckCatalogueFile();
-    void CheckCatalogueShape(const records::RecordFileShape& shape);
 
-    // Why the catalogue was opened read-only, empty when it was not. A
-    // read-only catalogue writes nothing into its folder: not its records,
-    // indexes and counts, settings, colours or "Last".
-    const std::string& readOnlyWhy() const { return readOnlyWhy_; }
-    // When the catalogue is read-only, ends the command with a FileError
-    // that says `what` did not happen and why; nothing otherwise.
+    // A read-only catalogue (decided as the program starts) writes nothing
+    // into its folder; the file table refuses each write. A command that
+    // would ask the person something first, or run long, ends before it
+    // starts: a FileError that says `what` did not happen and why. Nothing
+    // when the catalogue may be written.
     void refuseIfReadOnly(const std::string& what) const;
 
     // The edit guard: the notice "Hit edit to change." titled `title`.
     void editGuardNotice(const std::string& title);
 
 private:
-    // From now on the catalogue is read-only for `why` (a reason the
-    // refusals give after "because"): every record write fails with
-    // `recordsRefused` (unless it fails for a reason of its own already),
-    // and the title bar says so.
-    void openReadOnly(const std::string& why, const std::string& recordsRefused);
-
     int depth_ = 0;
-    std::string readOnlyWhy_;
 };
 
 // The head label's hint while no view is up.

@@ -9,6 +9,7 @@
 #include "browse/SortRun.h"
 #include "reports/Reports.h"
 #include "app/MainForm.h"
+#include "app/ReadOnlyStart.h"
 #include "shell/FloppyCopy.h"
 #include "shell/Preferences.h"
 #include "shell/StartupWindows.h"
@@ -45,9 +46,22 @@ Program::Program(const ProgramSetup& setup)
 
 Program::~Program() = default;
 
-void Program::start() { app_.window("frmOpener").show(); }
+std::string Program::decideReadOnly() {
+    if (decided_) return {};
+    decided_ = true;
+    return DecideReadOnly(main_->form);
+}
+
+void Program::start() {
+    const std::string readOnly = decideReadOnly();
+    app_.window("frmOpener").show();
+    // Told over the first window, before the person can touch anything.
+    if (!readOnly.empty()) main_->form.notice(readOnly);
+}
 
 void Program::startMain() {
+    // Told before the main window loads and shows its first record.
+    if (const std::string readOnly = decideReadOnly(); !readOnly.empty()) main_->form.notice(readOnly);
     auto& main = main_->form.w;
     main.show();
     // Straight to the main window, as a person who has clicked continue:

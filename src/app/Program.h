@@ -47,6 +47,9 @@ public:
     platform::Printer& printer() { return printer_; }
     const std::string& programFolder() const { return programFolder_; }
 
+    // Both ways to start first decide, once, whether the catalogue opens
+    // read-only (app/ReadOnlyStart.h), before any window shows, and tell
+    // the person why before anything can be clicked.
     // As a person starts it: the opener first.
     void start();
     // Loads and shows the main window directly, past the start-up windows
@@ -58,6 +61,9 @@ public:
     std::optional<std::string> variable(std::string_view name) const;
 
 private:
+    // Decides once; what to tell the person about it, if anything.
+    std::string decideReadOnly();
+
     forms::Application app_;
     platform::FileTable files_;
     platform::Clock clock_;
@@ -66,6 +72,7 @@ private:
     std::unique_ptr<platform::HelpSystem> help_;
     std::string programFolder_;
     std::unique_ptr<MainWindow> main_;
+    bool decided_ = false;
 };
 
 } // namespace app

@@ -55,6 +55,7 @@ private:
 void MainForm::cmdDelete_Click() {
     w.setHelpContextId(300);
     if (s.ListGuard == 2) return;
+    refuseIfReadOnly("the film was not deleted");
     const WindowBeforeDelete before(*this);
     cmdEdit_Click();
     const bool confirmed = msg(kDeleteQuestion, platform::MsgButtons::YesNo, platform::MsgIcon::Question,

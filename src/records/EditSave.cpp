@@ -27,6 +27,8 @@ std::string thankYouText() { return "\n\rThank You ! Your work has been saved.\n
 void MainForm::cmdEdit_Click() {
     w.setHelpContextId(270);
     if (s.ListGuard == 1 || s.ListGuard == 2) return;
+    // Before anything is typed: a change made here could not be kept.
+    refuseIfReadOnly("no film can be changed");
     // Showing the record again would put RecBuf over what is being typed.
     const bool keepTypedWork = s.EditMode == 1 || s.NewRecordMode == 1;
 

@@ -11,7 +11,6 @@
 #include "ui/frmPage1Groups.h"
 
 #include <algorithm>
-#include <cerrno>
 
 namespace app {
 using namespace records;
@@ -27,54 +26,7 @@ void showSwitch(MainForm& f, const SwitchSetting& sw) {
     b.setText(std::string(word == "YES" ? sw.onText : sw.offText));
     b.setEnabled(false);
 }
-
-const std::string kReadOnly = "\r\nIt opens read-only: records can be viewed, but nothing can be saved";
 } // namespace
-
-void MainForm::openReadOnly(const std::string& why, const std::string& recordsRefused) {
-    readOnlyWhy_ = why;
-    (void)files.refuseWrites(s.FileNumber, recordsRefused);
-    w.setTitleNote(" (read-only)");
-}
-
-void MainForm::refuseIfReadOnly(const std::string& what) const {
-    if (readOnlyWhy_.empty()) return;
-    throw FileError("The catalogue is open read-only, because " + readOnlyWhy_ +
-                    ".\r\nNothing is written into its folder, so " + what + ".");
-}
-
-// Before any record is shown: whatever would let a Save write one film over
-// another opens the file read-only, and the person is told why. The file's
-// shape is judged by its first record, once that has been read (record 1
-// read once, for both the check and the window). Returns whether the file
-// was opened read-only here.
-bool MainForm::CheckCatalogueFile() {
-    if (auto refused = files.writeRefusal(s.FileNumber); !refused) {
-        const std::size_t colon = refused.message.find(": ");
-        openReadOnly("its file cannot be written (" +
-                         (colon == std::string::npos ? refused.message : refused.message.substr(colon + 2)) + ")",
-                     {});
-        notice("The catalogue file can be read but not written.\r\n" + refused.message + kReadOnly +
-               " until this is put right.");
-        return true;
-    }
-    // A folder whose file system keeps no locks leaves the catalogue as it
-    // always was; only a lock held elsewhere makes this copy read-only.
-    if (auto locked = files.lockExclusive(kRecordFile); !locked && locked.osError == EWOULDBLOCK) {
-        openReadOnly("another copy of the program has it open", "the catalogue is open in another copy of the program");
-        notice("The catalogue in this folder is open elsewhere, in another copy of the program." + kReadOnly +
-               " here, so that the two cannot overwrite each other's films.");
-        return true;
-    }
-    return false;
-}
-
-void MainForm::CheckCatalogueShape(const RecordFileShape& shape) {
-    if (shape.problem.empty()) return;
-    openReadOnly("its file is not a sound catalogue", "the file is not a sound catalogue");
-    notice(std::string("The catalogue file \"") + kRecordFile + "\" is not a sound catalogue: " + shape.problem + "." +
-           kReadOnly + " until this is put right.");
-}
 
 std::string CountsLine(const MainState& s, std::string_view gap) {
     const std::string dash = std::string(gap) + "-    ";
@@ -122,20 +74,20 @@ void MainForm::Form_Load() {
 
         s.FileNumber = 1;
         s.CurrentRecord = 1;
-        bool judgeShape = false;
-        if (auto st = files.openRandom(s.FileNumber, kRecordFile, static_cast<int>(kRecordLength)); !st)
-            notice("The catalogue file cannot be opened.\r\n" + st.message +
-                   "\r\nNo record can be shown or saved until this is put right.");
-        else
-            judgeShape = !CheckCatalogueFile();
-        try {
-            readRecord(1);
-        } catch (const FileError& e) {
-            judgeShape = false;
-            notice(e.what());
+        // The start opened the file and judged it, or told the person why it
+        // cannot be opened or read (it is closed then, and no record shows).
+        if (!files.isOpen(s.FileNumber) && !files.readOnly())
+            if (auto st = files.openRandom(s.FileNumber, kRecordFile, static_cast<int>(kRecordLength)); !st)
+                notice("The catalogue file cannot be opened.\r\n" + st.message +
+                       "\r\nNo record can be shown or saved until this is put right.");
+        if (files.isOpen(s.FileNumber)) {
+            try {
+                readRecord(1);
+            } catch (const FileError& e) {
+                notice(e.what());
+            }
         }
         const RecordFileShape shape = CheckRecordFile(files.lof(s.FileNumber), s.RecBuf.bytes());
-        if (judgeShape) CheckCatalogueShape(shape);
         s.RecordCount = std::max<std::int64_t>(shape.records, 1);
         ShowRecord();
         w.show();

@@ -39,6 +39,8 @@ Slot chooseSlot(MainForm& f) {
 void MainForm::cmdNew_Click() {
     w.setHelpContextId(230);
     if (s.BrowseMode > 0) return;
+    // Before anything is typed: a film entered here could not be kept.
+    refuseIfReadOnly("no film can be added");
     SettleOpenWork();
     s.FileNoText.clear();
     const Slot slot = chooseSlot(*this);

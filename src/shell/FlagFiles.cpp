@@ -1,5 +1,7 @@
 #include "shell/FlagFiles.h"
 
+#include "platform/files/WriteRefusal.h"
+
 namespace shell {
 
 std::optional<std::string> ReadWord(app::MainForm& f, int number, const std::string& name) {
@@ -8,9 +10,9 @@ std::optional<std::string> ReadWord(app::MainForm& f, int number, const std::str
     return item;
 }
 
-bool WriteWord(app::MainForm& f, const std::string& name, const std::string& word) {
-    f.refuseIfReadOnly("the setting was not changed");
-    if (auto st = f.files.replaceLine(name, word); !st) {
+bool WriteWord(app::MainForm& f, const std::string& name, const std::string& word, const std::string& what) {
+    if (auto st = f.files.replaceLine(name, word, what); !st) {
+        if (platform::refusedAsReadOnly(st)) throw app::FileError(st.message);
         f.notice("The setting could not be saved: the file \"" + name + "\" cannot be written.\r\n" + st.message);
         return false;
     }

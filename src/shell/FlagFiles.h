@@ -23,7 +23,8 @@ std::optional<std::string> ReadWord(app::MainForm& f, int number, const std::str
 
 // Writes `word` and a line end as the file's one line, replacing the file
 // whole. On failure tells the person that the setting could not be saved and
-// returns false. A read-only catalogue ends the command (app::FileError).
-bool WriteWord(app::MainForm& f, const std::string& name, const std::string& word);
+// returns false. A read-only catalogue ends the command (app::FileError)
+// with its refusal, which says that `what` did not happen.
+bool WriteWord(app::MainForm& f, const std::string& name, const std::string& word, const std::string& what);
 
 } // namespace shell

@@ -66,20 +66,11 @@ private:
     platform::Drives& drives_;
     std::time_t sourceTime_ = 0;
     std::string targetFile_; // where the floppy's copy lies on this machine
-    std::string refusedWhy_; // why the record file may not be written, if it may not
 };
 
-// A catalogue that start-up opened read-only stays read-only when it comes back.
-void CopyWindow::closeRecordFile() {
-    auto& files = main_.files;
-    if (!files.isOpen(kRecordFileNumber)) return;
-    if (auto refused = files.writeRefusal(kRecordFileNumber); !refused) {
-        // The reason alone, after the "Cannot write "name": " the refusal puts before it.
-        const auto colon = refused.message.find("\": ");
-        refusedWhy_ = colon == std::string::npos ? refused.message : refused.message.substr(colon + 3);
-    }
-    files.close(kRecordFileNumber);
-}
+// A catalogue that start-up opened read-only stays read-only when it comes
+// back: the file table refuses its writes, whichever number it is open as.
+void CopyWindow::closeRecordFile() { main_.files.close(kRecordFileNumber); }
 
 void CopyWindow::openRecordFile() {
     auto& files = main_.files;
@@ -88,9 +79,7 @@ void CopyWindow::openRecordFile() {
                                    static_cast<int>(records::kRecordLength));
         !st) {
         main_.notice("The catalogue file cannot be opened again.\r\n" + st.message);
-        return;
     }
-    if (!refusedWhy_.empty()) (void)files.refuseWrites(kRecordFileNumber, refusedWhy_);
 }
 
 void CopyWindow::mnuCopy_Click() {

@@ -64,7 +64,7 @@ void Command1_Click(const Windows& w) {
 }
 
 void option1_MouseDown(const Windows& w) {
-    WriteWord(w.main, kFeaturesFlag, "NO");
+    WriteWord(w.main, kFeaturesFlag, "NO", "the features window was not switched off");
     followQuickStartSwitch(w);
 }
 
@@ -72,11 +72,12 @@ void quick_Load(const Windows& w) {
     auto& s = w.main.s;
     if (auto word = ReadWord(w.main, kFlagFileNumber, kQuickStartFlag)) {
         s.QuickStartSetting = *word;
-    } else if (w.main.readOnlyWhy().empty()) {
+    } else if (!w.main.files.readOnly()) {
         // An unreadable switch is put back on: the window shows. One that
         // cannot be put back is told like any setting not saved (the window
-        // shows all the same); a read-only catalogue's folder is not written.
-        WriteWord(w.main, kQuickStartFlag, "YES");
+        // shows all the same); a read-only catalogue's folder is not written,
+        // and nobody asked for the repair, so nothing is said.
+        WriteWord(w.main, kQuickStartFlag, "YES", "the quick-start window was not switched on");
     }
     w.quick.setVisible(false);
     if (s.QuickStartSetting == "YES") {
@@ -97,7 +98,7 @@ void cmdContinue_Click(const Windows& w) {
 
 void Check1_Click(const Windows& w) {
     // Ticked or cleared, the box switches the window off from the next start.
-    WriteWord(w.main, kQuickStartFlag, "NO");
+    WriteWord(w.main, kQuickStartFlag, "NO", "the quick-start window was not switched off");
 }
 
 } // namespace

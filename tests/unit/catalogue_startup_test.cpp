@@ -106,8 +106,8 @@ TEST_F(CatalogueStartup, PipesAndDevicesReadAsUnreadable) {
 }
 
 // Counts are 64-bit: a sparse record file of 2^31 records is neither a
-// negative count nor a catalogue; it is named and opens read-only, and
-// neither New nor Save can write into it.
+// negative count nor a catalogue; it is named and opens read-only, Edit is
+// refused before anything is typed and nothing is written into it.
 TEST_F(CatalogueStartup, ARecordFileTooLongForACatalogueOpensReadOnly) {
     struct Case {
         std::int64_t records;
@@ -130,8 +130,12 @@ TEST_F(CatalogueStartup, ARecordFileTooLongForACatalogueOpensReadOnly) {
 
         dialogs.queueMsg(platform::MsgResult::Ok);
         app().userClick(main().control("cmdEdit"));
+        EXPECT_NE(lastNotice().find("is not a sound catalogue.\r\nNothing is written into its folder, so no film "
+                                    "can be changed."),
+                  std::string::npos)
+            << lastNotice();
+        EXPECT_EQ(var("EditMode"), "0");
         app().userClick(main().control("cmdSave"));
-        EXPECT_NE(lastNotice().find("could not be saved"), std::string::npos);
         std::ifstream in(folder_.path("Movkem.Dat"), std::ios::binary);
         std::string head(2 * 649, '\0');
         in.read(head.data(), static_cast<std::streamsize>(head.size()));

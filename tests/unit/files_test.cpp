@@ -1,5 +1,6 @@
 #include "platform/files/FileTable.h"
 #include "platform/files/PosixIo.h"
+#include "platform/files/WriteRefusal.h"
 #include "kill_part_way.h"
 #include "temp_folder.h"
 
@@ -491,16 +492,36 @@ TEST_F(FilesTest, TheLockIsHeldByOneTableAtATime) {
     EXPECT_TRUE(third.lockExclusive("Movkem.Dat"));
 }
 
-TEST_F(FilesTest, RefusedWritesSayWhyAndKeepAnEarlierReason) {
+// A read-only catalogue: every write into the folder is refused with the
+// one reason given first, saying what did not happen; reading goes on, and
+// a copy to another folder (a drive) is still written.
+TEST_F(FilesTest, AReadOnlyTableRefusesEveryWriteIntoItsFolderOnly) {
     write("Movkem.Dat", "record1 ");
+    write("AutoSave", "YES\r\n");
+    std::filesystem::create_directory(folder_.path() / "drive");
     ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
-    ASSERT_TRUE(files_->refuseWrites(1, "the catalogue is open elsewhere"));
-    EXPECT_EQ(files_->put(1, 1, "changed").message, "Cannot write \"Movkem.Dat\": the catalogue is open elsewhere");
-    EXPECT_EQ(files_->writeRefusal(1).message, "Cannot write \"Movkem.Dat\": the catalogue is open elsewhere");
-    ASSERT_TRUE(files_->refuseWrites(1, "a second reason"));
-    EXPECT_EQ(files_->put(1, 2, "grown").message, "Cannot write \"Movkem.Dat\": the catalogue is open elsewhere");
+    files_->openReadOnly("another copy of the program has it open");
+    files_->openReadOnly("a second reason");
+    const std::string because = "The catalogue is open read-only, because another copy of the program has it open."
+                                "\r\nNothing is written into its folder, so ";
+    EXPECT_EQ(files_->put(1, 2, "grown").message, because + "\"Movkem.Dat\" was not written.");
+    EXPECT_EQ(files_->replaceLine("AutoSave", "NO").message, because + "\"AutoSave\" was not written.");
+    EXPECT_EQ(files_->replaceLine("AutoSave", "NO", "the switch was not changed").message,
+              because + "the switch was not changed.");
+    EXPECT_EQ(files_->fileCopy("Movkem.Dat", folder_.path("Copy.Dat")).message, because + "\"" +
+                                                                                    folder_.path("Copy.Dat") +
+                                                                                    "\" was not written.");
+    EXPECT_EQ(files_->readOnlyRefusal("nothing was sorted").osError, platform::kCatalogueReadOnly);
     EXPECT_EQ(read("Movkem.Dat"), "record1 ");
+    EXPECT_EQ(read("AutoSave"), "YES\r\n");
+    EXPECT_FALSE(folder_.exists("Copy.Dat"));
     EXPECT_EQ(get(1), "record1 ") << "reading goes on";
+
+    EXPECT_TRUE(files_->fileCopy("Movkem.Dat", (folder_.path() / "drive" / "Movkem.Dat").string()));
+    EXPECT_EQ(read("drive/Movkem.Dat"), "record1 ");
+    // Another table on the folder (another program) is not bound by it.
+    platform::FileTable other(folder_.path().string());
+    EXPECT_TRUE(other.replaceLine("AutoSave", "NO"));
 }
 
 // --- the fault hook ------------------------------------------------------------

@@ -2,15 +2,17 @@
 // every file replaced whole, a link in the folder replaced and never written
 // through, a switch killed part way leaving the old word or the new one, and
 // a catalogue opened read-only leaving the folder exactly as it was.
+#include "folder_snapshot.h"
 #include "kill_part_way.h"
 #include "main_window_fixture.h"
 
+#include "platform/files/PosixIo.h"
 #include "records/CatalogRecord.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
+#include <functional>
+#include <iostream>
 #include <random>
 
 #include <signal.h>
@@ -19,6 +21,7 @@
 
 namespace fs = std::filesystem;
 using platform::MsgResult;
+using unittest::snapshot;
 
 namespace {
 
@@ -26,20 +29,6 @@ std::string film(const std::string& title) {
     records::CatalogRecord r;
     r.setField("Title", title);
     return r.bytes();
-}
-
-// Every entry of a folder by name: a file's bytes, a link's target.
-std::map<std::string, std::string> snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_symlink()) entries[name] = "-> " + fs::read_symlink(entry.path()).string();
-        else {
-            std::ifstream in(entry.path(), std::ios::binary);
-            entries[name] = {std::istreambuf_iterator<char>(in), {}};
-        }
-    }
-    return entries;
 }
 
 bool anyTemporary(const fs::path& folder) {
@@ -60,7 +49,8 @@ protected:
     // Every command of the main window that writes a file other than the
     // records, each answered as a person would: both switches, the four
     // colours, Default Colors, both ways to sort, and a new film saved and
-    // sorted on leaving its last field (which writes "Last").
+    // sorted on leaving its last field (which writes "Last"); a refused New
+    // ends there.
     void everyWrite(app::Program& program, platform::ScriptedDialogs& answers, bool refused) {
         const auto ok = [&] {
             if (refused) answers.queueMsg(MsgResult::Ok);
@@ -81,12 +71,13 @@ protected:
         menu(program, "mnuSort");
         ok();
         click(program, "cmdSort");
+        ok();
         click(program, "cmdNew");
+        if (refused) return; // before anything is typed
         program.app().userType("Heat");
         click(program, "optnoteson");
         click(program, "txtRatings");
         program.app().userType("***");
-        ok();
         click(program, "optNotesoff");
     }
 };
@@ -166,11 +157,7 @@ TEST_F(FolderWrites, ASecondCopyWritesNothingIntoTheFolder) {
     const auto before = snapshot(folder_.path());
 
     platform::ScriptedDialogs answers;
-    app::ProgramSetup setup;
-    setup.folder = folder_.path().string();
-    setup.programFolder = std::string(REELKEEP_SOURCE_DIR) + "/data";
-    setup.dialogs = &answers;
-    app::Program second(setup);
+    app::Program second(setupFor(answers));
     answers.queueMsg(MsgResult::Ok);
     second.startMain();
     EXPECT_EQ(second.mainWindow().titleNote(), " (read-only)");
@@ -180,7 +167,7 @@ TEST_F(FolderWrites, ASecondCopyWritesNothingIntoTheFolder) {
     answers.shown().clear();
     everyWrite(second, answers, true);
     ASSERT_EQ(answers.shown().size(), 10u);
-    for (std::size_t n = 0; n + 1 < answers.shown().size(); ++n) {
+    for (std::size_t n = 0; n < answers.shown().size(); ++n) {
         const auto& shown = answers.shown()[n];
         EXPECT_EQ(shown.text.rfind("The catalogue is open read-only, because another copy of the program has it "
                                    "open.\r\nNothing is written into its folder, so ",
@@ -189,8 +176,113 @@ TEST_F(FolderWrites, ASecondCopyWritesNothingIntoTheFolder) {
             << shown.text;
         EXPECT_EQ(shown.icon, platform::MsgIcon::Exclamation);
     }
-    EXPECT_NE(answers.shown().back().text.find("another copy of the program"), std::string::npos)
-        << "the new film's save says why it fails";
+    EXPECT_NE(answers.shown().back().text.find("so no film can be added."), std::string::npos)
+        << "New is refused before anything is typed";
     EXPECT_EQ(second.variable("TitleCount"), "0") << "no sort ran";
     EXPECT_EQ(snapshot(folder_.path()), before);
+}
+
+// A second copy started as a person starts it: it is told at once, before
+// any window, that it opens read-only, and nothing the start-up windows do
+// reaches the folder (the features option, the quick-start check box, the
+// quick-start window putting back a switch it cannot read); each refusal
+// says why, and the way on to the main window stays open.
+TEST_F(FolderWrites, ASecondCopyThroughTheStartUpWindowsWritesNothing) {
+    writeFile("Movkem.Dat", film("Alien"));
+    start();
+    fs::remove(folder_.path() / "Fo1"); // both switches unreadable: every step runs
+    const auto before = snapshot(folder_.path());
+
+    platform::ScriptedDialogs answers;
+    app::Program second(setupFor(answers));
+    auto& a = second.app();
+    for (int n = 0; n < 3; ++n) answers.queueMsg(MsgResult::Ok);
+    second.start();
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_NE(answers.shown()[0].text.find("open elsewhere, in another copy of the program"), std::string::npos);
+    EXPECT_TRUE(a.window("frmOpener").visible());
+
+    a.userClick(a.window("frmOpener").control("cmdStart"));
+    a.userClick(a.window("frmInfo").control("option1"));
+    a.userClick(a.window("frmInfo").control("Command1"));
+    EXPECT_TRUE(a.window("frmQuickStart").visible());
+    a.userClick(a.window("frmQuickStart").control("Check1"));
+    a.userClick(a.window("frmQuickStart").control("cmdContinue"));
+    EXPECT_TRUE(second.mainWindow().visible());
+
+    const std::string because = "The catalogue is open read-only, because another copy of the program has it open."
+                                "\r\nNothing is written into its folder, so ";
+    ASSERT_EQ(answers.shown().size(), 3u);
+    EXPECT_EQ(answers.shown()[1].text, because + "the features window was not switched off.");
+    EXPECT_EQ(answers.shown()[2].text, because + "the quick-start window was not switched off.");
+    EXPECT_EQ(answers.shown()[2].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(snapshot(folder_.path()), before);
+}
+
+// A folder that takes no new file, while its files can be written: every
+// write would fail on its own (a Sort part way), so the catalogue opens
+// read-only, says why, and refuses each command before it starts. As root a
+// folder's permissions do not bite; the write primitive's fault seam, failing
+// the start's trial file, stands in for them there.
+TEST_F(FolderWrites, AFolderThatTakesNoNewFileOpensReadOnly) {
+    struct Case {
+        const char* name;
+        std::function<bool()> makeFolderRefuse; // false: the cause cannot be made here
+    };
+    const std::string probed = (folder_.path() / "Movkem.Dat").string();
+    const Case cases[] = {
+        {"a folder made read-only",
+         [&] {
+             fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+             return ::access(folder_.path().c_str(), W_OK) != 0;
+         }},
+        {"a folder whose new files fail",
+         [&] {
+             platform::posix::setCallFault([probed](platform::posix::Call call, const std::string& path) {
+                 return call == platform::posix::Call::Write && path == probed ? EACCES : 0;
+             });
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program_.reset();
+        fs::permissions(folder_.path(), fs::perms::owner_all);
+        writeFile("Movkem.Dat", film("Alien"));
+        writeFile("AutoSave", "NO\r\n");
+        const bool made = c.makeFolderRefuse();
+        struct Restore {
+            const fs::path& folder;
+            ~Restore() {
+                platform::posix::setCallFault({});
+                fs::permissions(folder, fs::perms::owner_all);
+            }
+        } restore{folder_.path()};
+        if (!made) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": the folder's permissions do not bite here (root)\n";
+            continue;
+        }
+        const auto before = snapshot(folder_.path());
+        dialogs.shown().clear();
+        dialogs.queueMsg(MsgResult::Ok);
+        start();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, "The catalogue's folder takes no new file.\r\nCannot make a file in \"" +
+                                               folder_.path().string() +
+                                               "\": Permission denied\r\nIt opens read-only: records can be viewed, "
+                                               "but nothing can be saved until this is put right.");
+        EXPECT_EQ(main().titleNote(), " (read-only)");
+        EXPECT_EQ(main().control("txtTitle").text(), "Alien");
+
+        dialogs.shown().clear();
+        everyWrite(*program_, dialogs, true);
+        ASSERT_EQ(dialogs.shown().size(), 10u);
+        for (const auto& shown : dialogs.shown())
+            EXPECT_EQ(shown.text.rfind("The catalogue is open read-only, because its folder takes no new file "
+                                       "(Permission denied).\r\nNothing is written into its folder, so ",
+                                       0),
+                      0u)
+                << shown.text;
+        EXPECT_EQ(snapshot(folder_.path()), before);
+    }
 }

@@ -16,12 +16,17 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void TearDown() override { program_.reset(); }
     void writeFile(const std::string& name, const std::string& bytes) { folder_.write(name, bytes); }
-    app::Program& start() {
+    // The program on the test's folder, answering through `answers` (a
+    // second copy of the program has answers of its own).
+    app::ProgramSetup setupFor(platform::ScriptedDialogs& answers) const {
         app::ProgramSetup setup;
         setup.folder = folder_.path().string();
         setup.programFolder = std::string(REELKEEP_SOURCE_DIR) + "/data";
-        setup.dialogs = &dialogs;
-        program_ = std::make_unique<app::Program>(setup);
+        setup.dialogs = &answers;
+        return setup;
+    }
+    app::Program& start() {
+        program_ = std::make_unique<app::Program>(setupFor(dialogs));
         program_->startMain();
         return *program_;
     }

@@ -1,6 +1,7 @@
 #include "platform/files/FileTable.h"
 
 #include "platform/files/PosixIo.h"
+#include "platform/files/WriteRefusal.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -81,7 +82,8 @@ struct FileTable::Slot {
     }
 };
 
-FileTable::FileTable(std::string folder) : folder_(std::move(folder)) {}
+FileTable::FileTable(std::string folder)
+    : folder_(std::move(folder)), readOnly_(std::make_unique<WriteRefusal>()) {}
 
 FileTable::~FileTable() {
     closeAll();
@@ -163,13 +165,11 @@ FileStatus FileTable::writeRefusal(int number) const {
     return s ? s->refusal : FileStatus::success();
 }
 
-FileStatus FileTable::refuseWrites(int number, const std::string& why) {
-    Slot* s = slot(number);
-    if (!s) return notOpen(number);
-    if (s->mode != Mode::Random) return ownFailure("Cannot write", s->name, "Bad file mode", EBADF);
-    if (s->refusal) s->refusal = ownFailure("Cannot write", s->name, why.c_str(), EPERM);
-    return FileStatus::success();
-}
+void FileTable::openReadOnly(std::string why) { readOnly_->refuse(std::move(why)); }
+
+bool FileTable::readOnly() const { return readOnly_->active(); }
+
+FileStatus FileTable::readOnlyRefusal(const std::string& what) const { return readOnly_->check(what); }
 
 FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
     Slot* s = slot(number);
@@ -212,6 +212,7 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     const std::int64_t length = s->recordLength;
     if (record < 1 || record > INT64_MAX / length)
         return ownFailure("Cannot write", s->name, "Bad record number", EINVAL);
+    if (auto refused = readOnlyRefusal("\"" + s->name + "\" was not written"); !refused) return refused;
     if (faulty(FileOp::Write, s->name)) return osFailure("Cannot write", s->name, ENOSPC);
     if (!s->refusal) return s->refusal;
 
@@ -342,6 +343,8 @@ void FileTable::closeAll() {
 
 FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     if (faulty(FileOp::Read, from)) return osFailure("Cannot read", from, EIO);
+    if (readOnly() && liesIn(folder_, pathOf(to)))
+        if (auto refused = readOnlyRefusal(quoted(to) + " was not written"); !refused) return refused;
     if (faulty(FileOp::Write, to)) return osFailure("Cannot write", to, ENOSPC);
     int in = openRegular(pathOf(from), O_RDONLY);
     if (in < 0) return osFailure("Cannot open", from, errno);
@@ -408,7 +411,10 @@ FileStatus FileTable::readFirstItem(int number, const std::string& name, std::st
     return FileStatus::success();
 }
 
-FileStatus FileTable::replaceLine(const std::string& name, const std::string& text) {
+FileStatus FileTable::replaceLine(const std::string& name, const std::string& text, const std::string& what) {
+    if (readOnly() && liesIn(folder_, pathOf(name)))
+        if (auto refused = readOnlyRefusal(what.empty() ? quoted(name) + " was not written" : what); !refused)
+            return refused;
     if (faulty(FileOp::Write, name)) return osFailure("Cannot write", name, ENOSPC);
     posix::Replacement file(pathOf(name));
     if (file.error()) return osFailure("Cannot write", name, file.error());

@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class WriteRefusal;
+
 struct [[nodiscard]] FileStatus {
     bool ok = true;
     std::string message; // for the user, when !ok
@@ -90,12 +92,19 @@ public:
     bool exists(const std::string& name) const;
     bool isOpen(int number) const;
     // For a file open for random access that could only be opened for
-    // reading, or whose writes were refused: the reason its writes will
-    // fail; success otherwise.
+    // reading: the reason its writes will fail; success otherwise.
     FileStatus writeRefusal(int number) const;
-    // From now on every put to `number` fails, saying `why` (unless it
-    // already fails for a reason of its own, which it keeps).
-    FileStatus refuseWrites(int number, const std::string& why);
+
+    // The catalogue is open read-only because of `why` (words that follow
+    // "because"): from now on, for as long as this table lives, every write
+    // into the folder fails with that reason, the records, the one-line
+    // files and a copy alike. Writes elsewhere (a copy to a drive) go on.
+    void openReadOnly(std::string why);
+    bool readOnly() const;
+    // Success while the folder may be written; else the failure every write
+    // into it meets, saying why and that `what` did not happen. A command
+    // that would take long or ask first asks this before it starts.
+    FileStatus readOnlyRefusal(const std::string& what) const;
     // An advisory lock on `name` held as long as this table lives, so that
     // a second program on the folder can tell that it is not alone; the
     // system drops it with the process, so a crash leaves none behind. A
@@ -125,7 +134,9 @@ public:
     // all at once and on the disk, a crash or a failure leaves the old line;
     // a link named `name` is replaced, its target never written. A folder, a
     // pipe or a device of that name fails and stays as it is.
-    FileStatus replaceLine(const std::string& name, const std::string& text);
+    // A read-only catalogue refuses it, saying that `what` did not happen
+    // (by default, that the file was not written).
+    FileStatus replaceLine(const std::string& name, const std::string& text, const std::string& what = {});
 
     using FaultHook = platform::FaultHook;
     void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
@@ -138,6 +149,7 @@ private:
 
     std::string folder_;
     std::unique_ptr<Slot> slots_[kMaxNumber + 1];
+    std::unique_ptr<WriteRefusal> readOnly_;
     FaultHook fault_;
     int lockFd_ = -1;
 };
