@@ -21,10 +21,13 @@
 //         ...
 //     }
 //
-// An IndexWalk reads lines and records in blocks and keeps them for its own
-// lifetime, so make one per procedure run and let it go before anything can
-// write the files again (it never writes). Lines are only whole lines: a
-// partial last line is never read. A line whose record number is 0, not a
+// An IndexWalk reads lines in blocks and each record it needs on its own;
+// once it has tested the genre of more records than a small part of the
+// file, it reads the genres of the whole file in one pass (FieldColumn).
+// What it holds is bounded whatever the size of the files. Make one per
+// procedure run and let it go before anything can write the files again
+// (it never writes). Lines are only whole lines: a partial last line is
+// never read. A line whose record number is 0, not a
 // number, or past the end of the record file is not usable, and every
 // reader passes it over, so a damaged index never reads outside the file.
 //
@@ -33,12 +36,12 @@
 // another view or a sort run may have closed or replaced it meanwhile.
 
 #include "app/MainForm.h"
+#include "browse/FieldColumn.h"
 #include "records/Settings.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace browse {
 
@@ -105,15 +108,22 @@ public:
     // RecBuf := record IndexRecNo. Throws app::FileError.
     void loadRecord();
 
+    // The bytes of lines, records and genres the walk holds now.
+    std::size_t bytesHeld() const;
+
 private:
-    std::string_view recordBytes(std::int64_t number);
+    // Record IndexRecNo into record_, blank-padded. Throws app::FileError.
+    void readRecord();
 
     app::MainForm& f_;
     std::int64_t lines_ = 0;
     std::int64_t records_ = 0;
     std::int64_t lineBlockFirst_ = 0; // first line held in lineBlock_, 0 for none
     std::string lineBlock_;
-    std::vector<std::string> recordBlocks_; // by block number, empty until read
+    std::string record_;
+    std::int64_t genreReads_ = 0; // genres read one record at a time
+    bool columnTried_ = false;
+    FieldColumn genres_;
 };
 
 } // namespace browse
