@@ -1,11 +1,14 @@
 // reelkeep-list-bench [RECORDS...]
 //
-// Times the worst list walk: View All Genre with a code no film has, on a
-// generated catalogue of 100,000 films (or of the sizes given), sorted by
-// the sort run. The walk reads the whole titles index and every record it
-// names, finds nothing, blanks the grid and ends with "End of file!". Timed
-// in the same run, best of five on warm files: `grep -c -i` for the same
-// code over the record file, and the ratio of the two.
+// Times the worst list walk: View All Genre with a code no film has, on
+// generated catalogues of 100,000 and 1,000,000 films (or of the sizes
+// given), sorted by the sort run. The walk reads the whole titles index and
+// tests the genre of every record it names, finds nothing, blanks the grid
+// and ends with "End of file!". Timed in the same run, best of five on warm
+// files: `LC_ALL=C grep -c -i` for the same code over the record file, and
+// the ratio of the two. The walk's peak memory is what it holds beyond the
+// program before it (the sort run's peak is not counted); the goal is at
+// most 64 MB whatever the size.
 #include "BenchSupport.h"
 
 #include "app/MainForm.h"
@@ -60,24 +63,26 @@ double runGenreList(Window& window) {
 
 void benchmark(std::int64_t records) {
     const bench::CatalogueFolder folder("reelkeep-list-bench", records);
-    double walk = 0, grep = 0;
+    double walk = 0, grep = 0, peak = 0;
     {
         Window window(folder.path());
         window.form->guarded([&] { browse::SortIndexFiles(*window.form); });
         window.form->cmdReset_Click();
         ::sync();
+        const bench::PeakMemory memory;
         walk = bench::best([&] { return runGenreList(window); });
-        grep = bench::best([&] { return bench::grepMilliseconds("", kNoFilmsCode, folder.catalogue()); });
+        peak = memory.peakMegabytes();
+        grep = bench::best([&] { return bench::grepMilliseconds(kNoFilmsCode, folder.catalogue()); });
     }
-    std::printf("%9lld films (%6.1f MB): View All Genre \"%s\" %8.1f ms   grep -c -i %8.1f ms   walk/grep %5.2fx "
-                "(goal: at most 3x)\n",
-                static_cast<long long>(records), folder.megabytes(), kNoFilmsCode, walk, grep, walk / grep);
+    std::printf("%9lld films (%6.1f MB): View All Genre \"%s\" %8.1f ms   LC_ALL=C grep -c -i %8.1f ms   "
+                "walk/grep %5.2fx (goal: at most 3x)   walk's peak memory %6.1f MB (goal: at most 64 MB)\n",
+                static_cast<long long>(records), folder.megabytes(), kNoFilmsCode, walk, grep, walk / grep, peak);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::printf("The worst list walk against grep over the record file, best of %d\n", bench::kRepeats);
-    for (auto records : bench::sizesFrom(argc, argv, {100000})) benchmark(records);
+    for (auto records : bench::sizesFrom(argc, argv, {100000, 1000000})) benchmark(records);
     return 0;
 }
