@@ -103,9 +103,10 @@ TEST_F(IndexWalkTest, LinesAndRecordsReadRightAcrossBlockEdges) {
 }
 
 TEST_F(IndexWalkTest, GenresReadInOnePassAreTheRecordsOwnAndTheWalkHoldsLittle) {
-    // Enough genre tests that the walk reads the genres of the whole file in
-    // one pass; the last record is cut after the first byte of its genre.
-    constexpr int kFilms = 3000;
+    // A file too large to keep, and enough genre tests that the walk reads
+    // the genres of the whole file in one pass; the last record is cut after
+    // the first byte of its genre.
+    constexpr int kFilms = browse::IndexWalk::kKeptRecords + 2000;
     std::string index;
     for (int n = kFilms; n >= 1; --n) index += indexLine("Film " + std::to_string(n), n);
     start(kFilms, index);
@@ -113,13 +114,16 @@ TEST_F(IndexWalkTest, GenresReadInOnePassAreTheRecordsOwnAndTheWalkHoldsLittle) 
     std::filesystem::resize_file(folder_.path() / "Movkem.Dat", cut);
 
     browse::IndexWalk walk(*form_);
-    auto expected = [](std::int64_t number) { return number == kFilms ? "D " : number % 3 == 0 ? "DR" : "CO"; };
+    auto expected = [](std::int64_t number) {
+        const std::string genre = number % 3 == 0 ? "DR" : "CO";
+        return number == kFilms ? genre.substr(0, 1) + " " : genre;
+    };
     for (std::int64_t line = 1; line <= kFilms; ++line) {
         walk.readLine(line);
         ASSERT_EQ(walk.genre(), expected(s().IndexRecNo)) << "record " << s().IndexRecNo;
     }
     walk.readLine(1);
-    EXPECT_EQ(walk.genre(), "D ");
+    EXPECT_EQ(walk.genre(), expected(kFilms));
     // The lines of one block, a record and two bytes a film.
     EXPECT_GE(walk.bytesHeld(), 2u * kFilms);
     EXPECT_LT(walk.bytesHeld(), 2u * kFilms + 64u * 1024u);
