@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks share: the best of five timings, the sizes asked
-// for, a generated catalogue in a temporary folder of its own, and grep
-// timed over a file.
+// for, a generated catalogue in a temporary folder of its own, grep timed
+// over a file, and the peak memory of the part measured.
 
 #include "CatalogueGenerator.h"
 
@@ -14,10 +14,17 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace bench {
 
@@ -81,18 +88,66 @@ private:
     std::filesystem::path path_;
 };
 
-// One `grep -c -i text file` run in milliseconds, started through the shell
-// with `environment` before it ("LC_ALL=C" or nothing). Its status 1, for
-// no line counted, is no failure.
-inline double grepMilliseconds(const std::string& environment, const std::string& text,
-                               const std::filesystem::path& file) {
-    const std::string command = environment + " grep -c -i " + text + " '" + file.string() + "' > /dev/null";
+// One `grep -c -i text file` run in milliseconds, grep started directly
+// (no shell) with LC_ALL=C, its output thrown away. Its status 1, for no
+// line counted, is no failure.
+inline double grepMilliseconds(const std::string& text, const std::filesystem::path& file) {
+    std::vector<std::string> environment{"LC_ALL=C"};
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).substr(0, 7) != "LC_ALL=") environment.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string args[] = {"grep", "-c", "-i", text, file.string()};
+    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), args[4].data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = 0;
     const auto start = Clock::now();
-    if (std::system(command.c_str()) == -1) {
+    const int spawned = ::posix_spawnp(&pid, "grep", &actions, nullptr, argv, envp.data());
+    if (spawned == 0) ::waitpid(pid, &status, 0);
+    const double ms = millisecondsSince(start);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) > 1) {
         std::fprintf(stderr, "grep could not be run\n");
         std::exit(1);
     }
-    return millisecondsSince(start);
+    return ms;
 }
+
+// A field of /proc/self/status in KiB ("VmHWM", "VmRSS"); -1 when absent.
+inline long statusKiB(const std::string& field) {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, field.size() + 1, field + ":") == 0) return std::atol(line.c_str() + field.size() + 1);
+    return -1;
+}
+
+// The peak memory of what runs between its making and peakMegabytes(),
+// beyond what the process already held: the set-up's own peak is cleared
+// (the kernel's peak resident size is reset to the present one), and the
+// memory it freed is handed back first, so that what the measured part
+// allocates shows even where it reuses the set-up's freed memory.
+class PeakMemory {
+public:
+    PeakMemory() {
+        ::malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        before_ = statusKiB("VmRSS");
+        reset_ = statusKiB("VmHWM") <= before_ + 1024;
+    }
+    // Megabytes beyond the memory held before; -1 when the peak could not
+    // be reset (it would include the set-up's).
+    double peakMegabytes() const {
+        return reset_ ? static_cast<double>(statusKiB("VmHWM") - before_) / 1024.0 : -1;
+    }
+
+private:
+    long before_ = 0;
+    bool reset_ = false;
+};
 
 } // namespace bench

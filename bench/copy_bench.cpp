@@ -42,11 +42,13 @@ int main(int argc, char** argv) {
     }
     platform::FileTable files(folder.string());
     bool failed = false;
+    const bench::PeakMemory memory;
     const double copy = bench::best([&] {
         const auto start = bench::Clock::now();
         failed |= !files.fileCopy("Movkem.Dat", "drive/Movkem.Dat");
         return bench::millisecondsSince(start);
     });
+    const double peak = memory.peakMegabytes();
     const std::string cp = "cp '" + (folder / "Movkem.Dat").string() + "' '" + (folder / "drive" / "Cp.Dat").string() +
                            "' && sync '" + (folder / "drive" / "Cp.Dat").string() + "'";
     const double plain = bench::best([&] {
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     std::printf("  fileCopy, written beside and renamed  %8.1f ms  %7.1f MB/s\n", copy, megabytes * 1000.0 / copy);
     std::printf("  cp, then sync of the target           %8.1f ms  %7.1f MB/s\n", plain, megabytes * 1000.0 / plain);
     std::printf("  ratio                                 %8.2f\n", copy / plain);
+    std::printf("  fileCopy's peak memory                %8.1f MB\n", peak);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     return failed ? 1 : 0;

@@ -1,14 +1,16 @@
-// reelkeep-empty-window: the least a Qt program does to show a window. The
-// start-up benchmark measures Reelkeep against it.
+// reelkeep-empty-window: the least a Qt program does to show a window, and
+// out again once it is painted. The start-up benchmark measures Reelkeep
+// against it.
+#include "qtview/QuitOnFirstPaint.h"
+
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const qtview::QuitOnFirstPaint quit;
     QWidget window;
     window.resize(577, 500);
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return QApplication::exec();
 }

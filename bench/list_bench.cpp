@@ -1,11 +1,17 @@
 // reelkeep-list-bench [RECORDS...]
 //
-// Times the worst list walk: View All Genre with a code no film has, on a
-// generated catalogue of 100,000 films (or of the sizes given), sorted by
-// the sort run. The walk reads the whole titles index and every record it
-// names, finds nothing, blanks the grid and ends with "End of file!". Timed
-// in the same run, best of five on warm files: `grep -c -i` for the same
-// code over the record file, and the ratio of the two.
+// Times the worst list walk: View All Genre with a code no film has, on
+// generated catalogues of 100,000 and 1,000,000 films (or of the sizes
+// given), sorted by the sort run. The walk reads the whole titles index and
+// tests the genre of every record it names, finds nothing, blanks the grid
+// and ends with "End of file!". Timed in the same run, best of five on warm
+// files: `LC_ALL=C grep -c -i` for the same code over the record file, and
+// the ratio of the two. The walk's peak memory is what it holds beyond the
+// program before it (the sort run's peak is not counted); the goal is at
+// most 64 MB whatever the size. Last, the same walk and the first page of
+// View All Titles over a damaged record file: 1 TB, sparse, far past the
+// largest catalogue (so it opens read-only), its titles index naming
+// 100,000 records spread over it.
 #include "BenchSupport.h"
 
 #include "app/MainForm.h"
@@ -19,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -60,24 +67,66 @@ double runGenreList(Window& window) {
 
 void benchmark(std::int64_t records) {
     const bench::CatalogueFolder folder("reelkeep-list-bench", records);
-    double walk = 0, grep = 0;
+    double walk = 0, grep = 0, peak = 0;
     {
         Window window(folder.path());
         window.form->guarded([&] { browse::SortIndexFiles(*window.form); });
         window.form->cmdReset_Click();
         ::sync();
+        const bench::PeakMemory memory;
         walk = bench::best([&] { return runGenreList(window); });
-        grep = bench::best([&] { return bench::grepMilliseconds("", kNoFilmsCode, folder.catalogue()); });
+        peak = memory.peakMegabytes();
+        grep = bench::best([&] { return bench::grepMilliseconds(kNoFilmsCode, folder.catalogue()); });
     }
-    std::printf("%9lld films (%6.1f MB): View All Genre \"%s\" %8.1f ms   grep -c -i %8.1f ms   walk/grep %5.2fx "
-                "(goal: at most 3x)\n",
-                static_cast<long long>(records), folder.megabytes(), kNoFilmsCode, walk, grep, walk / grep);
+    std::printf("%9lld films (%6.1f MB): View All Genre \"%s\" %8.1f ms   LC_ALL=C grep -c -i %8.1f ms   "
+                "walk/grep %5.2fx (goal: at most 3x)   walk's peak memory %6.1f MB (goal: at most 64 MB)\n",
+                static_cast<long long>(records), folder.megabytes(), kNoFilmsCode, walk, grep, walk / grep, peak);
+}
+
+void sparseBenchmark() {
+    constexpr std::int64_t kBytes = 1'000'000'000'000, kLines = 100000;
+    const fs::path folder = fs::temp_directory_path() / ("reelkeep-list-bench-sparse-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::string index;
+    for (std::int64_t n = 1; n <= kLines; ++n) {
+        std::string line = "Film " + std::to_string(n);
+        line.resize(40, ' ');
+        const std::string number = std::to_string(n * 99); // spread, within the 7 digits of a line
+        index += line + std::string(7 - number.size(), ' ') + number + "\r\n";
+    }
+    std::ofstream(folder / "Titlekem.Dat", std::ios::binary) << index;
+    std::ofstream(folder / "Titlekem", std::ios::binary) << kLines << "\r\n";
+    std::ofstream(folder / "Movkem.Dat").close();
+    fs::resize_file(folder / "Movkem.Dat", kBytes);
+    double walk = 0, titles = 0, peak = 0;
+    {
+        Window window(folder);
+        const bench::PeakMemory memory;
+        walk = bench::best([&] { return runGenreList(window); });
+        titles = bench::best([&] {
+            const auto start = bench::Clock::now();
+            window.form->guarded([&] { browse::ViewAllList(*window.form, "Title"); });
+            const double ms = bench::millisecondsSince(start);
+            if (window.form->s.HitCount != 20) {
+                std::fprintf(stderr, "View All Titles did not fill its page\n");
+                std::exit(1);
+            }
+            window.form->cmdReset_Click();
+            return ms;
+        });
+        peak = memory.peakMegabytes();
+    }
+    fs::remove_all(folder);
+    std::printf("1 TB sparse record file, read-only, %lld index lines: View All Genre \"%s\" %8.1f ms   "
+                "View All Titles %6.1f ms   peak memory of both %6.1f MB (goal: at most 64 MB)\n",
+                static_cast<long long>(kLines), kNoFilmsCode, walk, titles, peak);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::printf("The worst list walk against grep over the record file, best of %d\n", bench::kRepeats);
-    for (auto records : bench::sizesFrom(argc, argv, {100000})) benchmark(records);
+    for (auto records : bench::sizesFrom(argc, argv, {100000, 1000000})) benchmark(records);
+    sparseBenchmark();
     return 0;
 }

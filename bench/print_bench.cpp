@@ -87,11 +87,16 @@ int main(int argc, char** argv) {
         program.app().userMenu(program.mainWindow().menu("mnuSort"));
     }
 
+    const bench::PeakMemory memory;
     const Outcome recorded = best(folder, false);
+    const double recordedPeak = memory.peakMegabytes();
+    const bench::PeakMemory drawnMemory;
     const Outcome drawn = best(folder, true);
+    const double drawnPeak = drawnMemory.peakMegabytes();
     std::printf("full list of %lld records, %zu pages\n", static_cast<long long>(records), recorded.pages);
-    std::printf("  recorded only:    %8.1f ms  (goal: under 200 ms)\n", recorded.milliseconds);
-    std::printf("  drawn into a PDF: %8.1f ms  (goal: under 3000 ms), %zu pages, %.1f MB\n", drawn.milliseconds,
-                drawn.pages, static_cast<double>(fs::file_size(drawn.pdf)) / 1e6);
+    std::printf("  recorded only:    %8.1f ms  (goal: under 200 ms), peak memory %.1f MB\n", recorded.milliseconds,
+                recordedPeak);
+    std::printf("  drawn into a PDF: %8.1f ms  (goal: under 3000 ms), %zu pages, %.1f MB, peak memory %.1f MB\n",
+                drawn.milliseconds, drawn.pages, static_cast<double>(fs::file_size(drawn.pdf)) / 1e6, drawnPeak);
     return 0;
 }

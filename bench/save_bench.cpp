@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
 
     std::printf("Save on %lld records, %d saves each, on %s\n", static_cast<long long>(records), saves,
                 folder.c_str());
+    const bench::PeakMemory memory;
     print("edit, flushed to the disk (as Save does)", time(saves, [&](int i) {
               if (!files.put(1, records / 2 + i, film.bytes())) fail("put failed");
           }));
@@ -80,5 +81,6 @@ int main(int argc, char** argv) {
               if (platform::posix::writeAll(fd, film.bytes(), at) != 0) fail("write failed");
           }));
     ::close(fd);
+    std::printf("  peak memory of the saves: %.1f MB\n", memory.peakMegabytes());
     return 0;
 }

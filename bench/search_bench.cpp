@@ -4,9 +4,10 @@
 // title holds, so every record is read and tested) on generated catalogues
 // of 100,000 records, or of the sizes given, through the program itself:
 // menu click, input box, scan, not-found message and the return to record 1.
-// Beside it, `grep -c -i` counts the same text over the same file. Each is
-// timed best of five on warm files; the ratio search/grep is printed with
-// the goal of at most 1.6.
+// Beside it, `LC_ALL=C grep -c -i` (started directly, no shell) counts the
+// same text over the same file. Each is timed best of five on warm files;
+// the ratio search/grep is printed with the goal of at most 1.6, and the
+// search's peak memory beyond the program before it.
 #include "BenchSupport.h"
 
 #include "app/Program.h"
@@ -45,17 +46,20 @@ void benchmark(std::int64_t records) {
     app::ProgramSetup setup;
     setup.folder = folder.path().string();
     setup.dialogs = &dialogs;
-    double search = 0, grep = 0;
+    double search = 0, grep = 0, peak = 0;
     {
         app::Program program(setup);
         program.startMain();
+        const bench::PeakMemory memory;
         search = bench::best([&] { return runSearch(program, dialogs); });
-        grep = bench::best([&] { return bench::grepMilliseconds("LC_ALL=C", kAbsentText, folder.catalogue()); });
+        peak = memory.peakMegabytes();
+        grep = bench::best([&] { return bench::grepMilliseconds(kAbsentText, folder.catalogue()); });
     }
     const double ratio = search / grep;
-    std::printf("%9lld records (%6.1f MB): search %7.1f ms   grep -c -i %7.1f ms   search/grep %4.2fx (goal <= %.1fx: %s)\n",
+    std::printf("%9lld records (%6.1f MB): search %7.1f ms   LC_ALL=C grep -c -i %7.1f ms   search/grep %4.2fx "
+                "(goal <= %.1fx: %s)   search's peak memory %5.1f MB\n",
                 static_cast<long long>(records), folder.megabytes(), search, grep, ratio, kGoal,
-                ratio <= kGoal ? "met" : "NOT MET");
+                ratio <= kGoal ? "met" : "NOT MET", peak);
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 // reelkeep-startup-bench [RECORDS]
 //
-// Times Reelkeep's start-up to the first record shown: the program started
-// with QT_QPA_PLATFORM=offscreen and REELKEEP_QUIT_WHEN_SHOWN, which makes
-// it open the main window directly and quit once record 1 is drawn, over a
+// Times Reelkeep's start-up to the first paint of record 1: the program run
+// with REELKEEP_QUIT_WHEN_SHOWN, which makes it open the main window
+// directly and quit once that window has been painted showing record 1 of a
 // generated catalogue of 10,000 films (or RECORDS). In the same run it times
-// a minimal Qt program that shows an empty window and quits, and prints the
-// ratio (the goal: at most 1.5). Each is timed best of eleven, after one
-// warm-up run each; the two take turns, so that whatever else the machine
-// is doing weighs on both alike.
+// a minimal Qt program that shows an empty window and quits once that is
+// painted, and prints the ratio (the goal: at most 1.5) and the peak memory
+// of each program. Each is timed best of eleven, after one warm-up run
+// each; the two take turns, so that whatever else the machine is doing
+// weighs on both alike. Both run on the offscreen platform unless
+// QT_QPA_PLATFORM says another (xcb on a display, say).
 #include "CatalogueGenerator.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <string>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,9 +38,13 @@ namespace {
 
 constexpr int kRepeats = 11;
 
-// Runs program in folder and returns the wall time in milliseconds; -1 when
-// it could not run or failed.
-double timeRun(const std::string& program, const fs::path& folder) {
+struct Run {
+    double ms = -1;  // wall time; -1 when it could not run or failed
+    long peakKiB = 0; // its peak resident memory
+};
+
+// Runs program in folder.
+Run timeRun(const std::string& program, const fs::path& folder) {
     const fs::path before = fs::current_path();
     fs::current_path(folder);
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
@@ -45,27 +52,31 @@ double timeRun(const std::string& program, const fs::path& folder) {
     const auto start = Clock::now();
     const int spawned = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     int status = 0;
-    if (spawned == 0) ::waitpid(pid, &status, 0);
+    struct rusage usage {};
+    if (spawned == 0) ::wait4(pid, &status, 0, &usage);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     fs::current_path(before);
-    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return ms;
+    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    return {ms, usage.ru_maxrss};
 }
 
 struct Best {
-    double reelkeep = -1, empty = -1;
+    Run reelkeep, empty;
 };
 
-// The fastest run of each program, the two run in turn; -1 for a program
-// that failed.
+// The fastest run of each program, the two run in turn, with the largest
+// peak memory of its runs; a time of -1 for a program that failed.
 Best bestInTurn(const fs::path& folder) {
     // Warm-up: libraries and fonts into the cache.
-    if (timeRun(REELKEEP_BIN, folder) < 0 || timeRun(EMPTY_WINDOW_BIN, folder) < 0) return {};
+    if (timeRun(REELKEEP_BIN, folder).ms < 0 || timeRun(EMPTY_WINDOW_BIN, folder).ms < 0) return {};
     Best best;
-    auto keep = [](double& fastest, double ms) { fastest = fastest < 0 ? ms : std::min(fastest, ms); };
+    auto keep = [](Run& fastest, const Run& run) {
+        fastest.ms = fastest.ms < 0 ? run.ms : std::min(fastest.ms, run.ms);
+        fastest.peakKiB = std::max(fastest.peakKiB, run.peakKiB);
+    };
     for (int i = 0; i < kRepeats; ++i) {
-        const double reelkeep = timeRun(REELKEEP_BIN, folder), empty = timeRun(EMPTY_WINDOW_BIN, folder);
-        if (reelkeep < 0 || empty < 0) return {};
+        const Run reelkeep = timeRun(REELKEEP_BIN, folder), empty = timeRun(EMPTY_WINDOW_BIN, folder);
+        if (reelkeep.ms < 0 || empty.ms < 0) return {};
         keep(best.reelkeep, reelkeep);
         keep(best.empty, empty);
     }
@@ -76,7 +87,7 @@ Best bestInTurn(const fs::path& folder) {
 
 int main(int argc, char** argv) {
     const std::int64_t records = argc > 1 ? std::atoll(argv[1]) : 10000;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("REELKEEP_QUIT_WHEN_SHOWN", "1", 1);
 
     const fs::path folder = fs::temp_directory_path() / ("reelkeep-startup-bench-" + std::to_string(::getpid()));
@@ -87,14 +98,16 @@ int main(int argc, char** argv) {
     }
     std::ofstream(folder / "Fo1") << "NO\r\n";
 
-    const auto [reelkeep, empty] = bestInTurn(folder);
+    const Best best = bestInTurn(folder);
     fs::remove_all(folder);
-    if (reelkeep < 0 || empty < 0) {
+    if (best.reelkeep.ms < 0 || best.empty.ms < 0) {
         std::fprintf(stderr, "a program did not run to its end\n");
         return 1;
     }
-    std::printf("start-up to record 1 of %lld films: %.1f ms\n", static_cast<long long>(records), reelkeep);
-    std::printf("empty Qt window:                    %.1f ms\n", empty);
-    std::printf("ratio: %.2f (goal: at most 1.5)\n", reelkeep / empty);
+    std::printf("start-up to the first paint of record 1 of %lld films: %7.1f ms   peak memory %6.1f MB\n",
+                static_cast<long long>(records), best.reelkeep.ms, static_cast<double>(best.reelkeep.peakKiB) / 1024);
+    std::printf("empty Qt window to its first paint:                %7.1f ms   peak memory %6.1f MB\n",
+                best.empty.ms, static_cast<double>(best.empty.peakKiB) / 1024);
+    std::printf("ratio: %.2f (goal: at most 1.5)\n", best.reelkeep.ms / best.empty.ms);
     return 0;
 }

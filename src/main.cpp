@@ -8,10 +8,10 @@
 #include "qtview/QtDialogs.h"
 #include "qtview/QtHelpViewer.h"
 #include "qtview/QtView.h"
+#include "qtview/QuitOnFirstPaint.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
@@ -32,10 +32,10 @@ int main(int argc, char** argv) {
     qtview::QtView view(program.app());
     dialogs.setOwnerWindow([&view] { return view.frontWindow(); });
     // For the start-up benchmark: straight to the main window, and out again
-    // once it has shown record 1 and been drawn.
+    // once it has been painted showing record 1.
     if (qEnvironmentVariableIsSet("REELKEEP_QUIT_WHEN_SHOWN")) {
+        const qtview::QuitOnFirstPaint quit;
         program.startMain();
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return QApplication::exec();
     }
     // A fault of the program while it starts is shown like one later on; with

@@ -128,8 +128,12 @@ void mnuLastEntry_Click(MainForm& f) {
 void wireGoToCommands(MainForm& f) {
     const std::pair<const char*, void (*)(MainForm&)> items[] = {
         {"mnuFile", mnuFile_Click}, {"mnuLast", mnuLast_Click}, {"mnuLastEntry", mnuLastEntry_Click}};
-    for (const auto& [menu, procedure] : items)
-        f.w.menu(menu).onClick() = [&f, procedure] { f.guarded([&f, procedure] { procedure(f); }); };
+    for (const auto& item : items) {
+        // A plain variable: clang 14 refuses a lambda that captures a
+        // structured binding.
+        void (*procedure)(MainForm&) = item.second;
+        f.w.menu(item.first).onClick() = [&f, procedure] { f.guarded([&f, procedure] { procedure(f); }); };
+    }
 }
 
 } // namespace browse

@@ -6,6 +6,7 @@
 #include "records/Codes.h"
 #include "records/Settings.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -25,11 +26,19 @@ const std::array<IndexFileSpec, 4> kIndexFiles{{
     {records::kVhs.word, records::kVhs.indexFile, records::kVhs.countFile, &MainState::VHSCount},
 }};
 
-// A walk over a large catalogue reads the index and the records in title
-// order, which jumps about the record file: reading it a block at a time
-// and keeping the blocks turns many small reads into a few large ones.
+// A walk reads the index in title order, which jumps about the record
+// file. Lines are read a block at a time. A small record file (at most
+// IndexWalk::kKeptRecords, 16 MB) is kept as the walk reads it, 64 records a block, so
+// each block is read once. A larger one is read a record at a time, and the
+// genres of the whole file in one sequential pass once a walk has tested
+// more than one record in kColumnShare (at least kColumnAfter): one random
+// read costs about what the pass costs for twelve records, so a walk that
+// stops early never pays for the pass and one that goes on pays little
+// more than the pass.
 constexpr std::int64_t kLinesPerBlock = 1024;
 constexpr std::int64_t kRecordsPerBlock = 64;
+constexpr std::int64_t kColumnAfter = 1024;
+constexpr std::int64_t kColumnShare = 64;
 
 const records::FieldSpec& genreField() {
     static const records::FieldSpec& spec = *records::findField("Genre");
@@ -86,7 +95,7 @@ std::size_t GenreMatchPos(std::string_view genreField, std::string_view filter) 
     return static_cast<std::size_t>(FieldPosition(genreField, filter));
 }
 
-IndexWalk::IndexWalk(MainForm& f) : f_(f) {
+IndexWalk::IndexWalk(MainForm& f) : f_(f), genres_(genreField().offset, genreField().width) {
     lines_ = f.files.lof(kIndexFile) / kIndexLine;
     const std::int64_t recordBytes = f.files.lof(f.s.FileNumber);
     records_ = (recordBytes + static_cast<std::int64_t>(kRecordLength) - 1) / static_cast<std::int64_t>(kRecordLength);
@@ -130,28 +139,43 @@ bool IndexWalk::readLinePassingBlank() {
 
 bool IndexWalk::recordUsable() const { return f_.s.IndexRecNo >= 1 && f_.s.IndexRecNo <= records_; }
 
-std::string_view IndexWalk::recordBytes(std::int64_t number) {
+std::string_view IndexWalk::recordBytes() {
+    const std::int64_t number = f_.s.IndexRecNo;
     if (number < 1 || number > records_) throw FileError("Record " + std::to_string(number) + " is not in the catalogue.");
-    const std::size_t block = static_cast<std::size_t>((number - 1) / kRecordsPerBlock);
-    if (recordBlocks_.size() <= block) recordBlocks_.resize(static_cast<std::size_t>((records_ - 1) / kRecordsPerBlock) + 1);
-    std::string& bytes = recordBlocks_[block];
-    if (bytes.empty()) {
-        const std::int64_t first = static_cast<std::int64_t>(block) * kRecordsPerBlock + 1;
-        if (auto st = f_.files.getRecords(f_.s.FileNumber, first, kRecordsPerBlock, bytes); !st)
+    const bool kept = records_ <= kKeptRecords;
+    if (kept && recordBlocks_.empty()) recordBlocks_.resize(static_cast<std::size_t>((records_ - 1) / kRecordsPerBlock) + 1);
+    const std::int64_t first = kept ? (number - 1) / kRecordsPerBlock * kRecordsPerBlock + 1 : number;
+    std::string& bytes = kept ? recordBlocks_[static_cast<std::size_t>((number - 1) / kRecordsPerBlock)] : record_;
+    if (!kept || bytes.empty()) {
+        if (auto st = f_.files.getRecords(f_.s.FileNumber, first, kept ? kRecordsPerBlock : 1, bytes); !st)
             readFailed("Record " + std::to_string(number) + " of " + records::kRecordFile, st);
         // A record the file no longer holds whole reads padded with blanks.
-        const std::size_t want = static_cast<std::size_t>(kRecordsPerBlock) * kRecordLength;
-        if (bytes.size() < want) bytes.resize(want, ' ');
+        bytes.resize(static_cast<std::size_t>(kept ? kRecordsPerBlock : 1) * kRecordLength, ' ');
     }
-    const std::size_t at = static_cast<std::size_t>((number - 1) % kRecordsPerBlock) * kRecordLength;
-    return std::string_view(bytes).substr(at, kRecordLength);
+    return std::string_view(bytes).substr(static_cast<std::size_t>(number - first) * kRecordLength, kRecordLength);
 }
 
 std::string IndexWalk::genre() {
     const auto& g = genreField();
-    return std::string(recordBytes(f_.s.IndexRecNo).substr(g.offset, g.width));
+    if (records_ > kKeptRecords && !columnTried_ && genreReads_ >= std::max(kColumnAfter, records_ / kColumnShare)) {
+        columnTried_ = true;
+        // A pass that cannot read leaves the walk reading record by record,
+        // so a failure is met where the walk meets it.
+        genres_.build(f_.files, f_.s.FileNumber, kRecordLength, records_);
+    }
+    const std::int64_t number = f_.s.IndexRecNo;
+    if (genres_.built() && number >= 1 && number <= records_) return std::string(genres_.of(number));
+    ++genreReads_;
+    return std::string(recordBytes().substr(g.offset, g.width));
 }
 
-void IndexWalk::loadRecord() { f_.s.RecBuf = records::CatalogRecord(std::string(recordBytes(f_.s.IndexRecNo))); }
+void IndexWalk::loadRecord() { f_.s.RecBuf = records::CatalogRecord(std::string(recordBytes())); }
+
+std::size_t IndexWalk::bytesHeld() const {
+    std::size_t held = lineBlock_.capacity() + record_.capacity() + genres_.bytesHeld() +
+                       recordBlocks_.capacity() * sizeof(std::string);
+    for (const auto& block : recordBlocks_) held += block.capacity();
+    return held;
+}
 
 } // namespace browse

@@ -21,10 +21,14 @@
 //         ...
 //     }
 //
-// An IndexWalk reads lines and records in blocks and keeps them for its own
-// lifetime, so make one per procedure run and let it go before anything can
-// write the files again (it never writes). Lines are only whole lines: a
-// partial last line is never read. A line whose record number is 0, not a
+// An IndexWalk reads lines in blocks; it keeps the records of a small
+// record file as it reads them, and reads those of a larger one each on
+// its own, and once it has tested the genre of more than a small part of
+// such a file, the genres of the whole file in one pass (FieldColumn).
+// What it holds is bounded whatever the size of the files. Make one per
+// procedure run and let it go before anything can write the files again
+// (it never writes). Lines are only whole lines: a partial last line is
+// never read. A line whose record number is 0, not a
 // number, or past the end of the record file is not usable, and every
 // reader passes it over, so a damaged index never reads outside the file.
 //
@@ -33,6 +37,7 @@
 // another view or a sort run may have closed or replaced it meanwhile.
 
 #include "app/MainForm.h"
+#include "browse/FieldColumn.h"
 #include "records/Settings.h"
 
 #include <cstdint>
@@ -105,15 +110,27 @@ public:
     // RecBuf := record IndexRecNo. Throws app::FileError.
     void loadRecord();
 
+    // A record file of at most this many records is kept as it is read.
+    static constexpr std::int64_t kKeptRecords =
+        (std::int64_t{16} << 20) / static_cast<std::int64_t>(records::kRecordLength);
+
+    // The bytes of lines, records and genres the walk holds now.
+    std::size_t bytesHeld() const;
+
 private:
-    std::string_view recordBytes(std::int64_t number);
+    // Record IndexRecNo, blank-padded. Throws app::FileError.
+    std::string_view recordBytes();
 
     app::MainForm& f_;
     std::int64_t lines_ = 0;
     std::int64_t records_ = 0;
     std::int64_t lineBlockFirst_ = 0; // first line held in lineBlock_, 0 for none
     std::string lineBlock_;
-    std::vector<std::string> recordBlocks_; // by block number, empty until read
+    std::vector<std::string> recordBlocks_; // a small file's, by block number, empty until read
+    std::string record_;                    // a larger file's last record read
+    std::int64_t genreReads_ = 0; // genres read one record at a time
+    bool columnTried_ = false;
+    FieldColumn genres_;
 };
 
 } // namespace browse

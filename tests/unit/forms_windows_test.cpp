@@ -20,13 +20,15 @@ using forms::ControlKind;
 using V = std::vector<std::string>;
 
 // Three windows of one shape: a box, a button and a menu command; every
-// event procedure and Load append to one log.
+// event procedure and Load append to one log. The definitions are const,
+// not constexpr: a control's font holds a std::string, which clang 14 will
+// not build at compile time.
 struct ThreeWindows {
-    static constexpr forms::ControlDef kControls[] = {
+    static inline const forms::ControlDef kControls[] = {
         {.name = "txt", .kind = ControlKind::TextBox, .tabIndex = 0},
         {.name = "cmd", .kind = ControlKind::CommandButton, .text = "&Go", .tabIndex = 1},
     };
-    static constexpr forms::MenuDef kMenus[] = {{.level = 1, .name = "mnu", .caption = "&Menu"}};
+    static inline const forms::MenuDef kMenus[] = {{.level = 1, .name = "mnu", .caption = "&Menu"}};
     const forms::WindowDef defs[3] = {{.name = "A", .controls = kControls, .menus = kMenus},
                                       {.name = "B", .controls = kControls, .menus = kMenus},
                                       {.name = "C", .controls = kControls, .menus = kMenus}};

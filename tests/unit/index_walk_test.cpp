@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -99,6 +100,52 @@ TEST_F(IndexWalkTest, LinesAndRecordsReadRightAcrossBlockEdges) {
         walk.loadRecord();
         EXPECT_EQ(s().RecBuf.field("Title").substr(0, 10), ("Film " + std::to_string(number) + "     ").substr(0, 10));
     }
+}
+
+TEST_F(IndexWalkTest, GenresReadInOnePassAreTheRecordsOwnAndTheWalkHoldsLittle) {
+    // A file too large to keep, and enough genre tests that the walk reads
+    // the genres of the whole file in one pass; the last record is cut after
+    // the first byte of its genre.
+    constexpr int kFilms = browse::IndexWalk::kKeptRecords + 2000;
+    std::string index;
+    for (int n = kFilms; n >= 1; --n) index += indexLine("Film " + std::to_string(n), n);
+    start(kFilms, index);
+    const std::size_t cut = (kFilms - 1) * records::kRecordLength + records::findField("Genre")->offset + 1;
+    std::filesystem::resize_file(folder_.path() / "Movkem.Dat", cut);
+
+    browse::IndexWalk walk(*form_);
+    auto expected = [](std::int64_t number) {
+        const std::string genre = number % 3 == 0 ? "DR" : "CO";
+        return number == kFilms ? genre.substr(0, 1) + " " : genre;
+    };
+    for (std::int64_t line = 1; line <= kFilms; ++line) {
+        walk.readLine(line);
+        ASSERT_EQ(walk.genre(), expected(s().IndexRecNo)) << "record " << s().IndexRecNo;
+    }
+    walk.readLine(1);
+    EXPECT_EQ(walk.genre(), expected(kFilms));
+    // The lines of one block, a record and two bytes a film.
+    EXPECT_GE(walk.bytesHeld(), 2u * kFilms);
+    EXPECT_LT(walk.bytesHeld(), 2u * kFilms + 64u * 1024u);
+}
+
+TEST_F(IndexWalkTest, AWalkOverAHugeSparseFileHoldsNoMoreThanALineBlockAndARecord) {
+    // Too many records for the one-pass genres: each is read on its own.
+    constexpr std::int64_t kRecords = browse::FieldColumn::kMaxRecords + 1;
+    std::string index;
+    for (std::int64_t n = 1; n <= 2000; ++n) index += indexLine("Film", n * 4999); // spread over the file, up to 7 digits
+    start(1, index);
+    std::filesystem::resize_file(folder_.path() / "Movkem.Dat", kRecords * records::kRecordLength);
+
+    browse::IndexWalk walk(*form_);
+    ASSERT_EQ(walk.records(), kRecords);
+    for (s().IndexPos = 1; walk.readLinePassingBlank(); ++s().IndexPos) {
+        ASSERT_TRUE(walk.recordUsable());
+        EXPECT_EQ(walk.genre(), std::string(2, '\0'));
+        walk.loadRecord();
+    }
+    EXPECT_EQ(s().IndexPos, 2001);
+    EXPECT_LT(walk.bytesHeld(), 128u * 1024u);
 }
 
 TEST(GenreMatchPos, TrimsAndUpperCasesTheCodeButNotTheFilter) {

@@ -197,11 +197,16 @@ FileStatus FileTable::getRecords(int number, std::int64_t first, std::int64_t co
     if (first < 1 || count < 0 || first > INT64_MAX / length || count > (INT64_MAX / length) - first)
         return ownFailure("Cannot read", s->name, "Bad record number", EINVAL);
     if (faulty(FileOp::Read, s->name)) return osFailure("Cannot read", s->name, EIO);
-    std::string data(static_cast<std::size_t>(count * length), ' ');
-    ssize_t got = readAt(s->fd, data.data(), data.size(), (first - 1) * length);
-    if (got < 0) return osFailure("Cannot read", s->name, errno);
-    data.resize(static_cast<std::size_t>(got));
-    buf = std::move(data);
+    // Read straight into the caller's buffer: a walk that reads block after
+    // block reuses one allocation.
+    buf.resize(static_cast<std::size_t>(count * length));
+    const ssize_t got = readAt(s->fd, buf.data(), buf.size(), (first - 1) * length);
+    if (got < 0) {
+        const int error = errno;
+        buf.clear();
+        return osFailure("Cannot read", s->name, error);
+    }
+    buf.resize(static_cast<std::size_t>(got));
     return FileStatus::success();
 }
 
