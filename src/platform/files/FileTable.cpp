@@ -359,7 +359,12 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     int in = openRegular(pathOf(from), O_RDONLY);
     if (in < 0) return osFailure("Cannot open", from, errno);
     struct stat source {}, existing {};
-    ::fstat(in, &source);
+    // The copy takes the source's mode, so the source must say what it is.
+    if (::fstat(in, &source) != 0) {
+        const int error = errno;
+        ::close(in);
+        return osFailure("Cannot read", from, error);
+    }
     // Opening the target would cut the source to nothing before a byte is read.
     if (::stat(pathOf(to).c_str(), &existing) == 0 && existing.st_dev == source.st_dev &&
         existing.st_ino == source.st_ino) {
