@@ -1,7 +1,6 @@
 #include "qtview/QtPrintSpooler.h"
 
-#include "platform/files/Leftovers.h"
-#include "platform/files/PosixIo.h"
+#include "platform/files/Replacement.h"
 #include "qtview/Convert.h"
 
 #include <QApplication>
@@ -25,10 +24,12 @@ namespace {
 
 // Each report's PDF has a name of its own (the report and the time), so a
 // job's replacement never meets what a killed job left under another name:
-// the next job clears every PDF left half written in its folder.
+// the first job of a run clears every PDF left half written in its folder.
+// Only the program's own temporary files go; a person's files stay, whatever
+// they are called.
 void removeKilledPdfs(const QString& folder) {
-    platform::posix::removeKilledReplacements(QFile::encodeName(folder).toStdString(),
-                                              [](const std::string& name) { return name.ends_with(".pdf"); });
+    platform::posix::sweepOnce(QFile::encodeName(folder).toStdString(), "*.pdf",
+                               [](const std::string& name) { return name.ends_with(".pdf"); });
 }
 
 } // namespace

@@ -65,10 +65,14 @@ void MainForm::cmdDelete_Click() {
         // that fails leaves the record shown and stored as it was.
         s.IndexRecNo = s.CurrentRecord;
         const CatalogRecord blank;
-        if (auto st = files.put(s.FileNumber, s.CurrentRecord == 0 ? 1 : s.CurrentRecord, blank.bytes()); !st) {
+        const platform::FileStatus st = files.put(s.FileNumber, s.CurrentRecord == 0 ? 1 : s.CurrentRecord, blank.bytes());
+        if (!st && !st.written) {
             before.restore();
             throw FileError("The record could not be deleted.\r\n" + st.message);
         }
+        // The slot is blank in the file: the delete goes on, its keeping in
+        // doubt said.
+        if (!st) notice(st.message);
         // Each field is blanked with its box, so that no Change procedure
         // (CAV/CLV puts the stored value back) refills a box from the record
         // being deleted and WriteRecord stores it again.

@@ -28,7 +28,8 @@ void MainForm::WriteRecord() {
     s.RecBuf.setEol();
     if (s.CurrentRecord == 0) s.CurrentRecord = 1;
 
-    if (auto st = files.put(s.FileNumber, s.CurrentRecord, s.RecBuf.bytes()); !st) {
+    const platform::FileStatus st = files.put(s.FileNumber, s.CurrentRecord, s.RecBuf.bytes());
+    if (!st && !st.written) {
         // Nothing was stored: leave the record, its number and the counts as
         // they were, so the typed record can still be saved later.
         s.RecBuf = before;
@@ -42,6 +43,9 @@ void MainForm::WriteRecord() {
         s.CountAhead = 1;
     }
     if (s.CurrentRecord == 2) s.CountAhead = 0;
+    // The record is stored and every reader sees it, but its keeping is in
+    // doubt: the person is told, and the save goes on.
+    if (!st) notice(st.message);
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 // report with a message. Setup Printer's choice, and Qt's printing loaded
 // from its module only when wanted.
 #include "app/Program.h"
+#include "platform/files/Replacement.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MenuItem.h"
@@ -291,16 +292,17 @@ TEST(PrintToPdf, EveryPageKeepsTenMillimetresFromEveryEdgeOfThePaper) {
 }
 
 // A report killed at any moment leaves no PDF cut short under a report's
-// name: its PDF is there whole or not at all. The next report clears away
-// what the killed ones left half written.
+// name: its PDF is there whole or not at all. The next run's first report
+// clears away what the killed ones left half written, and nothing else: a
+// PDF still being written, a person's file that looks like a leftover.
 TEST(PrintToPdf, AKilledReportLeavesItsPdfWholeOrNoneAndTheNextReportNoLeftover) {
     qtApp();
     unittest::TempFolder folder("reelkeep-print-");
     platform::PrintPage page;
     for (int line = 0; line < 60; ++line)
         page.lines.push_back({{{1, "Film " + std::to_string(line) + std::string(70, 'x')}}});
-    auto print = [&](int second) {
-        qtview::QtPrintSpooler spooler(folder.path().string(), [] { return nullptr; });
+    auto print = [&](const unittest::TempFolder& into, int second) {
+        qtview::QtPrintSpooler spooler(into.path().string(), [] { return nullptr; });
         spooler.begin("Print All Titles (Full List)", {2026, 12, 12, 15, 30, second});
         for (int i = 0; i < 40; ++i) spooler.page(page);
         spooler.end();
@@ -308,38 +310,47 @@ TEST(PrintToPdf, AKilledReportLeavesItsPdfWholeOrNoneAndTheNextReportNoLeftover)
     auto pdf = [&](int second) {
         char time[32];
         std::snprintf(time, sizeof time, "2026-12-12 15.30.%02d.pdf", second);
-        return folder.path() / (std::string("Print All Titles (Full List) ") + time);
+        return std::string("Print All Titles (Full List) ") + time;
     };
-    auto whole = [&](const fs::path& file) {
-        const std::string bytes = folder.read(file.filename().string());
+    auto whole = [&](const std::string& name) {
+        const std::string bytes = folder.read(name);
         return bytes.starts_with("%PDF-") && bytes.find("%%EOF", bytes.size() > 32 ? bytes.size() - 32 : 0) !=
                                                  std::string::npos;
     };
+    // Timed in a folder of its own: the first report of a run into a folder
+    // clears it, and that is to be the last one here.
+    unittest::TempFolder timing("reelkeep-print-timing-");
     const auto began = std::chrono::steady_clock::now();
-    print(0);
+    print(timing, 0);
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
-    ASSERT_TRUE(whole(pdf(0)));
 
     std::mt19937 random(3);
     int killedPartWay = 0;
     for (int kill = 1; kill <= 25; ++kill) {
-        const int killed = unittest::killPartWay([&] { print(kill); }, took, random);
+        const int killed = unittest::killPartWay([&] { print(folder, kill); }, took, random);
         ASSERT_GE(killed, 0);
         killedPartWay += killed;
-        EXPECT_TRUE(!fs::exists(pdf(kill)) || whole(pdf(kill))) << "kill " << kill;
+        EXPECT_TRUE(!folder.exists(pdf(kill)) || whole(pdf(kill))) << "kill " << kill;
     }
     EXPECT_GT(killedPartWay, 0);
 
-    // What a program still running writes is its own.
-    const std::string running = "Print By Genre 2026-12-12 15.31.00.pdf." + std::to_string(::getpid()) + "-7.tmp";
-    folder.write(running, "%PDF-1.4 half");
-    print(59);
-    EXPECT_TRUE(fs::exists(folder.path() / running));
-    fs::remove(folder.path() / running);
+    const std::string notes = "notes.pdf.13598-0.tmp";
+    folder.write(notes, "a person's own");
+    platform::posix::Replacement running(folder.path("Print By Genre 2026-12-12 15.31.00.pdf"));
+    ASSERT_EQ(running.error(), 0);
+    print(folder, 59);
+    EXPECT_EQ(folder.read(notes), "a person's own");
+    std::size_t left = 0;
     for (const auto& entry : fs::directory_iterator(folder.path())) {
-        EXPECT_TRUE(entry.path().extension() == ".pdf") << entry.path();
-        EXPECT_TRUE(whole(entry.path())) << entry.path();
+        const std::string name = entry.path().filename().string();
+        if (name == notes || platform::posix::temporaryFor(name)) {
+            ++left;
+            continue;
+        }
+        EXPECT_TRUE(entry.path().extension() == ".pdf") << name;
+        EXPECT_TRUE(whole(name)) << name;
     }
+    EXPECT_EQ(left, 2u) << "the running report's file and the person's stay";
 }
 
 // Width in pixels of the first printed line of a page picture.

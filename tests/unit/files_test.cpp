@@ -184,6 +184,36 @@ TEST_F(FilesTest, WriteCutShortLeavesNoTornRecordAndNoPartialCopy) {
         << "no temporary file is left behind";
 }
 
+// A record whose bytes are in but whose flush fails is in the file, whole,
+// for every reader: the failure says so rather than that nothing was saved.
+// A write that fails leaves the file as it was.
+TEST_F(FilesTest, AFlushThatFailsAfterTheRecordIsInSaysTheRecordIsThere) {
+    using posix::Call;
+    for (Call failing : {Call::Sync, Call::Write}) {
+        write("Movkem.Dat", "record1 ");
+        ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+        posix::setCallSeam([&](Call call, const std::string& at, const posix::RunCall& run) {
+            return call == failing && at == path("Movkem.Dat") ? EIO : run();
+        });
+        const FileStatus edited = files_->put(1, 1, "edited");
+        const FileStatus added = files_->put(1, 2, "added");
+        posix::setCallSeam({});
+        files_->close(1);
+        if (failing == Call::Sync) {
+            for (const FileStatus& put : {edited, added}) {
+                EXPECT_TRUE(put.written);
+                EXPECT_EQ(put.message, "The record is in \"Movkem.Dat\", but the disk did not confirm that it is "
+                                       "kept: Input/output error");
+            }
+            EXPECT_EQ(read("Movkem.Dat"), "edited  added   ");
+        } else {
+            EXPECT_FALSE(edited.written || added.written);
+            EXPECT_EQ(edited.message, "Cannot write \"Movkem.Dat\": Input/output error");
+            EXPECT_EQ(read("Movkem.Dat"), "record1 ");
+        }
+    }
+}
+
 // --- numbers -----------------------------------------------------------------
 
 TEST_F(FilesTest, OpeningANumberThatIsOpenFailsAndKeepsTheFirstFile) {
@@ -355,9 +385,12 @@ TEST_F(FilesTest, AKilledCopyLeavesTheOldCopyOrTheNewAndTheNextCopyNoLeftover) {
     write("Movkem.Dat", bytes);
     fs::create_directories(folder_.path() / "drive");
     const std::string old = "the copy of last week";
+    // Timed under another name: the first copy of a run to a name clears
+    // what killed copies left there, and that is to be the last one here.
     const auto began = std::chrono::steady_clock::now();
-    ASSERT_TRUE(files_->fileCopy("Movkem.Dat", "drive/Movkem.Dat"));
+    ASSERT_TRUE(files_->fileCopy("Movkem.Dat", "drive/Timing.Dat"));
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+    fs::remove(folder_.path() / "drive/Timing.Dat");
 
     int killedPartWay = 0;
     for (int kill = 0; kill < 40; ++kill) {
@@ -597,27 +630,6 @@ TEST_F(FaultTest, FaultsOnOpeningAndOneLineFiles) {
     faults_ = {{FileOp::Read, "AutoSort"}};
     EXPECT_EQ(files_->fileCopy("AutoSort", "Copy.Dat").message,
               "Cannot read \"AutoSort\": Input/output error");
-}
-
-// A write, flush or rename that fails at the system call leaves the old file
-// as it was and nothing of the new one beside it.
-TEST_F(FilesTest, ASystemCallThatFailsLeavesTheOldFile) {
-    using posix::Call;
-    for (Call failing : {Call::Write, Call::Sync, Call::Rename}) {
-        write("AutoSave", "YES\r\n");
-        std::vector<Call> calls;
-        posix::setCallFault([&](Call call, const std::string& at) {
-            calls.push_back(call);
-            return call == failing && at == path("AutoSave") ? EIO : 0;
-        });
-        const FileStatus written = files_->replaceLine("AutoSave", "NO");
-        posix::setCallFault({});
-        const int step = static_cast<int>(failing);
-        EXPECT_EQ(written.message, "Cannot write \"AutoSave\": Input/output error") << step;
-        EXPECT_EQ(calls.back(), failing) << step << ": a step after the failing one ran";
-        EXPECT_EQ(read("AutoSave"), "YES\r\n") << step;
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1) << step;
-    }
 }
 
 TEST_F(FaultTest, HookSeesTheNameAsGiven) {

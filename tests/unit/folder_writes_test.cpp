@@ -238,8 +238,9 @@ TEST_F(FolderWrites, AFolderThatTakesNoNewFileOpensReadOnly) {
          }},
         {"a folder whose new files fail",
          [&] {
-             platform::posix::setCallFault([probed](platform::posix::Call call, const std::string& path) {
-                 return call == platform::posix::Call::Write && path == probed ? EACCES : 0;
+             platform::posix::setCallSeam([probed](platform::posix::Call call, const std::string& path,
+                                                   const platform::posix::RunCall& run) {
+                 return call == platform::posix::Call::Write && path == probed ? EACCES : run();
              });
              return true;
          }},
@@ -254,7 +255,7 @@ TEST_F(FolderWrites, AFolderThatTakesNoNewFileOpensReadOnly) {
         struct Restore {
             const fs::path& folder;
             ~Restore() {
-                platform::posix::setCallFault({});
+                platform::posix::setCallSeam({});
                 fs::permissions(folder, fs::perms::owner_all);
             }
         } restore{folder_.path()};

@@ -14,7 +14,9 @@ namespace unittest {
 
 // Runs `job` in a forked child and kills it after a wait of up to one and a
 // half times `took` (what the whole job takes); returns whether the kill
-// came before the job had ended. -1 when no child could be made.
+// came before the job had ended: 1 when the child died of the SIGKILL sent,
+// 0 when it had ended well before it. -1 when no child could be made or it
+// ended otherwise (an abort, another signal, a failing exit): the job broke.
 inline int killPartWay(const std::function<void()>& job, std::chrono::microseconds took, std::mt19937& random) {
     const pid_t child = ::fork();
     if (child < 0) return -1;
@@ -26,7 +28,8 @@ inline int killPartWay(const std::function<void()>& job, std::chrono::microsecon
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    return WIFSIGNALED(status) ? 1 : 0;
+    if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGKILL ? 1 : -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : -1;
 }
 
 } // namespace unittest

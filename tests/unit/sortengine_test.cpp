@@ -141,16 +141,19 @@ TEST_F(SortEngineTest, ReplacesTheOutputWholeBesideAReaderOfTheOldOne) {
 }
 
 // A sort killed at any moment leaves the old index or the new one, never a
-// part of either.
+// part of either; the next run's sort clears away what they left.
 TEST_F(SortEngineTest, AKilledSortLeavesTheOldOutputOrTheNew) {
     std::mt19937 random(11);
     std::string catalogue;
     for (int i = 0; i < 20000; ++i) catalogue += record("Film " + std::to_string(random() % 100000), "V");
     write("Movkem.Dat", catalogue);
+    // Timed under another name: the first sort of a run into a name clears
+    // what killed sorts left there, and that is to be the last one here.
     const auto began = std::chrono::steady_clock::now();
-    sort(kTitleStatement);
+    sort(kTitleStatement, {}, "Timing.Dat");
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
-    const std::string sorted = read("Out.Dat");
+    const std::string sorted = read("Timing.Dat");
+    fs::remove(path("Timing.Dat"));
     ASSERT_EQ(sorted.size(), 20000u * 49);
     const std::string old = line("Stale", 1);
 
@@ -205,9 +208,11 @@ TEST_F(SortEngineTest, AFailingFlushOrRenameKeepsTheOldOutput) {
     write("Movkem.Dat", record("Alien", "V"));
     for (Call failing : {Call::Sync, Call::Rename}) {
         write("Out.Dat", line("Stale", 1));
-        platform::posix::setCallFault([&](Call call, const std::string&) { return call == failing ? EIO : 0; });
+        platform::posix::setCallSeam([&](Call call, const std::string&, const platform::posix::RunCall& run) {
+            return call == failing ? EIO : run();
+        });
         const auto outcome = sort(kTitleStatement);
-        platform::posix::setCallFault({});
+        platform::posix::setCallSeam({});
         EXPECT_EQ(outcome.rc, ReturnCode::OutputUnwritable);
         EXPECT_EQ(outcome.message, "Cannot write \"" + path("Out.Dat") + "\": Input/output error");
         EXPECT_EQ(read("Out.Dat"), line("Stale", 1));

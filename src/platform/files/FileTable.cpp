@@ -1,6 +1,7 @@
 #include "platform/files/FileTable.h"
 
 #include "platform/files/PosixIo.h"
+#include "platform/files/Replacement.h"
 #include "platform/files/WriteRefusal.h"
 
 #include <algorithm>
@@ -227,26 +228,38 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     const std::int64_t oldSize = sizeOf(s->fd);
     if (oldSize < 0) return osFailure("Cannot write", s->name, errno);
 
+    const std::string path = pathOf(s->name);
+    auto write = [&](std::string_view bytes, std::int64_t at) {
+        return posix::throughSeam(posix::Call::Write, path, [&] { return writeAll(s->fd, bytes, at); });
+    };
     int error = 0;
     if (offset > oldSize) {
         // The slots between the old end and this record become blank records.
         const std::string blanks(kChunk, ' ');
         for (std::int64_t at = oldSize; at < offset && error == 0;) {
             std::size_t part = static_cast<std::size_t>(std::min<std::int64_t>(kChunk, offset - at));
-            error = writeAll(s->fd, std::string_view(blanks).substr(0, part), at);
+            error = write(std::string_view(blanks).substr(0, part), at);
             at += static_cast<std::int64_t>(part);
         }
     }
-    if (error == 0) error = writeAll(s->fd, data, offset);
-    // Saved means on the disk: a power cut after the person is told so must
-    // not lose the record.
-    if (error == 0) error = posix::syncData(s->fd);
+    if (error == 0) error = write(data, offset);
     if (error != 0) {
         // A file grown only partly would hold a torn record at its end.
         if (offset + length > oldSize && ::ftruncate(s->fd, oldSize) != 0) {
             // The write's own error is the one worth telling.
         }
         return osFailure("Cannot write", s->name, error);
+    }
+    // Saved means on the disk: a power cut after the person is told so must
+    // not lose the record. Should the disk not confirm it, the record is in
+    // the file all the same, whole, and every reader sees it: say so.
+    if (error = posix::throughSeam(posix::Call::Sync, path, [&] { return posix::syncData(s->fd); }); error != 0) {
+        const std::string& name = s->name;
+        FileStatus unconfirmed = FileStatus::failure(
+            "The record is in " + quoted(name) + ", but the disk did not confirm that it is kept: " + errorText(error),
+            error);
+        unconfirmed.written = true;
+        return unconfirmed;
     }
     return FileStatus::success();
 }
@@ -354,7 +367,12 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     int in = openRegular(pathOf(from), O_RDONLY);
     if (in < 0) return osFailure("Cannot open", from, errno);
     struct stat source {}, existing {};
-    ::fstat(in, &source);
+    // The copy takes the source's mode, so the source must say what it is.
+    if (::fstat(in, &source) != 0) {
+        const int error = errno;
+        ::close(in);
+        return osFailure("Cannot read", from, error);
+    }
     // Opening the target would cut the source to nothing before a byte is read.
     if (::stat(pathOf(to).c_str(), &existing) == 0 && existing.st_dev == source.st_dev &&
         existing.st_ino == source.st_ino) {
@@ -366,12 +384,11 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     // The copy is written whole beside the target and renamed over it: a disk
     // that fills up leaves the old copy as it was, and what a killed copy left
     // beside it is cleared away by the next one.
-    posix::Replacement out(pathOf(to));
+    posix::Replacement out(pathOf(to), source.st_mode & 07777);
     if (out.error()) {
         ::close(in);
         return osFailure("Cannot open", to, out.error());
     }
-    ::fchmod(out.fd(), source.st_mode & 0777);
     std::string chunk(kChunk, '\0');
     FileStatus status = FileStatus::success();
     for (std::int64_t at = 0;;) {
@@ -381,7 +398,7 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
             break;
         }
         if (got == 0) break;
-        if (int error = writeAll(out.fd(), std::string_view(chunk).substr(0, got), at); error != 0) {
+        if (int error = out.write(std::string_view(chunk).substr(0, got), at); error != 0) {
             status = osFailure("Cannot write", to, error);
             break;
         }

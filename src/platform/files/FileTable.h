@@ -22,6 +22,9 @@ struct [[nodiscard]] FileStatus {
     // bad record number, ...), so that a caller can tell the kinds apart;
     // 0 when there is none (success, or input past the end of a file).
     int osError = 0;
+    // A put whose bytes are in the file but whose flush failed: the record
+    // is there, only the disk has not confirmed that it is kept.
+    bool written = false;
     explicit operator bool() const { return ok; }
     static FileStatus success() { return {}; }
     static FileStatus failure(std::string m) { return {false, std::move(m)}; }
@@ -69,7 +72,8 @@ public:
     FileStatus getRecords(int number, std::int64_t first, std::int64_t count, std::string& buf);
     // Writes buf (cut or blank-padded to the record length) as record
     // `record`; past the end the file grows (a gap is filled with blanks).
-    // It returns once the record is on the disk.
+    // It returns once the record is on the disk; a flush that fails after
+    // the bytes are in fails `written`, saying so.
     FileStatus put(int number, std::int64_t record, const std::string& buf);
 
     // Open for input (must exist, a regular file); never waits on a pipe.

@@ -1,12 +1,7 @@
 #include "platform/files/PosixIo.h"
-#include "platform/files/Leftovers.h"
 
-#include <atomic>
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,8 +23,9 @@ int failWith(int error) {
     errno = error;
     return -1;
 }
-int modeError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : kNotRegularFile; }
 } // namespace
+
+int notRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : kNotRegularFile; }
 
 int openRegular(const std::string& path, int flags) {
     // Without O_NONBLOCK, opening a pipe waits for a writer (or a reader)
@@ -39,13 +35,13 @@ int openRegular(const std::string& path, int flags) {
         const int error = errno;
         struct stat st {};
         if (error == ENXIO && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-            return failWith(modeError(st.st_mode));
+            return failWith(notRegularError(st.st_mode));
         return failWith(error);
     }
     struct stat st {};
     int error = 0;
     if (::fstat(fd, &st) != 0) error = errno;
-    else if (!S_ISREG(st.st_mode)) error = modeError(st.st_mode);
+    else if (!S_ISREG(st.st_mode)) error = notRegularError(st.st_mode);
     else if ((flags & O_NONBLOCK) == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) error = errno;
     if (error != 0) {
         ::close(fd);
@@ -54,10 +50,10 @@ int openRegular(const std::string& path, int flags) {
     return fd;
 }
 
-int openRetrying(const std::string& path, int flags) {
+int openRetrying(const std::string& path, int flags, mode_t mode) {
     int fd;
     do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -102,84 +98,17 @@ int syncData(int fd) {
 }
 
 namespace {
-
-CallFault& callFault() {
-    static CallFault fault;
-    return fault;
+CallSeam& callSeam() {
+    static CallSeam seam;
+    return seam;
 }
-
-int injected(Call call, const std::string& path) {
-    const CallFault& fault = callFault();
-    return fault ? fault(call, path) : 0;
-}
-
-// New files left by a program killed before its rename ("NAME.PID-N.tmp"
-// whose process is gone) are removed, so that killed sorts do not pile up.
-void removeLeftovers(const std::filesystem::path& path) {
-    const std::string target = path.filename().string();
-    removeKilledReplacements(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."),
-                             [&](const std::string& name) { return name == target; });
-}
-
 } // namespace
 
-void setCallFault(CallFault fault) { callFault() = std::move(fault); }
+void setCallSeam(CallSeam seam) { callSeam() = std::move(seam); }
 
-Replacement::Replacement(std::string path) : path_(std::move(path)) {
-    // lstat: a link is replaced, never followed, so it may point anywhere.
-    struct stat st {};
-    if (::lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-        error_ = modeError(st.st_mode);
-        return;
-    }
-    removeLeftovers(path_);
-    // The process id keeps two copies of the program apart, the counter two
-    // replacements in one; the name ends in neither ".Dat" nor a setting's
-    // name, so no list or reader takes it for a file of the catalogue.
-    static std::atomic<unsigned> counter{0};
-    do {
-        temp_ = path_ + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-        fd_ = openRetrying(temp_, O_WRONLY | O_CREAT | O_EXCL);
-    } while (fd_ < 0 && errno == EEXIST);
-    if (fd_ < 0) error_ = errno;
-}
-
-Replacement::~Replacement() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        ::unlink(temp_.c_str());
-    }
-}
-
-int Replacement::write(std::string_view data, std::int64_t offset) {
-    if (fd_ < 0) return error_ ? error_ : EBADF;
-    if (int error = injected(Call::Write, path_); error != 0) return error;
-    return writeAll(fd_, data, offset);
-}
-
-int Replacement::commit() {
-    if (fd_ < 0) return error_ ? error_ : EBADF;
-    int error = injected(Call::Sync, path_);
-    if (error == 0) error = syncData(fd_);
-    const int closed = ::close(fd_);
-    fd_ = -1;
-    if (error == 0 && closed != 0) error = errno;
-    if (error == 0) error = injected(Call::Rename, path_);
-    if (error == 0 && ::rename(temp_.c_str(), path_.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temp_.c_str());
-        return error;
-    }
-    // The rename itself is on the disk only once the folder is.
-    std::string folder = std::filesystem::path(path_).parent_path().string();
-    if (folder.empty()) folder = ".";
-    const int dir = openRetrying(folder, O_RDONLY | O_DIRECTORY);
-    if (dir < 0) return errno;
-    // Some file systems cannot flush a folder (EINVAL); the rename stands.
-    error = injected(Call::SyncFolder, path_);
-    if (error == 0) error = ::fsync(dir) == 0 || errno == EINVAL ? 0 : errno;
-    ::close(dir);
-    return error;
+int throughSeam(Call call, const std::string& path, const RunCall& run) {
+    const CallSeam& seam = callSeam();
+    return seam ? seam(call, path, run) : run();
 }
 
 } // namespace platform::posix

@@ -16,10 +16,13 @@ namespace platform::posix {
 inline constexpr int kNotRegularFile = 1 << 20;
 // strerror, with a text of its own for kNotRegularFile.
 std::string errorText(int error);
+// Why a path of this mode is no file of the program's: EISDIR for a folder,
+// kNotRegularFile for anything else.
+int notRegularError(mode_t mode);
 
-// open(2) with O_CLOEXEC, created files readable and writable by all (less
-// the umask); -1 with errno set on failure.
-int openRetrying(const std::string& path, int flags);
+// open(2) with O_CLOEXEC, a created file taking `mode` less the umask
+// (readable and writable by all unless told); -1 with errno set on failure.
+int openRetrying(const std::string& path, int flags, mode_t mode = 0666);
 // openRetrying for a regular file only: a directory fails with EISDIR and
 // anything else with kNotRegularFile, without waiting on a pipe's other end.
 int openRegular(const std::string& path, int flags);
@@ -34,45 +37,20 @@ int writeAll(int fd, std::string_view data, std::int64_t offset);
 // fdatasync: 0, or the errno of the failure.
 int syncData(int fd);
 
-// The system calls of a Replacement that a test can make fail, as a full
-// disk or a failing device would, at the call itself.
-enum class Call { Write, Sync, Rename, SyncFolder };
-// Returns the errno the call is to fail with, or 0 to let it run.
-using CallFault = std::function<int(Call, const std::string& path)>;
-// Installs `fault` for every Replacement of the process (none: no fault).
-void setCallFault(CallFault fault);
-
-// A new file written beside `path` and renamed over it only once it is whole
-// and on the disk, so that a reader, a killed program or a power cut finds
-// the old file or the new one, never part of either. A replacement that is
-// not committed is removed again. This is the one way the program writes a
-// file other than the records: settings, flags, colours, counts, indexes.
-//
-// No link is followed: a symbolic link at `path` is itself replaced by the
-// rename and whatever it points to is neither written nor created.
-class Replacement {
-public:
-    // Creates the new file; error() tells why it could not be. A `path` that
-    // names a folder, a pipe or a device is never replaced. Leftovers of this
-    // name from a program killed before its rename are removed first.
-    explicit Replacement(std::string path);
-    ~Replacement();
-    Replacement(const Replacement&) = delete;
-    Replacement& operator=(const Replacement&) = delete;
-
-    int fd() const { return fd_; }
-    int error() const { return error_; }
-    // Writes all of data at offset of the new file: 0, or the errno.
-    int write(std::string_view data, std::int64_t offset);
-    // Flushes the new file, renames it over `path` and flushes the folder:
-    // 0, or the errno of the step that failed. Up to the rename the old file
-    // then stands; a folder that cannot be flushed leaves the new one.
-    int commit();
-
-private:
-    std::string path_, temp_;
-    int fd_ = -1;
-    int error_ = 0;
-};
+// The calls through which the program writes a file (the temporary file's
+// creation, its writes, its flush, the rename and the folder's flush, and a
+// record's write and flush): each runs through one seam, in place of the
+// call itself, so that a test can see which calls ran in which order and
+// make one fail as a full disk or a failing device would.
+enum class Call { Open, Write, Sync, Rename, SyncFolder };
+// Runs the call: 0, or its errno.
+using RunCall = std::function<int()>;
+// Given each call, the file it is for and the means to run it, returns what
+// the call is to return: run()'s result, or an errno of its own.
+using CallSeam = std::function<int(Call, const std::string& path, const RunCall& run)>;
+// Installs `seam` for the whole process (none: every call just runs).
+void setCallSeam(CallSeam seam);
+// Runs `run` through the seam installed: 0, or the errno.
+int throughSeam(Call call, const std::string& path, const RunCall& run);
 
 } // namespace platform::posix

@@ -1,6 +1,6 @@
 #include "platform/files/WriteRefusal.h"
 
-#include "platform/files/PosixIo.h"
+#include "platform/files/Replacement.h"
 
 #include <filesystem>
 

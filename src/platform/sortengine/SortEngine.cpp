@@ -1,6 +1,7 @@
 #include "platform/sortengine/SortEngine.h"
 
 #include "platform/files/PosixIo.h"
+#include "platform/files/Replacement.h"
 
 #include "platform/sortengine/RecordSorter.h"
 #include "platform/sortengine/SortStatement.h"

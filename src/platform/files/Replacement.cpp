@@ -1,0 +1,207 @@
+#include "platform/files/Replacement.h"
+
+#include "platform/files/PosixIo.h"
+
+#include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <random>
+#include <set>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::posix {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kMarker = ".reelkeep-";
+constexpr std::string_view kSuffix = ".tmp";
+constexpr std::size_t kUniqueLength = 6;
+constexpr std::string_view kUniqueLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::mutex& guard() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Six letters or digits no other writer is likely to draw: the process id
+// is mixed into every draw, as a forked child shares its parent's state.
+std::string uniquePart() {
+    static std::mt19937_64 random(std::random_device{}() ^
+                                  static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::uint64_t draw;
+    {
+        std::lock_guard lock(guard());
+        draw = random() ^ (static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull);
+    }
+    std::string unique;
+    for (std::size_t i = 0; i < kUniqueLength; ++i, draw /= kUniqueLetters.size())
+        unique += kUniqueLetters[draw % kUniqueLetters.size()];
+    return unique;
+}
+
+int flockRetrying(int fd, int operation) {
+    int result;
+    do {
+        result = ::flock(fd, operation);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+// Removes `path` if it is a regular file nobody holds locked. The lock is
+// held while the name goes, so a writer that creates a file and is still
+// waiting for its own lock finds it gone and starts again.
+void removeIfUnlocked(const fs::path& path) {
+    const int fd = openRetrying(path.string(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) return;
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && flockRetrying(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
+int syncFolder(const std::string& folder) {
+    const int dir = openRetrying(folder, O_RDONLY | O_DIRECTORY);
+    if (dir < 0) return errno;
+    // Some file systems cannot flush a folder (EINVAL): nothing to wait for.
+    const int error = ::fsync(dir) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(dir);
+    return error;
+}
+
+std::string folderOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+} // namespace
+
+std::string temporaryName(std::string_view name, std::string_view unique) {
+    return "." + std::string(name) + std::string(kMarker) + std::string(unique) + std::string(kSuffix);
+}
+
+std::optional<std::string> temporaryFor(std::string_view temporary) {
+    const std::size_t tail = kMarker.size() + kUniqueLength + kSuffix.size();
+    if (temporary.size() <= 1 + tail || !temporary.starts_with('.') || !temporary.ends_with(kSuffix))
+        return std::nullopt;
+    const std::string_view name = temporary.substr(1, temporary.size() - 1 - tail);
+    const std::string_view rest = temporary.substr(1 + name.size());
+    const std::string_view unique = rest.substr(kMarker.size(), kUniqueLength);
+    if (!rest.starts_with(kMarker) || unique.find_first_not_of(kUniqueLetters) != std::string_view::npos)
+        return std::nullopt;
+    return std::string(name);
+}
+
+void sweepOnce(const fs::path& folder, const std::string& key,
+               const std::function<bool(const std::string& name)>& wanted) {
+    static std::set<std::pair<std::string, std::string>> swept;
+    {
+        std::lock_guard lock(guard());
+        if (!swept.emplace(folder.lexically_normal().string(), key).second) return;
+    }
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const auto target = temporaryFor(it->path().filename().string());
+        if (target && wanted(*target)) removeIfUnlocked(it->path());
+    }
+}
+
+Replacement::Replacement(std::string path, std::optional<mode_t> mode) : path_(std::move(path)) {
+    error_ = create(mode);
+}
+
+int Replacement::create(std::optional<mode_t> mode) {
+    // lstat: a link is replaced, never followed, so it may point anywhere;
+    // the file made in its place is a new one.
+    struct stat old {};
+    const bool exists = ::lstat(path_.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return notRegularError(old.st_mode);
+    const bool replacing = exists && S_ISREG(old.st_mode);
+    // A file its owner made read-only stays so, as it did when it was
+    // written in place.
+    if (replacing && ::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+
+    const std::string folder = folderOf(path_);
+    const std::string name = fs::path(path_).filename().string();
+    sweepOnce(folder, name, [&](const std::string& target) { return target == name; });
+
+    // A file made new takes the usual mode (0666 less the umask); one that
+    // replaces another or has a mode of its own is private until it has it.
+    const bool ownMode = replacing || mode;
+    if (int error = createLocked(folder, ownMode ? 0600 : 0666); error != 0) return error;
+    if (replacing && ::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+        // Not ours to give away: the group at least, where we belong to it.
+        (void)::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+    }
+    // After the owner: a change of owner clears the set-id bits.
+    if (ownMode) (void)::fchmod(fd_, (mode ? *mode : old.st_mode) & 07777);
+    return 0;
+}
+
+// The temporary file, created and locked before a byte is written; the
+// lock is held until the file is renamed or removed.
+int Replacement::createLocked(const std::string& folder, mode_t initial) {
+    for (;;) {
+        temp_ = (fs::path(folder) / temporaryName(fs::path(path_).filename().string(), uniquePart())).string();
+        const int error = throughSeam(Call::Open, path_, [&] {
+            fd_ = openRetrying(temp_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, initial);
+            return fd_ < 0 ? errno : 0;
+        });
+        if (error == EEXIST) continue;
+        if (error != 0) {
+            fd_ = -1;
+            return error;
+        }
+        // A file system without locks leaves the file unlocked; a sweep
+        // cannot take the lock there either, so it stays all the same.
+        (void)flockRetrying(fd_, LOCK_EX);
+        // A sweep that took the file between its creation and our lock has
+        // removed it: start again under a new name.
+        struct stat st {};
+        if (::fstat(fd_, &st) == 0 && st.st_nlink > 0) return 0;
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+Replacement::~Replacement() { discard(); }
+
+// Removed while still locked, so no sweep meets it half gone.
+void Replacement::discard() {
+    if (fd_ < 0) return;
+    ::unlink(temp_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+}
+
+int Replacement::write(std::string_view data, std::int64_t offset) {
+    if (fd_ < 0) return error_ ? error_ : EBADF;
+    return throughSeam(Call::Write, path_, [&] { return writeAll(fd_, data, offset); });
+}
+
+int Replacement::commit() {
+    if (fd_ < 0) return error_ ? error_ : EBADF;
+    int error = throughSeam(Call::Sync, path_, [&] { return syncData(fd_); });
+    if (error == 0)
+        error = throughSeam(Call::Rename, path_,
+                            [&] { return ::rename(temp_.c_str(), path_.c_str()) == 0 ? 0 : errno; });
+    if (error != 0) {
+        discard();
+        return error;
+    }
+    ::close(fd_);
+    fd_ = -1;
+    // The rename is on the disk only once the folder is; should the folder
+    // not flush, the new file is still the file that stands.
+    (void)throughSeam(Call::SyncFolder, path_, [&] { return syncFolder(folderOf(path_)); });
+    return 0;
+}
+
+} // namespace platform::posix

@@ -1,0 +1,75 @@
+#pragma once
+// How the program writes a file other than the records: a new file written
+// beside the old one under a temporary name, flushed and renamed over it,
+// the folder flushed. Everything the write keeps to is here: the new file's
+// mode and group, the temporary name's form, the lock its writer holds, the
+// sweep of what killed writers left, and the order of the flushes.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+namespace platform::posix {
+
+// The temporary name of a file `name` (".NAME.reelkeep-XXXXXX.tmp", XXXXXX
+// being `unique`, six letters or digits): hidden, so that no list shows it,
+// and of a form only this program makes, so that no file of a person's is
+// taken for one.
+std::string temporaryName(std::string_view name, std::string_view unique);
+// For a name of exactly that form, the NAME it stands for; otherwise none.
+std::optional<std::string> temporaryFor(std::string_view temporary);
+
+// The first time in this run that it is asked for `key` in `folder`: removes
+// every temporary file there whose NAME `wanted` accepts and that nobody
+// holds locked, so what was left by a program killed before its rename. A
+// file whose writer is alive is locked and stays, whatever its process id
+// (ids repeat in containers and mean nothing on another machine). Later
+// calls for the same key do nothing: a folder of many files is read once.
+void sweepOnce(const std::filesystem::path& folder, const std::string& key,
+               const std::function<bool(const std::string& name)>& wanted);
+
+// A new file written beside `path` and renamed over it only once it is whole
+// and on the disk, so that a reader, a killed program or a power cut finds
+// the old file or the new one, never part of either. A replacement that is
+// not committed is removed again.
+//
+// No link is followed: a symbolic link at `path` is itself replaced by the
+// rename and whatever it points to is neither written nor created.
+class Replacement {
+public:
+    // Creates the new file; error() tells why it could not be. A `path` that
+    // names a folder, a pipe or a device is never replaced, nor a file we may
+    // not write (EACCES, as a write in place is refused). The new file takes
+    // `mode` when given, else the old file's permission bits and, where the
+    // system allows, its owner and group; a file made new the usual mode.
+    explicit Replacement(std::string path, std::optional<mode_t> mode = std::nullopt);
+    ~Replacement();
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    int fd() const { return fd_; }
+    int error() const { return error_; }
+    // Writes all of data at offset of the new file: 0, or the errno.
+    int write(std::string_view data, std::int64_t offset);
+    // Flushes the new file and renames it over `path`: 0, or the errno of
+    // the step that failed, the old file then standing as it was. Once the
+    // rename has happened the file is written; the folder is flushed after
+    // it, and a folder that cannot be flushed does not undo that.
+    int commit();
+
+private:
+    int create(std::optional<mode_t> mode);
+    int createLocked(const std::string& folder, mode_t initial);
+    void discard();
+
+    std::string path_, temp_;
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+} // namespace platform::posix

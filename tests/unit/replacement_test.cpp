@@ -1,0 +1,219 @@
+// The one way the program writes a file other than the records: the mode,
+// owner and group the new file keeps, the leftovers it clears away and the
+// ones it leaves, and the order of its calls.
+#include "platform/files/FileTable.h"
+#include "platform/files/PosixIo.h"
+#include "platform/files/Replacement.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+namespace fs = std::filesystem;
+using posix::Call;
+
+namespace {
+
+class ReplacementTest : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) const { return folder_.path(name); }
+    mode_t modeOf(const std::string& name) const {
+        struct stat st {};
+        EXPECT_EQ(::stat(path(name).c_str(), &st), 0) << name;
+        return st.st_mode & 07777;
+    }
+    std::set<std::string> names() const {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder_.path())) found.insert(entry.path().filename().string());
+        return found;
+    }
+    // Every call of the writes that `write` makes, in order, one Write for
+    // a run of writes; `failing` fails as an I/O error and runs nothing.
+    std::vector<Call> callsOf(const std::function<void()>& write, std::optional<Call> failing = std::nullopt) {
+        std::vector<Call> calls;
+        posix::setCallSeam([&](Call call, const std::string&, const posix::RunCall& run) {
+            if (calls.empty() || calls.back() != call || call != Call::Write) calls.push_back(call);
+            return call == failing ? EIO : run();
+        });
+        write();
+        posix::setCallSeam({});
+        return calls;
+    }
+
+    unittest::TempFolder folder_{"reelkeep-replace-"};
+    FileTable files_{folder_.path().string()};
+};
+
+// --- modes -------------------------------------------------------------------
+
+// A private file stays private and a shared one shared; a file made new
+// takes the usual mode, and the copy on a drive the mode of its source.
+TEST_F(ReplacementTest, TheNewFileKeepsTheOldOnesModeAndANewFileTakesTheUsualOne) {
+    const mode_t umask = ::umask(027);
+    struct Case {
+        const char* name;
+        mode_t before; // 0: no file yet
+        mode_t after;
+    };
+    for (const Case& c : {Case{"AutoSave", 0600, 0600}, Case{"Titlekem.Dat", 0664, 0664}, Case{"Fo1", 0, 0640}}) {
+        if (c.before) {
+            folder_.write(c.name, "old\r\n");
+            ::chmod(path(c.name).c_str(), c.before);
+        }
+        EXPECT_TRUE(files_.replaceLine(c.name, "new"));
+        EXPECT_EQ(modeOf(c.name), c.after) << c.name;
+    }
+    folder_.write("Movkem.Dat", "records");
+    ::chmod(path("Movkem.Dat").c_str(), 0604);
+    fs::create_directory(folder_.path() / "drive");
+    folder_.write("drive/Old.Dat", "older copy");
+    ::chmod(path("drive/Old.Dat").c_str(), 0600);
+    for (const char* copy : {"drive/Movkem.Dat", "drive/Old.Dat"}) {
+        EXPECT_TRUE(files_.fileCopy("Movkem.Dat", copy));
+        EXPECT_EQ(modeOf(copy), 0604u) << copy;
+    }
+    ::umask(umask);
+}
+
+// A file made read-only is refused as a write in place was, and left as
+// it was. Root may write anything, so the check runs as nobody.
+TEST_F(ReplacementTest, AFileMadeReadOnlyIsRefused) {
+    folder_.write("AutoSave", "YES\r\n");
+    ::chmod(path("AutoSave").c_str(), 0444);
+    ::chmod(folder_.path().c_str(), 0777);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        FileTable files(folder_.path().string());
+        const FileStatus written = files.replaceLine("AutoSave", "NO");
+        if (written.message != "Cannot write \"AutoSave\": Permission denied")
+            std::fprintf(stderr, "%s\n", written.message.c_str());
+        ::_exit(written.message == "Cannot write \"AutoSave\": Permission denied" ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot run as another user";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(folder_.read("AutoSave"), "YES\r\n");
+    EXPECT_EQ(modeOf("AutoSave"), 0444u);
+    EXPECT_EQ(names(), std::set<std::string>{"AutoSave"});
+}
+
+// Run once as root, the program leaves every file its owner's.
+TEST_F(ReplacementTest, RunAsRootTheFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    folder_.write("AutoSave", "YES\r\n");
+    ASSERT_EQ(::chown(path("AutoSave").c_str(), 65534, 65534), 0);
+    ::chmod(path("AutoSave").c_str(), 0640);
+    ASSERT_TRUE(files_.replaceLine("AutoSave", "NO"));
+    struct stat st {};
+    ASSERT_EQ(::stat(path("AutoSave").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// --- leftovers ---------------------------------------------------------------
+
+TEST(TemporaryNames, OnlyTheProgramsOwnFormIsRead) {
+    EXPECT_EQ(posix::temporaryName("Last", "Ab3xY9"), ".Last.reelkeep-Ab3xY9.tmp");
+    EXPECT_EQ(posix::temporaryFor(".Last.reelkeep-Ab3xY9.tmp"), "Last");
+    for (const char* other : {"Last.2023-12.tmp", "Last.13598-0.tmp", "notes.pdf.13598-0.tmp", ".Last.reelkeep-Ab3xY.tmp",
+                              ".Last.reelkeep-Ab3xY9.tmp.bak", ".Last.reelkeep-Ab3-Y9.tmp", "Last.reelkeep-Ab3xY9.tmp",
+                              "..reelkeep-Ab3xY9.tmp"})
+        EXPECT_EQ(posix::temporaryFor(other), std::nullopt) << other;
+}
+
+// The first write of "Last" in a run clears away the program's own
+// temporary files of "Last" that nobody holds locked, and nothing else: not
+// one a live writer holds, not a person's files that look alike (the old
+// "NAME.PID-N.tmp" form among them: a person's "notes.pdf.13598-0.tmp" has
+// it too), not another file's. No process id is asked: the leftover here
+// could have been left by a process of this very id, and it goes.
+TEST_F(ReplacementTest, OnlyTheProgramsOwnUnlockedLeftoversAreSwept) {
+    const std::string leftover = posix::temporaryName("Last", "Kil1ed");
+    const std::string live = posix::temporaryName("Last", "Live01");
+    const std::string otherFile = posix::temporaryName("AutoSave", "Kil1ed");
+    const std::set<std::string> kept = {live, otherFile, "Last.2023-12.tmp", "Last." + std::to_string(::getpid()) + "-0.tmp",
+                                        "notes.pdf.13598-0.tmp", posix::temporaryName("Last", "Kil1ed") + ".bak"};
+    for (const auto& name : kept) folder_.write(name, "x");
+    folder_.write(leftover, "half a line");
+    const int writer = ::open(path(live).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+    ASSERT_TRUE(files_.replaceLine("Last", " 7 "));
+    std::set<std::string> expected = kept;
+    expected.insert("Last");
+    EXPECT_EQ(names(), expected);
+    ::close(writer);
+
+    // Once a run: the next write of "Last" does not read the folder again.
+    folder_.write(leftover, "half a line");
+    ASSERT_TRUE(files_.replaceLine("Last", " 8 "));
+    EXPECT_TRUE(fs::exists(path(leftover)));
+    ASSERT_TRUE(files_.replaceLine("AutoSave", "NO"));
+    EXPECT_FALSE(fs::exists(path(otherFile)));
+}
+
+// A writer's own temporary file survives a sweep that runs while it writes,
+// and is renamed into place afterwards.
+TEST_F(ReplacementTest, ASweepLeavesALiveWritersFile) {
+    posix::Replacement writer(path("Titlekem"));
+    ASSERT_EQ(writer.error(), 0);
+    ASSERT_EQ(writer.write(" 3\r\n", 0), 0);
+    posix::sweepOnce(folder_.path(), "every name", [](const std::string&) { return true; });
+    EXPECT_EQ(names().size(), 1u);
+    ASSERT_EQ(writer.commit(), 0);
+    EXPECT_EQ(names(), std::set<std::string>{"Titlekem"});
+    EXPECT_EQ(folder_.read("Titlekem"), " 3\r\n");
+}
+
+// --- the calls and their order -----------------------------------------------
+
+// The data reaches the disk before the rename puts it in place, and the
+// folder is flushed after the rename, so that the rename is kept too: for a
+// one-line file, the copy on a drive and a sort's index alike.
+TEST_F(ReplacementTest, TheDataIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
+    const std::vector<Call> inOrder = {Call::Open, Call::Write, Call::Sync, Call::Rename, Call::SyncFolder};
+    EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.replaceLine("AutoSave", "NO")); }), inOrder);
+    folder_.write("Movkem.Dat", std::string(200000, 'r'));
+    EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.fileCopy("Movkem.Dat", "Copy.Dat")); }), inOrder);
+}
+
+// A call that fails up to the rename leaves the old file as it was and
+// nothing of the new one beside it, and no call after it runs. Once the
+// rename has happened the file is written: a folder that cannot be flushed
+// then is no failure.
+TEST_F(ReplacementTest, AFailingCallLeavesTheOldFileAndAFolderThatWillNotFlushTheNew) {
+    for (Call failing : {Call::Open, Call::Write, Call::Sync, Call::Rename, Call::SyncFolder}) {
+        const int step = static_cast<int>(failing);
+        folder_.write("AutoSave", "YES\r\n");
+        FileStatus written;
+        const auto calls = callsOf([&] { written = files_.replaceLine("AutoSave", "NO"); }, failing);
+        EXPECT_EQ(calls.back(), failing) << step << ": a step after the failing one ran";
+        if (failing == Call::SyncFolder) {
+            EXPECT_TRUE(written) << written.message;
+            EXPECT_EQ(folder_.read("AutoSave"), "NO\r\n");
+        } else {
+            EXPECT_EQ(written.message, "Cannot write \"AutoSave\": Input/output error") << step;
+            EXPECT_EQ(folder_.read("AutoSave"), "YES\r\n") << step;
+        }
+        EXPECT_EQ(names(), std::set<std::string>{"AutoSave"}) << step;
+    }
+}
+
+} // namespace
