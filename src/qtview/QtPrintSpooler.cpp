@@ -159,7 +159,7 @@ void QtPrintSpooler::tellWhereThePdfWent(const QString& path) {
               platform::MsgIcon::Information);
     } else {
         tell_("The PDF file of " + report + " could not be made in the folder" + shown(refusedFolder_) + "(" +
-                  refusal_ + "), so it was written into your documents folder instead:" + shown(folder) + later,
+                  refusal_ + "). It was written into your documents folder instead:" + shown(folder) + later,
               platform::MsgIcon::Exclamation);
     }
 }

@@ -214,7 +214,7 @@ TEST(PrintToPdf, AFolderThatTakesNoFileSendsThePdfToTheDocumentsFolderAndSaysWhy
         ASSERT_EQ(told.size(), 1u) << c.pdfFolder;
         EXPECT_EQ(told[0].text, "The PDF file of the report \"Print All Titles (Full List)\" could not be made in the "
                                 "folder\r\n\r\n" + folder.path(c.pdfFolder) + "\r\n\r\n(" + c.why +
-                                    "), so it was written into your documents folder instead:\r\n\r\n" +
+                                    "). It was written into your documents folder instead:\r\n\r\n" +
                                     documents.string() +
                                     "\r\n\r\nLater reports of this run go there too. File > Setup Printer chooses "
                                     "another folder.");
