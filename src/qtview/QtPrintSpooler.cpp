@@ -151,7 +151,9 @@ void QtPrintSpooler::tellWhereThePdfWent(const QString& path) {
     if (!tell_ || folder == toldFolder_) return;
     toldFolder_ = folder;
     // The folders stand on lines of their own: paths are long.
-    auto shown = [](const QString& folder) { return "\r\n\r\n" + fromQt(QDir::toNativeSeparators(folder)) + "\r\n\r\n"; };
+    auto shown = [](const QString& folder) {
+        return "\r\n\r\n" + fromQt(QDir::toNativeSeparators(folder)) + "\r\n\r\n";
+    };
     const std::string report = "the report \"" + fromQt(printer_->docName()) + "\"";
     const std::string later = "Later reports of this run go there too. File > Setup Printer chooses another folder.";
     if (refusedFolder_.isEmpty()) {

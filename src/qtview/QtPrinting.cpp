@@ -21,7 +21,8 @@ bool QtPrinting::choosePrinter(QWidget* parent) {
     // With no printer, Qt's printer dialog offers only a PDF file whose name
     // the reports could not keep (each report has a file of its own): what
     // there is to choose is the folder.
-    if (!printersExist_()) return choosePdfFolder(parent, QObject::tr("No printer: choose the folder for the reports' PDF files"));
+    if (!printersExist_())
+        return choosePdfFolder(parent, QObject::tr("No printer: choose the folder for the reports' PDF files"));
     return choosePrinterInDialog(parent);
 }
 

@@ -158,9 +158,10 @@ TEST(PrintToPdf, WithNoPrinterAtAllTheJobIsAPdfNamedAfterTheReportAndTheTime) {
     EXPECT_TRUE(fs::exists(folder.path() / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf"));
     const auto told = printing.toldWhere();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].text, "The PDF file of the report \"Print All Titles (Full List)\" was written into the folder\r\n\r\n" +
-                                folder.path().string() +
-                                "\r\n\r\nLater reports of this run go there too. File > Setup Printer chooses another folder.");
+    EXPECT_EQ(told[0].text, "The PDF file of the report \"Print All Titles (Full List)\" was written into the "
+                            "folder\r\n\r\n" + folder.path().string() +
+                                "\r\n\r\nLater reports of this run go there too. File > Setup Printer chooses "
+                                "another folder.");
     EXPECT_EQ(told[0].icon, platform::MsgIcon::Information);
     EXPECT_EQ(told[0].title, "Reelkeep Vantor Edition");
 }
@@ -207,8 +208,8 @@ TEST(PrintToPdf, AFolderThatTakesNoFileSendsThePdfToTheDocumentsFolderAndSaysWhy
         printing.printFullList();
 
         const fs::path documents = home.path() / "Documents";
-        for (const char* time : {"15.30.05", "15.31.40"})
-            EXPECT_TRUE(fs::exists(documents / ("Print All Titles (Full List) 2026-12-12 " + std::string(time) + ".pdf")))
+        for (const std::string time : {"15.30.05", "15.31.40"})
+            EXPECT_TRUE(fs::exists(documents / ("Print All Titles (Full List) 2026-12-12 " + time + ".pdf")))
                 << c.pdfFolder << " " << time;
         const auto told = printing.toldWhere();
         ASSERT_EQ(told.size(), 1u) << c.pdfFolder;
