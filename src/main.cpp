@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
     const std::string programFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     qtview::DeferredPrinting printing(".", programFolder);
     qtview::QtDialogs dialogs(&printing);
+    printing.tellThrough([&dialogs](const std::string& text, platform::MsgIcon icon) {
+        dialogs.msgBox(text, platform::MsgButtons::Ok, icon, app::kAppTitle);
+    });
     qtview::QtHelpViewer helpViewer(app::kAppTitle);
     app::Program program({.folder = ".",
                           .programFolder = programFolder,

@@ -21,6 +21,7 @@ Printing* DeferredPrinting::loaded() {
     QLibrary module(QDir(QFile::decodeName(moduleFolder_.c_str())).filePath(QString::fromLatin1(kPrintModule)));
     if (auto make = reinterpret_cast<MakePrinting>(module.resolve(kMakePrinting)))
         loaded_.reset(make(catalogueFolder_.c_str()));
+    if (loaded_) loaded_->tellThrough(tell_);
     if (!loaded_) failure_ = "Printing is not available: " + fromQt(module.errorString()) + ".";
     return loaded_.get();
 }
@@ -29,6 +30,11 @@ bool DeferredPrinting::choosePrinter(QWidget* parent) {
     if (Printing* printing = loaded()) return printing->choosePrinter(parent);
     qWarning("%s", failure_.c_str());
     return false;
+}
+
+void DeferredPrinting::tellThrough(Tell tell) {
+    tell_ = std::move(tell);
+    if (loaded_) loaded_->tellThrough(tell_);
 }
 
 platform::PrintSpooler& DeferredPrinting::loadedSpooler() {

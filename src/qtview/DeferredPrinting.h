@@ -20,6 +20,7 @@ public:
 
     bool choosePrinter(QWidget* parent) override;
     platform::PrintSpooler& spooler() override { return *this; }
+    void tellThrough(Tell tell) override;
 
 private:
     // The module's printing, loaded on the first call; nullptr (and why, in
@@ -34,6 +35,7 @@ private:
     void abort() noexcept override;
 
     std::string catalogueFolder_, moduleFolder_;
+    Tell tell_; // handed on to the module's printing once it is loaded
     std::unique_ptr<Printing> loaded_;
     std::string failure_;
 };

@@ -6,19 +6,29 @@
 // with the program would delay the first window for a feature most runs
 // never touch.
 
+#include "platform/dialogs/Dialogs.h"
 #include "platform/printer/PrintSpooler.h"
+
+#include <functional>
+#include <string>
 
 class QWidget;
 
 namespace qtview {
 
+// Shows the person a message in a box with OK and the application's title.
+using Tell = std::function<void(const std::string& text, platform::MsgIcon icon)>;
+
 class Printing {
 public:
     virtual ~Printing() = default;
-    // Setup Printer's dialog over `parent`; true when a printer was chosen,
-    // which the jobs from then on go to.
+    // Setup Printer's dialog over `parent`: a printer, or the folder of the
+    // PDF files where there is none. True when something was chosen, which
+    // the jobs from then on go to.
     virtual bool choosePrinter(QWidget* parent) = 0;
     virtual platform::PrintSpooler& spooler() = 0;
+    // How the jobs tell the person where a PDF went.
+    virtual void tellThrough(Tell tell) = 0;
 };
 
 } // namespace qtview

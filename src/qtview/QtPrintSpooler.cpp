@@ -13,8 +13,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 
@@ -60,8 +62,8 @@ struct QtPrintSpooler::PdfOutput {
     std::unique_ptr<QPdfWriter> writer; // null when the file could not be made
 };
 
-QtPrintSpooler::QtPrintSpooler(std::string catalogueFolder, std::function<QPrinter*()> chosen)
-    : folder_(std::move(catalogueFolder)), chosen_(std::move(chosen)) {}
+QtPrintSpooler::QtPrintSpooler(std::string catalogueFolder, std::function<QPrinter*()> chosen, Tell tell)
+    : folder_(std::move(catalogueFolder)), chosen_(std::move(chosen)), tell_(std::move(tell)) {}
 
 QtPrintSpooler::~QtPrintSpooler() { abort(); }
 
@@ -83,19 +85,20 @@ std::string QtPrintSpooler::failure(const char* what) const {
            (std::string(what) == "written" ? "take the job." : std::string("be ") + what + ".");
 }
 
+QString QtPrintSpooler::pdfFolder() const {
+    return QDir(pdfFolder_.isEmpty() ? QFile::decodeName(folder_.c_str()) : pdfFolder_).absolutePath();
+}
+
 void QtPrintSpooler::begin(const std::string& documentName, const platform::DateTime& started) {
     abort();
     pdfPath_.clear();
-    const QDir catalogue(QFile::decodeName(folder_.c_str()));
-    auto reportPdfIn = [&](const QDir& dir) { return dir.absoluteFilePath(pdfName(documentName, started)); };
+    refusedFolder_.clear();
+    const QString fileName = pdfName(documentName, started);
+    auto reportPdfIn = [&](const QString& folder) { return QDir(folder).absoluteFilePath(fileName); };
     printer_ = chosen_ ? chosen_() : nullptr;
-    if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat) {
-        // A PDF chosen in Setup Printer names a folder, not every report's
-        // file: each report gets a file of its own there, so the next report
-        // does not write over the last one.
-        const QString chosenFile = printer_->outputFileName();
-        pdfPath_ = reportPdfIn(chosenFile.isEmpty() ? catalogue : QFileInfo(chosenFile).absoluteDir());
-    }
+    // Each report gets a file of its own in the PDF folder, so the next
+    // report does not write over the last one.
+    if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat) pdfPath_ = reportPdfIn(pdfFolder());
     if (!printer_) {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull() && !QPrinterInfo::availablePrinters().isEmpty())
@@ -105,22 +108,62 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
         } else {
             own_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
             own_->setOutputFormat(QPrinter::PdfFormat);
-            pdfPath_ = reportPdfIn(catalogue);
+            pdfPath_ = reportPdfIn(pdfFolder());
         }
         printer_ = own_.get();
     }
-    destination_ = pdfPath_.isEmpty() ? printer_->printerName() : pdfPath_;
     printer_->setDocName(toQt(documentName));
     pages_.clear();
     if (!pdfPath_.isEmpty()) {
         removeKilledPdfs(QFileInfo(pdfPath_).absolutePath());
         pdf_ = std::make_unique<PdfOutput>(pdfPath_, *printer_, toQt(documentName));
+        if (!pdf_->writer) fallBackOnDocuments(fileName, toQt(documentName));
     }
+    destination_ = pdfPath_.isEmpty() ? printer_->printerName() : pdfPath_;
     painter_ = std::make_unique<QPainter>();
     if ((pdf_ && !pdf_->writer) || !painter_->begin(&device())) {
         painter_.reset();
         pdf_.reset();
         throw platform::PrintError(failure("written"));
+    }
+}
+
+// A PDF folder that takes no file (read-only, or no folder at all) leaves
+// the report to the person's documents folder, made where it is missing.
+// Where that takes no file either, the job fails naming the first file.
+void QtPrintSpooler::fallBackOnDocuments(const QString& fileName, const QString& title) {
+    const QString refused = QFileInfo(pdfPath_).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || QDir(documents) == QDir(refused) || !QDir().mkpath(documents)) return;
+    const QString path = QDir(documents).absoluteFilePath(fileName);
+    removeKilledPdfs(documents);
+    auto output = std::make_unique<PdfOutput>(path, *printer_, title);
+    if (!output->writer) return;
+    refusal_ = platform::posix::errorText(pdf_->file.error() ? pdf_->file.error() : EIO);
+    refusedFolder_ = refused;
+    pdf_ = std::move(output);
+    pdfPath_ = path;
+}
+
+// The first PDF of a run says where it went, and so does the first into
+// another folder: nothing else shows the person where to look for it.
+void QtPrintSpooler::tellWhereThePdfWent(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!tell_ || folder == toldFolder_) return;
+    toldFolder_ = folder;
+    // The folders stand on lines of their own: paths are long.
+    auto shown = [](const QString& folder) {
+        return "\r\n\r\n" + fromQt(QDir::toNativeSeparators(folder)) + "\r\n\r\n";
+    };
+    const std::string report = "the report \"" + fromQt(printer_->docName()) + "\"";
+    const std::string later = "Later reports of this run go there too. File > Setup Printer chooses another folder.";
+    if (refusedFolder_.isEmpty()) {
+        tell_("The PDF file of " + report + " was written into the folder" + shown(folder) + later,
+              platform::MsgIcon::Information);
+    } else {
+        tell_("The PDF file of " + report + " could not be made in the folder" + shown(refusedFolder_) + "(" +
+                  refusal_ + "). It was written into your documents folder instead:" + shown(folder) + later,
+              platform::MsgIcon::Exclamation);
     }
 }
 
@@ -235,10 +278,12 @@ void QtPrintSpooler::end() {
     bool ended = painter_->end();
     // Qt's PDF writer does not report a write that failed (a disk that fills
     // up): the file it writes into does.
+    const bool wrotePdf = pdf_ != nullptr;
     if (pdf_) ended = ended && pdf_->commit();
     else ended = ended && printer_->printerState() != QPrinter::Error;
     painter_.reset();
     pdf_.reset();
+    if (ended && wrotePdf) tellWhereThePdfWent(pdfPath_);
     own_.reset();
     printer_ = nullptr;
     if (!ended) throw platform::PrintError(failure("written"));

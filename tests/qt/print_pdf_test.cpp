@@ -1,10 +1,11 @@
 // Reports drawn by Qt into PDF files: a two-page full list through the
 // printer chosen in Setup Printer ("Print to File (PDF)"), turned into PNGs
 // with pdftoppm (report_page-1.png, report_page-2.png in the build folder,
-// for a look); the PDF a job falls back on with no printer at all; and a PDF
-// that cannot be written or that a full disk cuts short, which stops the
-// report with a message. Setup Printer's choice, and Qt's printing loaded
-// from its module only when wanted.
+// for a look); the PDF a job falls back on with no printer at all, where it
+// goes and what the person is told; and a PDF that cannot be written or
+// that a full disk cuts short, which stops the report with a message. Setup
+// Printer's choice of a printer or a folder, and Qt's printing loaded from
+// its module only when wanted.
 #include "app/Program.h"
 #include "platform/files/Replacement.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -20,6 +21,7 @@
 #include "qt_app.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -69,20 +71,29 @@ void writeNineFilms(unittest::TempFolder& folder) {
 
 struct Printing {
     explicit Printing(unittest::TempFolder& folder, QPrinter* chosen)
-        : spooler(folder.path().string(), [chosen] { return chosen; }),
+        : spooler(folder.path().string(), [chosen] { return chosen; },
+                  [this](const std::string& text, platform::MsgIcon icon) {
+                      dialogs.msgBox(text, platform::MsgButtons::Ok, icon, "Reelkeep Vantor Edition");
+                  }),
           program({.folder = folder.path().string(), .programFolder = ".", .dialogs = &dialogs, .spooler = &spooler}) {
         program.clock().set({2026, 12, 12, 15, 30, 5});
         program.startMain();
         menu("mnuSort");
     }
     void menu(const char* name) { program.app().userMenu(program.mainWindow().menu(name)); }
-    // The full list answered Yes, then OK at whatever box follows.
+    // The full list answered Yes; the boxes that follow have only OK.
     void printFullList() {
         dialogs.queueMsg(MsgResult::Yes);
-        dialogs.queueMsg(MsgResult::Ok);
         menu("mnuAll");
     }
     std::string lastMessage() { return dialogs.shown().back().text; }
+    // The messages that told where a PDF went.
+    std::vector<platform::ShownDialog> toldWhere() {
+        std::vector<platform::ShownDialog> told;
+        for (const auto& d : dialogs.shown())
+            if (d.text.starts_with("The PDF file of the report")) told.push_back(d);
+        return told;
+    }
 
     platform::ScriptedDialogs dialogs;
     qtview::QtPrintSpooler spooler;
@@ -134,6 +145,8 @@ TEST(PrintToPdf, ATwoPageFullListRendersTwoInkedPages) {
     EXPECT_GT(full, 3 * last);
 }
 
+// With no printer the reports are PDFs in the catalogue folder, and the
+// first of the run says, once, where it went.
 TEST(PrintToPdf, WithNoPrinterAtAllTheJobIsAPdfNamedAfterTheReportAndTheTime) {
     qtApp();
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
@@ -142,7 +155,73 @@ TEST(PrintToPdf, WithNoPrinterAtAllTheJobIsAPdfNamedAfterTheReportAndTheTime) {
     Printing printing(folder, nullptr);
     printing.printFullList();
     EXPECT_EQ(printing.lastMessage(), "End of file!   please wait. There are 2 pages to print.");
+    printing.printFullList();
     EXPECT_TRUE(fs::exists(folder.path() / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf"));
+    const auto told = printing.toldWhere();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, "The PDF file of the report \"Print All Titles (Full List)\" was written into the "
+                            "folder\r\n\r\n" + folder.path().string() +
+                                "\r\n\r\nLater reports of this run go there too. File > Setup Printer chooses "
+                                "another folder.");
+    EXPECT_EQ(told[0].icon, platform::MsgIcon::Information);
+    EXPECT_EQ(told[0].title, "Reelkeep Vantor Edition");
+}
+
+// The person's home, and so the documents folder, at `home` while it lives.
+class HomeAt {
+public:
+    explicit HomeAt(const fs::path& home) {
+        for (auto& [name, value] : saved_)
+            if (const char* v = std::getenv(name)) value = v;
+        ::setenv("HOME", home.c_str(), 1);
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
+    ~HomeAt() {
+        for (const auto& [name, value] : saved_)
+            value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+    }
+
+private:
+    std::pair<const char*, std::optional<std::string>> saved_[2] = {{"HOME", {}}, {"XDG_CONFIG_HOME", {}}};
+};
+
+// A PDF folder that takes no file sends the reports to the person's
+// documents folder, made where it is missing, and the first says so and
+// why. Root writes through a folder's permissions, so the folders that take
+// no file here are a regular file and one that is not there.
+TEST(PrintToPdf, AFolderThatTakesNoFileSendsThePdfToTheDocumentsFolderAndSaysWhy) {
+    qtApp();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    struct Case {
+        const char* pdfFolder;
+        const char* why;
+    };
+    for (const Case c : {Case{"a file", "Not a directory"}, Case{"gone", "No such file or directory"}}) {
+        unittest::TempFolder folder("reelkeep-print-"), home("reelkeep-home-");
+        writeNineFilms(folder);
+        folder.write("a file", "");
+        const HomeAt at(home.path());
+        Printing printing(folder, nullptr);
+        printing.spooler.setPdfFolder(QString::fromStdString(folder.path(c.pdfFolder)));
+        printing.printFullList();
+        EXPECT_EQ(printing.lastMessage(), "End of file!   please wait. There are 2 pages to print.") << c.pdfFolder;
+        printing.program.clock().set({2026, 12, 12, 15, 31, 40});
+        printing.printFullList();
+
+        const fs::path documents = home.path() / "Documents";
+        for (const std::string time : {"15.30.05", "15.31.40"})
+            EXPECT_TRUE(fs::exists(documents / ("Print All Titles (Full List) 2026-12-12 " + time + ".pdf")))
+                << c.pdfFolder << " " << time;
+        const auto told = printing.toldWhere();
+        ASSERT_EQ(told.size(), 1u) << c.pdfFolder;
+        EXPECT_EQ(told[0].text, "The PDF file of the report \"Print All Titles (Full List)\" could not be made in the "
+                                "folder\r\n\r\n" + folder.path(c.pdfFolder) + "\r\n\r\n(" + c.why +
+                                    "). It was written into your documents folder instead:\r\n\r\n" +
+                                    documents.string() +
+                                    "\r\n\r\nLater reports of this run go there too. File > Setup Printer chooses "
+                                    "another folder.");
+        EXPECT_EQ(told[0].icon, platform::MsgIcon::Exclamation);
+    }
 }
 
 // Writes past `bytes` fail in this process for as long as it lives, as on a
@@ -169,17 +248,21 @@ private:
 TEST(PrintToPdf, APdfThatCannotBeWrittenWholeStopsTheReportWithAMessageAndIsNotLeft) {
     qtApp();
     struct Case {
-        const char* folder; // of the PDF chosen in Setup Printer
+        const char* folder; // of the PDFs, chosen in Setup Printer
         rlim_t fullAt;      // writes past this many bytes fail; 0 for none
     };
-    for (const Case c : {Case{"no such folder", 0}, Case{"", 4096}}) {
+    // The folder and the person's home are regular files: neither the folder
+    // nor the documents folder takes the PDF.
+    for (const Case c : {Case{"a file", 0}, Case{"", 4096}}) {
         unittest::TempFolder folder("reelkeep-print-");
         writeNineFilms(folder);
+        folder.write("a file", "");
+        const HomeAt at(folder.path() / "a file");
         QPrinter chosen(QPrinter::HighResolution);
         chosen.setOutputFormat(QPrinter::PdfFormat);
-        chosen.setOutputFileName(QString::fromStdString((folder.path() / c.folder / "report.pdf").string()));
         const fs::path pdf = folder.path() / c.folder / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf";
         Printing printing(folder, &chosen);
+        printing.spooler.setPdfFolder(QString::fromStdString((folder.path() / c.folder).string()));
         {
             std::optional<FileSizeLimit> full;
             if (c.fullAt > 0) full.emplace(c.fullAt);
@@ -193,6 +276,7 @@ TEST(PrintToPdf, APdfThatCannotBeWrittenWholeStopsTheReportWithAMessageAndIsNotL
             EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
         EXPECT_EQ(printing.program.printer().lastJob(), nullptr);
         EXPECT_EQ(printing.program.variable("PageNo"), "0");
+        EXPECT_TRUE(printing.toldWhere().empty()) << c.folder;
     }
 }
 
@@ -205,11 +289,11 @@ TEST(PrintToPdf, EachReportToAChosenPdfKeepsAFileOfItsOwn) {
     chosen.setOutputFormat(QPrinter::PdfFormat);
     chosen.setOutputFileName(QString::fromStdString((folder.path() / "reports" / "print.pdf").string()));
     Printing printing(folder, &chosen);
+    printing.spooler.setPdfFolder(QString::fromStdString((folder.path() / "reports").string()));
 
     printing.printFullList();
     printing.program.clock().set({2026, 12, 12, 15, 31, 40});
     printing.dialogs.queueMsg(MsgResult::Yes);
-    printing.dialogs.queueMsg(MsgResult::Ok);
     printing.menu("mnuShort");
     EXPECT_EQ(printing.lastMessage(), "End of file!   Please wait. There is 1 page to print.");
 
@@ -264,7 +348,6 @@ TEST(PrintToPdf, EveryPageKeepsTenMillimetresFromEveryEdgeOfThePaper) {
     Printing printing(folder, nullptr);
     printing.printFullList();
     printing.dialogs.queueMsg(MsgResult::Yes);
-    printing.dialogs.queueMsg(MsgResult::Ok);
     printing.menu("mnuShort");
     qtview::QtPrintSpooler wide(folder.path().string(), [] { return nullptr; });
     wide.begin("Wide", {2026, 12, 12, 15, 30, 5});
@@ -397,11 +480,32 @@ TEST(PrintToPdf, EveryPageOfAReportPrintsAtOneScale) {
     EXPECT_NEAR(second, first, 2);
 }
 
+// The folder chooser's answer: `folder` chosen (gone into and taken, as a
+// person does), or Cancel for none.
+std::function<void(QFileDialog&)> chooseFolder(std::optional<fs::path> folder, QString* startedAt = nullptr) {
+    return [folder, startedAt](QFileDialog& d) {
+        if (startedAt) *startedAt = d.directory().absolutePath();
+        if (!folder) return d.reject();
+        d.setDirectory(QString::fromStdString(folder->string()));
+        static_cast<QDialog&>(d).accept(); // QFileDialog's own accept() is protected
+    };
+}
+
+// Where the system has a printer, Setup Printer is the printer dialog; a
+// PDF chosen there asks for its folder next, and Cancel at either changes
+// nothing.
 TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
     qtApp();
-    qtview::QtPrinting printing(".");
+    unittest::TempFolder folder("reelkeep-print-");
+    qtview::QtPrinting printing(folder.path().string(), [] { return true; });
     qtview::QtDialogs dialogs(&printing);
     qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.reject(); });
+    EXPECT_FALSE(dialogs.choosePrinter());
+    EXPECT_FALSE(printing.printerChosen());
+
+    // With no CUPS here the dialog offers only "Print to File (PDF)".
+    qttest::answerNextModal<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
+    qttest::answerNextModal<QFileDialog>(chooseFolder(std::nullopt));
     EXPECT_FALSE(dialogs.choosePrinter());
     EXPECT_FALSE(printing.printerChosen());
 
@@ -412,6 +516,7 @@ TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
             if (button->isVisible()) buttonTexts << button->text();
         d.accept();
     });
+    qttest::answerNextModal<QFileDialog>(chooseFolder(folder.path()));
     EXPECT_TRUE(dialogs.choosePrinter());
     EXPECT_TRUE(buttonTexts.contains("OK")) << buttonTexts.join(",").toStdString();
     EXPECT_FALSE(buttonTexts.contains("&Print")) << buttonTexts.join(",").toStdString();
@@ -424,14 +529,54 @@ TEST(PrintToPdf, SetupPrinterHoldsWhatWasChosenAndCancelChangesNothing) {
     EXPECT_EQ(printing.printer().printerName() + "|" + printing.printer().outputFileName(), chosen);
 }
 
+// With no printer, Setup Printer asks for the folder of the PDFs, starting
+// where they go now; the reports go there from then on, and Cancel keeps
+// the folder.
+TEST(PrintToPdf, SetupPrinterWithNoPrinterChoosesTheFolderOfThePdfs) {
+    qtApp();
+    unittest::TempFolder folder("reelkeep-print-");
+    fs::create_directory(folder.path() / "reports");
+    const QString reports = QString::fromStdString((folder.path() / "reports").string());
+    qtview::QtPrinting printing(folder.path().string(), [] { return false; });
+    qtview::QtDialogs dialogs(&printing);
+    QString startedAt;
+    qttest::answerNextModal<QFileDialog>(chooseFolder(folder.path() / "reports", &startedAt));
+    EXPECT_TRUE(dialogs.choosePrinter());
+    EXPECT_EQ(startedAt.toStdString(), folder.path().string());
+    EXPECT_EQ(printing.pdfFolder(), reports);
+
+    qttest::answerNextModal<QFileDialog>(chooseFolder(std::nullopt, &startedAt));
+    EXPECT_FALSE(dialogs.choosePrinter());
+    EXPECT_EQ(startedAt, reports);
+    EXPECT_EQ(printing.pdfFolder(), reports);
+    EXPECT_FALSE(printing.printerChosen());
+
+    printing.spooler().begin("Print By Genre", {2026, 12, 12, 15, 30, 5});
+    printing.spooler().page({{{{{1, "Reelkeep Vantor Edition"}}}}});
+    printing.spooler().end();
+    EXPECT_TRUE(fs::exists(folder.path() / "reports" / "Print By Genre 2026-12-12 15.30.05.pdf"));
+}
+
 TEST(DeferredPrinting, SetupPrinterOpensTheDialogOfTheModuleBesideTheProgram) {
     qtApp();
-    qtview::DeferredPrinting printing(".", REELKEEP_PRINT_MODULE_DIR);
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    unittest::TempFolder folder("reelkeep-print-");
+    const fs::path reports = folder.path() / "reports";
+    fs::create_directory(reports);
+    qtview::DeferredPrinting printing(folder.path().string(), REELKEEP_PRINT_MODULE_DIR);
+    std::vector<std::string> told;
+    printing.tellThrough([&told](const std::string& text, platform::MsgIcon) { told.push_back(text); });
     qtview::QtDialogs dialogs(&printing);
     for (bool accept : {false, true}) {
-        qttest::answerNextModal<QPrintDialog>([accept](QPrintDialog& d) { accept ? d.accept() : d.reject(); });
+        qttest::answerNextModal<QFileDialog>(chooseFolder(accept ? std::optional(reports) : std::nullopt));
         EXPECT_EQ(dialogs.choosePrinter(), accept);
     }
+    // The module's reports tell where their PDF went.
+    printing.spooler().begin("Print By Genre", {2026, 12, 12, 15, 30, 5});
+    printing.spooler().page({{{{{1, "Reelkeep Vantor Edition"}}}}});
+    printing.spooler().end();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("\r\n" + reports.string() + "\r\n"), std::string::npos) << told[0];
 }
 
 TEST(DeferredPrinting, WithoutItsModuleNothingIsChosenAndAJobFailsSayingWhy) {
