@@ -49,7 +49,10 @@ Program::~Program() = default;
 std::string Program::decideReadOnly() {
     if (decided_) return {};
     decided_ = true;
-    return DecideReadOnly(main_->form);
+    std::string readOnly = DecideReadOnly(main_->form);
+    if (files_.readOnly())
+        if (auto* spooler = printer_.spooler()) spooler->keepOutOfCatalogueFolder(files_.readOnlyWhy());
+    return readOnly;
 }
 
 void Program::start() {

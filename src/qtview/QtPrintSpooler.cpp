@@ -1,5 +1,6 @@
 #include "qtview/QtPrintSpooler.h"
 
+#include "platform/files/PosixIo.h"
 #include "platform/files/Replacement.h"
 #include "qtview/Convert.h"
 
@@ -114,10 +115,17 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
     }
     printer_->setDocName(toQt(documentName));
     pages_.clear();
-    if (!pdfPath_.isEmpty()) {
+    if (!pdfPath_.isEmpty() && !readOnlyWhy_.empty() &&
+        QDir(QFileInfo(pdfPath_).absolutePath()) == QDir(QFile::decodeName(folder_.c_str()))) {
+        // Nothing is written into a read-only catalogue's folder.
+        fallBackOnDocuments(fileName, toQt(documentName), "the catalogue is open read-only, because " + readOnlyWhy_);
+        if (!pdf_) throw platform::PrintError(failure("written"));
+    } else if (!pdfPath_.isEmpty()) {
         removeKilledPdfs(QFileInfo(pdfPath_).absolutePath());
         pdf_ = std::make_unique<PdfOutput>(pdfPath_, *printer_, toQt(documentName));
-        if (!pdf_->writer) fallBackOnDocuments(fileName, toQt(documentName));
+        if (!pdf_->writer)
+            fallBackOnDocuments(fileName, toQt(documentName),
+                                platform::posix::errorText(pdf_->file.error() ? pdf_->file.error() : EIO));
     }
     destination_ = pdfPath_.isEmpty() ? printer_->printerName() : pdfPath_;
     painter_ = std::make_unique<QPainter>();
@@ -131,7 +139,7 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
 // A PDF folder that takes no file (read-only, or no folder at all) leaves
 // the report to the person's documents folder, made where it is missing.
 // Where that takes no file either, the job fails naming the first file.
-void QtPrintSpooler::fallBackOnDocuments(const QString& fileName, const QString& title) {
+void QtPrintSpooler::fallBackOnDocuments(const QString& fileName, const QString& title, const std::string& refusal) {
     const QString refused = QFileInfo(pdfPath_).absolutePath();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty() || QDir(documents) == QDir(refused) || !QDir().mkpath(documents)) return;
@@ -139,7 +147,7 @@ void QtPrintSpooler::fallBackOnDocuments(const QString& fileName, const QString&
     removeKilledPdfs(documents);
     auto output = std::make_unique<PdfOutput>(path, *printer_, title);
     if (!output->writer) return;
-    refusal_ = platform::posix::errorText(pdf_->file.error() ? pdf_->file.error() : EIO);
+    refusal_ = refusal;
     refusedFolder_ = refused;
     pdf_ = std::move(output);
     pdfPath_ = path;

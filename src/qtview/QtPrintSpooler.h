@@ -42,6 +42,7 @@ public:
     void page(const platform::PrintPage& page) override;
     void end() override;
     void abort() noexcept override;
+    void keepOutOfCatalogueFolder(const std::string& why) override { readOnlyWhy_ = why; }
 
     // Where the last job went: the printer's name, or the PDF's path.
     const QString& destination() const { return destination_; }
@@ -63,7 +64,7 @@ private:
 
     std::string failure(const char* what) const;
     QPagedPaintDevice& device() const;
-    void fallBackOnDocuments(const QString& fileName, const QString& title);
+    void fallBackOnDocuments(const QString& fileName, const QString& title, const std::string& refusal);
     void tellWhereThePdfWent(const QString& path);
 
     std::string folder_;
@@ -82,6 +83,7 @@ private:
     // took no file and why.
     QString refusedFolder_;
     std::string refusal_;
+    std::string readOnlyWhy_; // the catalogue is open read-only: its folder takes no PDF
     std::chrono::steady_clock::time_point lastPaint_{};
 };
 

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -222,6 +223,41 @@ TEST(PrintToPdf, AFolderThatTakesNoFileSendsThePdfToTheDocumentsFolderAndSaysWhy
                                     "another folder.");
         EXPECT_EQ(told[0].icon, platform::MsgIcon::Exclamation);
     }
+}
+
+// A catalogue open read-only (here a second copy) takes no report into its
+// folder either: the PDF goes to the documents folder, and the first says why.
+TEST(PrintToPdf, AReadOnlyCataloguesReportGoesToTheDocumentsFolder) {
+    qtApp();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    unittest::TempFolder folder("reelkeep-print-"), home("reelkeep-home-");
+    writeNineFilms(folder);
+    const HomeAt at(home.path());
+    platform::ScriptedDialogs firstDialogs;
+    app::Program first({.folder = folder.path().string(), .programFolder = ".", .dialogs = &firstDialogs});
+    first.startMain();
+    // The index the report walks, made by the first copy.
+    first.app().userMenu(first.mainWindow().menu("mnuSort"));
+
+    Printing printing(folder, nullptr);
+    std::vector<std::string> before;
+    for (const auto& entry : fs::directory_iterator(folder.path())) before.push_back(entry.path().filename());
+    printing.printFullList();
+    EXPECT_EQ(printing.lastMessage(), "End of file!   please wait. There are 2 pages to print.");
+
+    std::vector<std::string> after;
+    for (const auto& entry : fs::directory_iterator(folder.path())) after.push_back(entry.path().filename());
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    const fs::path documents = home.path() / "Documents";
+    EXPECT_TRUE(fs::exists(documents / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf"));
+    const auto told = printing.toldWhere();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].text.find("(the catalogue is open read-only, because another copy of the program has it "
+                                "open). It was written into your documents folder instead:"),
+              std::string::npos)
+        << told[0].text;
 }
 
 // Writes past `bytes` fail in this process for as long as it lives, as on a

@@ -170,6 +170,8 @@ void FileTable::openReadOnly(std::string why) { readOnly_->refuse(std::move(why)
 
 bool FileTable::readOnly() const { return readOnly_->active(); }
 
+const std::string& FileTable::readOnlyWhy() const { return readOnly_->why(); }
+
 FileStatus FileTable::readOnlyRefusal(const std::string& what) const { return readOnly_->check(what); }
 
 FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {

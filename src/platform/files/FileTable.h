@@ -105,6 +105,8 @@ public:
     // files and a copy alike. Writes elsewhere (a copy to a drive) go on.
     void openReadOnly(std::string why);
     bool readOnly() const;
+    // The words that follow "because"; empty while the folder may be written.
+    const std::string& readOnlyWhy() const;
     // Success while the folder may be written; else the failure every write
     // into it meets, saying why and that `what` did not happen. A command
     // that would take long or ask first asks this before it starts.
