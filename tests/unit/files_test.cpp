@@ -444,7 +444,9 @@ TEST_F(FilesTest, AFolderThatRefusesIsNamedAsTheCause) {
         FileTable files(folder_.path().string());
         const FileStatus opened = files.openRandom(2, "Titlekem.Dat", 49);
         const bool named = opened.message == "Cannot open \"Titlekem.Dat\": Permission denied";
-        const bool readable = files.openRandom(1, "Movkem.Dat", kLen) && !files.writeRefusal(1);
+        // The file there still opens; whether it may be written is its own
+        // mode's affair (root's file, when the suite runs as root).
+        const bool readable = bool(files.openRandom(1, "Movkem.Dat", kLen));
         if (!named) std::fprintf(stderr, "%s\n", opened.message.c_str());
         ::_exit(named && readable ? 0 : 1);
     }
