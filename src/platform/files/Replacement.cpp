@@ -125,8 +125,10 @@ int Replacement::create(std::optional<mode_t> mode) {
     if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return notRegularError(old.st_mode);
     const bool replacing = exists && S_ISREG(old.st_mode);
     // A file its owner made read-only stays so, as it did when it was
-    // written in place.
-    if (replacing && ::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+    // written in place. Not so a copy: it carries its source's mode, so a
+    // read-only source makes a read-only copy, and the next copy, agreed to
+    // in its place, must still go there.
+    if (replacing && !mode && ::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0) return errno;
 
     const std::string folder = folderOf(path_);
     const std::string name = fs::path(path_).filename().string();

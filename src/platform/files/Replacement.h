@@ -44,9 +44,11 @@ class Replacement {
 public:
     // Creates the new file; error() tells why it could not be. A `path` that
     // names a folder, a pipe or a device is never replaced, nor a file we may
-    // not write (EACCES, as a write in place is refused). The new file takes
-    // `mode` when given, else the old file's permission bits and, where the
-    // system allows, its owner and group; a file made new the usual mode.
+    // not write (EACCES, as a write in place is refused) unless `mode` is
+    // given: a copy replaces the one before it, whatever mode that one took
+    // from its source. The new file takes `mode` when given, else the old
+    // file's permission bits and, where the system allows, its owner and
+    // group; a file made new the usual mode.
     explicit Replacement(std::string path, std::optional<mode_t> mode = std::nullopt);
     ~Replacement();
     Replacement(const Replacement&) = delete;
