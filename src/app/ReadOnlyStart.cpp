@@ -7,6 +7,7 @@
 #include "records/RecordFileCheck.h"
 
 #include <cerrno>
+#include <filesystem>
 
 namespace app {
 
@@ -15,6 +16,17 @@ namespace {
 const std::string kOpensReadOnly = "\r\nIt opens read-only: records can be viewed, but nothing can be saved";
 const std::string kUntilPutRight = kOpensReadOnly + " until this is put right.";
 const std::string kNothingShown = "\r\nNo record can be shown or saved until this is put right.";
+
+// The folder as a person knows it: the program is started in its
+// catalogue's folder, and "." would not say which one that is.
+std::string shownFolder(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    if (error) return folder;
+    std::string shown = absolute.lexically_normal().string();
+    if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+    return shown;
+}
 
 // The reason alone, after the "Cannot write "name": " a failure puts before it.
 std::string reasonOf(const std::string& message) {
@@ -48,7 +60,7 @@ ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number) {
     if (int error = platform::probeNewFile(files.folder(), name); error != 0) {
         const std::string reason = platform::posix::errorText(error);
         return {"its folder takes no new file (" + reason + ")",
-                "The catalogue's folder takes no new file.\r\nCannot make a file in \"" + files.folder() +
+                "The catalogue's folder takes no new file.\r\nCannot make a file in \"" + shownFolder(files.folder()) +
                     "\": " + reason + kUntilPutRight};
     }
     // Whatever would let a Save write one film over another.

@@ -6,6 +6,7 @@
 #include "kill_part_way.h"
 #include "main_window_fixture.h"
 
+#include "app/ReadOnlyStart.h"
 #include "platform/files/PosixIo.h"
 #include "records/CatalogRecord.h"
 
@@ -286,4 +287,24 @@ TEST_F(FolderWrites, AFolderThatTakesNoNewFileOpensReadOnly) {
                 << shown.text;
         EXPECT_EQ(snapshot(folder_.path()), before);
     }
+}
+
+// Started in the catalogue's folder, as a person starts it, the program
+// names that folder by its path: "." would not tell the person which one.
+TEST(FolderThatTakesNoNewFile, IsNamedByItsPath) {
+    unittest::TempFolder folder("reelkeep-started-in-");
+    const fs::path startedIn = fs::current_path();
+    fs::current_path(folder.path());
+    const std::string named = fs::current_path().string();
+    platform::posix::setCallSeam([](platform::posix::Call call, const std::string&,
+                                    const platform::posix::RunCall& run) {
+        return call == platform::posix::Call::Write ? EACCES : run();
+    });
+    platform::FileTable files(".");
+    const app::ReadOnlyVerdict verdict = app::JudgeCatalogue(files, 1);
+    platform::posix::setCallSeam({});
+    files.closeAll();
+    fs::current_path(startedIn);
+    EXPECT_NE(verdict.notice.find("Cannot make a file in \"" + named + "\": Permission denied"), std::string::npos)
+        << verdict.notice;
 }
