@@ -28,7 +28,9 @@ void txtGenre_GotFocus(MainForm& f) {
     // In an entry held open without the edit flag the list is shown as well:
     // a hidden list cannot take the focus, and its Click would show it anyway.
     showFilledList(f, kGenrePick);
-    for (auto name : {"txtCLV1", "txtColor1"}) f.ctl(name).setVisible(false);
+    // The aspect box too: the list's Click hides it, but a list opened on no
+    // item (a stored genre it does not hold) has no Click.
+    for (auto name : {"txtCLV1", "txtColor1", "txtLetter"}) f.ctl(name).setVisible(false);
     f.recordBox("txtStar6").setVisible(false);
     if (f.s.NewRecordMode == 1) showInstruction(f);
     if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) {
