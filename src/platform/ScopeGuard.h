@@ -11,18 +11,6 @@
 
 namespace platform {
 
-// Runs `undo` when the scope is left, by return or by exception.
-template <class F> class ScopeExit {
-public:
-    explicit ScopeExit(F undo) : undo_(std::move(undo)) {}
-    ~ScopeExit() { undo_(); }
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-
-private:
-    F undo_;
-};
-
 // Runs `undo` only when the scope is left by an exception.
 template <class F> class OnUnwind {
 public:
