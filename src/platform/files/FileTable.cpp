@@ -174,6 +174,11 @@ const std::string& FileTable::readOnlyWhy() const { return readOnly_->why(); }
 
 FileStatus FileTable::readOnlyRefusal(const std::string& what) const { return readOnly_->check(what); }
 
+FileStatus FileTable::newFileRefusal(const std::string& name, const std::string& what) const {
+    if (!readOnly() || !liesIn(folder_, pathOf(name))) return FileStatus::success();
+    return readOnlyRefusal(what.empty() ? quoted(name) + " was not written" : what);
+}
+
 FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
     Slot* s = slot(number);
     if (!s) return notOpen(number);
@@ -363,8 +368,7 @@ void FileTable::closeAll() {
 
 FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     if (faulty(FileOp::Read, from)) return osFailure("Cannot read", from, EIO);
-    if (readOnly() && liesIn(folder_, pathOf(to)))
-        if (auto refused = readOnlyRefusal(quoted(to) + " was not written"); !refused) return refused;
+    if (auto refused = newFileRefusal(to); !refused) return refused;
     if (faulty(FileOp::Write, to)) return osFailure("Cannot write", to, ENOSPC);
     int in = openRegular(pathOf(from), O_RDONLY);
     if (in < 0) return osFailure("Cannot open", from, errno);
@@ -436,9 +440,7 @@ FileStatus FileTable::readFirstItem(int number, const std::string& name, std::st
 }
 
 FileStatus FileTable::replaceLine(const std::string& name, const std::string& text, const std::string& what) {
-    if (readOnly() && liesIn(folder_, pathOf(name)))
-        if (auto refused = readOnlyRefusal(what.empty() ? quoted(name) + " was not written" : what); !refused)
-            return refused;
+    if (auto refused = newFileRefusal(name, what); !refused) return refused;
     if (faulty(FileOp::Write, name)) return osFailure("Cannot write", name, ENOSPC);
     posix::Replacement file(pathOf(name));
     if (file.error()) return osFailure("Cannot write", name, file.error());

@@ -152,6 +152,10 @@ private:
     struct Slot;
     Slot* slot(int number) const;
     bool faulty(FileOp op, const std::string& name) const;
+    // The read-only refusal of a new file `name`, when it would lie in the
+    // folder (a copy to a drive lies elsewhere); `what` as readOnlyRefusal
+    // says, by default that `name` was not written.
+    FileStatus newFileRefusal(const std::string& name, const std::string& what = {}) const;
 
     std::string folder_;
     std::unique_ptr<Slot> slots_[kMaxNumber + 1];
