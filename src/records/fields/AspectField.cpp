@@ -90,7 +90,7 @@ void List4_Take(MainForm& f) {
 
 void List4_LostFocus(MainForm& f) {
     hideAndEmpty(f.list("List4"));
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) {
+    if (editingStoredFilm(f)) {
         showSaveWorkHint(f);
         f.ctl("cmdSave").setFocus();
         return;

@@ -49,7 +49,7 @@ void List5_Click(MainForm& f) {
 
 void List5_GotFocus(MainForm& f) {
     f.w.setHelpContextId(17);
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) showSaveWorkHint(f);
+    if (editingStoredFilm(f)) showSaveWorkHint(f);
     if (f.s.NewRecordMode == 1 || f.s.EditMode == 1) {
         f.list("List5").clear();
         fillPickList(f, kClvPick);
@@ -63,7 +63,7 @@ void List5_KeyPress(MainForm& f) {
 
 void List5_LostFocus(MainForm& f) {
     hideAndEmpty(f.list("List5"));
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) {
+    if (editingStoredFilm(f)) {
         showSaveWorkHint(f);
         f.ctl("cmdSave").setFocus();
     }

@@ -60,7 +60,7 @@ void List6_GotFocus(MainForm& f) {
         fillPickList(f, kColorPick);
         f.ctl("lblSorting").setVisible(false);
     }
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) showSaveWorkHint(f);
+    if (editingStoredFilm(f)) showSaveWorkHint(f);
 }
 
 // Page 2 comes up; the page shown is still counted as page 1 until the
@@ -73,7 +73,7 @@ void bringUpPage2(MainForm& f) {
 void List6_KeyPress(MainForm& f) {
     takeSelectedColor(f);
     if (f.s.NewRecordMode == 1) bringUpPage2(f);
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) f.ctl("cmdSave").setFocus();
+    if (editingStoredFilm(f)) f.ctl("cmdSave").setFocus();
 }
 
 void List6_LostFocus(MainForm& f) {
@@ -87,7 +87,7 @@ void List6_LostFocus(MainForm& f) {
 
 void List6_MouseDown(MainForm& f) {
     takeSelectedColor(f);
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) f.ctl("cmdSave").setFocus();
+    if (editingStoredFilm(f)) f.ctl("cmdSave").setFocus();
 }
 } // namespace
 

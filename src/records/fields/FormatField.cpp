@@ -82,7 +82,7 @@ void List3_Click(MainForm& f) {
 }
 
 void List3_GotFocus(MainForm& f) {
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) showSaveWorkHint(f);
+    if (editingStoredFilm(f)) showSaveWorkHint(f);
 }
 
 void List3_KeyPress(MainForm& f) {
@@ -92,7 +92,7 @@ void List3_KeyPress(MainForm& f) {
 
 void List3_LostFocus(MainForm& f) {
     hideAndEmpty(f.list("List3"));
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) showSaveWorkHint(f);
+    if (editingStoredFilm(f)) showSaveWorkHint(f);
     if (f.s.EditMode == 1 && f.s.EntryStep == 0) f.ctl("cmdSave").setFocus();
 }
 

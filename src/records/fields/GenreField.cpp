@@ -33,7 +33,7 @@ void txtGenre_GotFocus(MainForm& f) {
     for (auto name : {"txtCLV1", "txtColor1", "txtLetter"}) f.ctl(name).setVisible(false);
     f.recordBox("txtStar6").setVisible(false);
     if (f.s.NewRecordMode == 1) showInstruction(f);
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) {
+    if (editingStoredFilm(f)) {
         showInstruction(f);
         showSaveWorkHint(f);
     }
@@ -44,7 +44,7 @@ void txtGenre_Click(MainForm& f) {
     if (f.s.EditMode == 1) list.setVisible(true);
     if (list.listCount() > 0) openOnValue(f, kGenrePick);
     for (auto name : {"txtCLV1", "txtColor1"}) f.ctl(name).setVisible(false);
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) {
+    if (editingStoredFilm(f)) {
         showSaveWorkHint(f);
         showInstruction(f);
     }
@@ -66,7 +66,7 @@ void List1_Click(MainForm& f) {
 }
 
 void List1_GotFocus(MainForm& f) {
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) showSaveWorkHint(f);
+    if (editingStoredFilm(f)) showSaveWorkHint(f);
 }
 
 void List1_KeyPress(MainForm& f) {

@@ -40,7 +40,7 @@ void List2_MouseDown(MainForm& f) {
     else showSelectedWord(f, kRatingPick);
     hideAndEmpty(f.list("List2"));
     if (f.s.NewRecordMode == 1) f.ctl("txtPackage").setFocus();
-    if (f.s.EditMode == 1 && f.s.NewRecordMode == 0) f.ctl("cmdSave").setFocus();
+    if (editingStoredFilm(f)) f.ctl("cmdSave").setFocus();
 }
 } // namespace
 
