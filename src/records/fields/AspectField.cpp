@@ -106,7 +106,10 @@ void List4_LostFocus(MainForm& f) {
 void wireAspectField(MainForm& f) {
     auto& box = f.ctl("txtLetter").events();
     box.change = f.proc([&f](int) { txtLetter_Change(f); });
-    box.click = f.proc([&f](int) { txtLetter_Click(f); });
+    // The year box's LostFocus runs the same procedure to ready the list.
+    box.click = f.proc([&f](int) {
+        if (clickFoundListOpen(f, kAspectPick)) txtLetter_Click(f);
+    });
     box.gotFocus = f.proc([&f](int) { txtLetter_GotFocus(f); });
     box.keyPress = f.proc([&f](int, int&) { txtLetter_KeyPress(f); });
     box.mouseDown = f.proc([&f](int, int, int, int, int) { txtLetter_MouseDown(f); });

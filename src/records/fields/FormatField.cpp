@@ -58,7 +58,7 @@ void txtFormat_GotFocus(MainForm& f) {
 
 void txtFormat_Click(MainForm& f) {
     if (editGuardAnswers(f, "txtFormat", FieldEvent::Click)) return;
-    f.ctl("List3").setVisible(true);
+    if (clickFoundListOpen(f, kFormatPick)) f.ctl("List3").setVisible(true);
 }
 
 void txtFormat_LostFocus(MainForm& f) {

@@ -40,6 +40,8 @@ void txtGenre_GotFocus(MainForm& f) {
 }
 
 void txtGenre_Click(MainForm& f) {
+    // Nor does it hide the boxes the list would cover.
+    if (f.s.EditMode == 1 && !clickFoundListOpen(f, kGenrePick)) return;
     auto& list = f.list("List1");
     if (f.s.EditMode == 1) list.setVisible(true);
     if (list.listCount() > 0) openOnValue(f, kGenrePick);

@@ -71,6 +71,8 @@ void showFilledList(MainForm& f, const PickList& p) {
     fillPickList(f, p);
 }
 
+bool clickFoundListOpen(MainForm& f, const PickList& p) { return f.ctl(p.list).hasFocus(); }
+
 const PickItem* selectedPick(MainForm& f, const PickList& p) {
     const std::string selected = selectedItem(f.list(p.list));
     for (const auto& i : p.items)

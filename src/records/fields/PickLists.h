@@ -40,6 +40,12 @@ void fillPickList(MainForm& f, const PickList& p);
 void openOnValue(MainForm& f, const PickList& p);
 // Shows the list, gives it the focus and then fills it.
 void showFilledList(MainForm& f, const PickList& p);
+// Whether a click on the box found its list open for choosing: the box's
+// GotFocus has just given the list the focus. A press on the box while
+// another list was up ends where that list's LostFocus sent the focus (Save,
+// or the next field of an entry); that is a click elsewhere, and the clicked
+// box's list must not come up, least of all empty.
+bool clickFoundListOpen(MainForm& f, const PickList& p);
 // The item the list has selected, nullptr when none is.
 const PickItem* selectedPick(MainForm& f, const PickList& p);
 // The box shows the word of the selected item, if any.
