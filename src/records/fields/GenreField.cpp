@@ -15,10 +15,11 @@ std::string genreName(std::string_view code) {
     return {};
 }
 
+// A code the table does not hold (a foreign or damaged record) has no name,
+// as no code has: the name of the film shown before must not stay.
 void txtGenre_Change(MainForm& f) {
-    const std::string code = f.box("txtGenre").text();
-    if (code.empty() || code == "  ") f.box("txtGenreList").setText(std::string(16, ' '));
-    if (const std::string name = genreName(code); !name.empty()) f.box("txtGenreList").setText(name);
+    const std::string name = genreName(f.box("txtGenre").text());
+    f.box("txtGenreList").setText(name.empty() ? std::string(16, ' ') : name);
 }
 
 void showInstruction(MainForm& f) { f.ctl("lblSelect").setVisible(true); }
@@ -40,7 +41,7 @@ void txtGenre_GotFocus(MainForm& f) {
 }
 
 void txtGenre_Click(MainForm& f) {
-    // Nor does it hide the boxes the list would cover.
+    // A click elsewhere brings no list up, so it hides no box the list covers.
     if (f.s.EditMode == 1 && !clickFoundListOpen(f, kGenrePick)) return;
     auto& list = f.list("List1");
     if (f.s.EditMode == 1) list.setVisible(true);
