@@ -40,16 +40,18 @@ TEST(FieldChangeRules, TextWrittenIntoACodedBox) {
     }
 }
 
-TEST(FieldChangeRules, GenreNameFollowsOnlyAKnownCodeOrNoCode) {
+// A code the table does not hold names no genre: the name before it goes.
+TEST(FieldChangeRules, GenreNameIsAKnownCodesNameElseBlank) {
     FieldsForm t;
     auto& code = t.form.box("txtGenre");
     auto& name = t.form.box("txtGenreList");
     code.setText("DR");
     EXPECT_EQ(name.text(), "Drama");
     code.setText("X");
-    EXPECT_EQ(name.text(), "Drama");
+    EXPECT_EQ(name.text(), std::string(16, ' '));
+    code.setText("DR");
     code.setText("aa");
-    EXPECT_EQ(name.text(), "Drama");
+    EXPECT_EQ(name.text(), std::string(16, ' '));
     code.setText("  ");
     EXPECT_EQ(name.text(), std::string(16, ' '));
     code.setText("MU");
