@@ -175,26 +175,31 @@ void addPage(std::vector<ControlDef>& defs, std::span<const PageRow> rows) {
 
 // ---- Pick lists, list grid, message labels, page options ----------------
 
+// Each list carries the help topic of the field it serves, so that F1 in it
+// opens that topic whatever the window's topic holds at the time (while a
+// stored film is edited, the Edit button's). The genre has no topic of its
+// own: page 1's.
 struct ListRow {
     std::string_view name;
     Rect at;
     FontSpec font;
     int tabIndex;
+    int helpId;
 };
 
 constexpr std::array<ListRow, 6> kPickListRows{{
-    {"List1", {5040, 4680, 3375, 1710}, {"System", 9.75, true}, 13},
-    {"List2", {4440, 3600, 1815, 810}, kDefaultFont, 58},
-    {"List3", {2640, 4560, 1095, 615}, kDefaultFont, 10},
-    {"List4", {4680, 5520, 1575, 615}, kDefaultFont, 19},
-    {"List5", {6360, 5520, 975, 420}, kDefaultFont, 21},
-    {"List6", {7320, 5520, 855, 420}, kDefaultFont, 23},
+    {"List1", {5040, 4680, 3375, 1710}, {"System", 9.75, true}, 13, 150},
+    {"List2", {4440, 3600, 1815, 810}, kDefaultFont, 58, 37},
+    {"List3", {2640, 4560, 1095, 615}, kDefaultFont, 10, 490},
+    {"List4", {4680, 5520, 1575, 615}, kDefaultFont, 19, 500},
+    {"List5", {6360, 5520, 975, 420}, kDefaultFont, 21, 17},
+    {"List6", {7320, 5520, 855, 420}, kDefaultFont, 23, 18},
 }};
 
 void addPickLists(std::vector<ControlDef>& defs) {
     for (const auto& row : kPickListRows) {
         ControlDef list = control(ControlKind::ListBox, row.name, -1, "", row.at, row.font,
-                                  row.tabIndex, kNoHelp);
+                                  row.tabIndex, row.helpId);
         defs.push_back(colored(list, forms::kWhite, forms::kBlack));
     }
 }

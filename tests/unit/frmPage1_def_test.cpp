@@ -154,7 +154,9 @@ TEST(FrmPage1Def, HelpIdsAreTheDesignedOnesAndNoOthers) {
         {"txtWritten", 31}, {"txtMusic", 32}, {"txtChoreography", 33},
         {"txtSetDirection", 34}, {"txtCostume", 35}, {"txtSound", 70}, {"txtRating", 37},
         {"txtPackage", 38}, {"txtAwards", 39}, {"txtPurchase", 40}, {"txtCost", 41},
-        {"txtRatings", 56}};
+        {"txtRatings", 56},
+        // The pick lists carry their fields' topics (the genre's is page 1's).
+        {"List1", 150}, {"List2", 37}, {"List3", 490}, {"List4", 500}, {"List5", 17}, {"List6", 18}};
     for (const auto& pair : ui::Page1Set) expected[std::string(pair.box.name)] = 150;
 
     std::map<std::string, int> actual;

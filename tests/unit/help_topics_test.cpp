@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "platform/help/HelpSystem.h"
+#include "records/CatalogRecord.h"
 
 using HelpTopics = MainWindowTest;
 
@@ -39,4 +40,41 @@ TEST_F(HelpTopics, F1OpensTheFocusedControlsTopicElseTheWindows) {
     app().userFocus(main().control("optNotesoff"), forms::FocusSource::Keyboard);
     app().userKey(forms::key::F1);
     EXPECT_EQ(p.help().lastRequest().topic, 999);
+}
+
+// F1 in a pick list opens the topic of the field it serves, whether a stored
+// film is edited or a new one entered. While editing, a list opened on the
+// film's own value runs no procedure that sets the field's topic, so F1 fell
+// through to the window's: the Edit button's, set as the pointer left it.
+TEST_F(HelpTopics, F1InAPickListOpensItsFieldsTopicInEditAndInNew) {
+    records::CatalogRecord film;
+    for (auto [field, value] : {std::pair{"Title", "Paris"}, {"Format", "L"}, {"Genre", "WE"}, {"Letter", "T"},
+                                {"CLV1", "CAV"}, {"Color1", "B & W"}, {"Rating", "PG-13"}})
+        film.setField(field, value);
+    struct Row {
+        const char *page, *box, *list; // page: the option that shows the box's page, if needed
+        int topic;
+    };
+    const Row rows[] = {
+        {nullptr, "txtFormat", "List3", 490}, {nullptr, "txtGenre", "List1", 150},
+        {nullptr, "txtLetter", "List4", 500}, {nullptr, "txtCLV1", "List5", 17},
+        {nullptr, "txtColor1", "List6", 18},  {"optnoteson", "txtRating", "List2", 37},
+    };
+    for (const char* command : {"cmdEdit", "cmdNew"})
+        for (const Row& row : rows) {
+            writeFile("Movkem.Dat", film.bytes());
+            auto& program = start();
+            app().userClick(main().control(command));
+            app().userMouseMove(main().control(command)); // the pointer leaves the button
+            if (std::string(command) == "cmdNew") { // a laser disc, so that CAV/CLV applies
+                app().userClick(main().control("txtFormat"));
+                app().userKey(forms::key::Down);
+                app().userKey(forms::key::Enter);
+            }
+            if (row.page) app().userClick(main().control(row.page));
+            app().userClick(main().control(row.box));
+            ASSERT_EQ(app().focusedControl(), &main().control(row.list)) << command << " " << row.box;
+            app().userKey(forms::key::F1);
+            EXPECT_EQ(program.help().lastRequest().topic, row.topic) << command << " " << row.list;
+        }
 }
