@@ -1,5 +1,7 @@
 #include "shell/StartupWindows.h"
 
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/OptionButton.h"
 #include "shell/FlagFiles.h"
 #include "ui/SmallWindows.h"
 
@@ -68,6 +70,13 @@ void option1_MouseDown(const Windows& w) {
     followQuickStartSwitch(w);
 }
 
+// A read-only catalogue keeps both start-up windows switched on, as its
+// refusal says: the option and the check box go back to unmarked after the
+// click that marked them, rather than show a setting that was not kept.
+void option1_Click(const Windows& w) {
+    if (w.main.files.readOnly()) w.info.option("option1").showValue(false);
+}
+
 void quick_Load(const Windows& w) {
     auto& s = w.main.s;
     if (auto word = ReadWord(w.main, kFlagFileNumber, kQuickStartFlag)) {
@@ -97,6 +106,7 @@ void cmdContinue_Click(const Windows& w) {
 }
 
 void Check1_Click(const Windows& w) {
+    if (w.main.files.readOnly()) w.quick.checkBox("Check1").showValue(0);
     // Ticked or cleared, the box switches the window off from the next start.
     WriteWord(w.main, kQuickStartFlag, "NO", "the quick-start window was not switched off");
 }
@@ -149,6 +159,7 @@ void addStartupWindows(app::MainForm& main) {
     w.info.control("Command1").events().click = m.proc([w](int) { Command1_Click(w); });
     // Only the mouse press acts: choosing the option by its access key does nothing more.
     w.info.control("option1").events().mouseDown = m.proc([w](int, int, int, int, int) { option1_MouseDown(w); });
+    w.info.control("option1").events().click = m.proc([w](int) { option1_Click(w); });
     w.info.events().unload = [&m](int& cancel) { m.guarded([&] { m.EndProgram(cancel); }); };
 
     w.quick.events().load = [w] { w.main.guarded([&] { quick_Load(w); }); };

@@ -8,6 +8,8 @@
 
 #include "app/ReadOnlyStart.h"
 #include "platform/files/PosixIo.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/OptionButton.h"
 #include "records/CatalogRecord.h"
 
 #include <cerrno>
@@ -204,10 +206,13 @@ TEST_F(FolderWrites, ASecondCopyThroughTheStartUpWindowsWritesNothing) {
     EXPECT_TRUE(a.window("frmOpener").visible());
 
     a.userClick(a.window("frmOpener").control("cmdStart"));
+    // Refused, the option and the check box stay unmarked: nothing was kept.
     a.userClick(a.window("frmInfo").control("option1"));
+    EXPECT_FALSE(a.window("frmInfo").option("option1").value());
     a.userClick(a.window("frmInfo").control("Command1"));
     EXPECT_TRUE(a.window("frmQuickStart").visible());
     a.userClick(a.window("frmQuickStart").control("Check1"));
+    EXPECT_EQ(a.window("frmQuickStart").checkBox("Check1").value(), 0);
     a.userClick(a.window("frmQuickStart").control("cmdContinue"));
     EXPECT_TRUE(second.mainWindow().visible());
 

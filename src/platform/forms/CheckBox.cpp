@@ -13,9 +13,14 @@ void CheckBox::reset(const ControlDef& def) {
 
 void CheckBox::setValue(int v) {
     if (v == value_) return;
+    showValue(v);
+    raiseClick();
+}
+
+void CheckBox::showValue(int v) {
+    if (v == value_) return;
     value_ = v;
     changed(Prop::Value);
-    raiseClick();
 }
 
 void CheckBox::accessKeyEffect(bool only) {

@@ -12,6 +12,9 @@ public:
     CheckBox(Window& w, const ControlDef& def);
     int value() const { return value_; }
     void setValue(int v);
+    // Sets Value as setValue does, but runs no Click: for a procedure that
+    // puts back the value its own Click could not keep.
+    void showValue(int v);
     void toggle() { setValue(value_ ? 0 : 1); }
 
     bool canTakeFocus() const override { return true; }
