@@ -2,8 +2,12 @@
 // page under the mouse; F1 opens the focused control's own topic first.
 #include "main_window_fixture.h"
 
+#include "platform/help/HelpFile.h"
 #include "platform/help/HelpSystem.h"
 #include "records/CatalogRecord.h"
+
+#include <algorithm>
+#include <string>
 
 using HelpTopics = MainWindowTest;
 
@@ -77,4 +81,30 @@ TEST_F(HelpTopics, F1InAPickListOpensItsFieldsTopicInEditAndInNew) {
             app().userKey(forms::key::F1);
             EXPECT_EQ(program.help().lastRequest().topic, row.topic) << command << " " << row.list;
         }
+}
+
+// The main window's topic says what Alt+G does. Both page captions carry the
+// key and PAGE 2 comes first, so while browsing every press chooses PAGE 2
+// (the focus goes on to Save); only while a film is edited does the focus
+// stay on PAGE 2, so that the next press chooses PAGE 1. The topic said the
+// key switched between the pages.
+TEST_F(HelpTopics, MainWindowTopicSaysWhatAltGDoes) {
+    writeFile("Movkem.Dat", records::CatalogRecord{}.bytes());
+    start();
+    for (const char* expected : {"1", "1"}) {
+        app().userAccessKey('G');
+        EXPECT_EQ(var("NotesPageShown"), expected) << "browsing";
+    }
+    app().userClick(main().control("cmdEdit"));
+    for (const char* expected : {"1", "0"}) {
+        app().userAccessKey('G');
+        EXPECT_EQ(var("NotesPageShown"), expected) << "editing";
+    }
+
+    auto loaded = platform::loadHelpFile(std::string(REELKEEP_SOURCE_DIR) + "/data/Reelkeep4.HLP");
+    ASSERT_TRUE(loaded.file) << loaded.error;
+    std::string text = loaded.file->find(10)->text;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(text.find("Alt+G chooses PAGE 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("a second Alt+G go back to PAGE 1"), std::string::npos) << text;
 }
