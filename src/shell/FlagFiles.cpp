@@ -1,7 +1,5 @@
 #include "shell/FlagFiles.h"
 
-#include "platform/files/WriteRefusal.h"
-
 namespace shell {
 
 std::optional<std::string> ReadWord(app::MainForm& f, int number, const std::string& name) {

@@ -46,9 +46,9 @@ protected:
     // a run of writes; `failing` fails as an I/O error and runs nothing.
     std::vector<Call> callsOf(const std::function<void()>& write, std::optional<Call> failing = std::nullopt) {
         std::vector<Call> calls;
-        posix::setCallSeam([&](Call call, const std::string&, const posix::RunCall& run) {
+        posix::setCallSeam([&](Call call, const std::string&) {
             if (calls.empty() || calls.back() != call || call != Call::Write) calls.push_back(call);
-            return call == failing ? EIO : run();
+            return call == failing ? EIO : 0;
         });
         write();
         posix::setCallSeam({});
@@ -226,7 +226,7 @@ TEST_F(ReplacementTest, ASweepLeavesALiveWritersFile) {
 // folder is flushed after the rename, so that the rename is kept too: for a
 // one-line file, the copy on a drive and a sort's index alike.
 TEST_F(ReplacementTest, TheDataIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
-    const std::vector<Call> inOrder = {Call::Open, Call::Write, Call::Sync, Call::Rename, Call::SyncFolder};
+    const std::vector<Call> inOrder = {Call::Open, Call::Lock, Call::Write, Call::Sync, Call::Rename, Call::SyncFolder};
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.replaceLine("AutoSave", "NO")); }), inOrder);
     folder_.write("Movkem.Dat", std::string(200000, 'r'));
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.fileCopy("Movkem.Dat", "Copy.Dat")); }), inOrder);
