@@ -154,9 +154,8 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
         if (fd < 0) return osFailure("Cannot open", name, errno);
         writeRefused = readOnlyFolder ? kCatalogueReadOnly : ENOENT;
     }
-    // A missing file that the folder does not let us create: the folder is
-    // the cause, not the missing file.
-    if (fd < 0 && errno == ENOENT && readOnlyFolder) errno = kCatalogueReadOnly;
+    if (fd < 0 && errno == ENOENT && readOnlyFolder)
+        return writeFailure(name, kCatalogueReadOnly, quoted(name) + " was not made");
     // As the run time does, a file that may not be written is still opened
     // for reading: the records can be shown, and each put says why it fails.
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == ETXTBSY)) {
