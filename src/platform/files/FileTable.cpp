@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include <fcntl.h>
@@ -191,9 +192,9 @@ FileStatus FileTable::readOnlyRefusal(const std::string& what) const {
 }
 
 FileStatus FileTable::writeFailure(const std::string& name, int error, const std::string& what) const {
-    if (error != kCatalogueReadOnly) return osFailure("Cannot write", name, error);
-    const auto why = posix::writeRefusedBecause(pathOf(name));
-    return readOnlyFailure(why.value_or(errorText(error)), what.empty() ? quoted(name) + " was not written" : what);
+    const auto why = error == kCatalogueReadOnly ? posix::writeRefusedBecause(pathOf(name)) : std::nullopt;
+    if (!why) return osFailure("Cannot write", name, error);
+    return readOnlyFailure(*why, what.empty() ? quoted(name) + " was not written" : what);
 }
 
 FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
@@ -410,7 +411,8 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     posix::Replacement out(pathOf(to), source.st_mode & 07777);
     if (out.error()) {
         ::close(in);
-        return out.error() == kCatalogueReadOnly ? writeFailure(to, out.error()) : osFailure("Cannot open", to, out.error());
+        if (out.error() == kCatalogueReadOnly) return writeFailure(to, out.error());
+        return osFailure("Cannot open", to, out.error());
     }
     std::string chunk(kChunk, '\0');
     FileStatus status = FileStatus::success();

@@ -55,9 +55,10 @@ bool sameFile(const std::string& a, const std::string& b);
 enum class Call { Open, Lock, Write, Sync, Rename, SyncFolder, Remove };
 // Runs the call: 0, or its errno.
 using RunCall = std::function<int()>;
-// Told of each call and the file it is for before it runs: 0 lets the call
-// run, an errno fails it in its place, the call not run at all. A writer
-// therefore never has to undo a call the seam says failed.
+// Told of each call before it runs, with the file it is for (the file
+// written; for the sweep's removal, the leftover): 0 lets the call run, an
+// errno fails it in its place, the call not run at all. A writer therefore
+// never has to undo a call the seam says failed.
 using CallSeam = std::function<int(Call, const std::string& path)>;
 // Installs `seam` for the whole process (none: every call just runs).
 void setCallSeam(CallSeam seam);
