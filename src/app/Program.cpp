@@ -49,10 +49,7 @@ Program::~Program() = default;
 std::string Program::decideReadOnly() {
     if (decided_) return {};
     decided_ = true;
-    std::string readOnly = DecideReadOnly(main_->form);
-    if (files_.readOnly())
-        if (auto* spooler = printer_.spooler()) spooler->keepOutOfCatalogueFolder(files_.readOnlyWhy());
-    return readOnly;
+    return DecideReadOnly(main_->form);
 }
 
 void Program::start() {

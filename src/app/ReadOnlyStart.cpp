@@ -2,7 +2,7 @@
 
 #include "app/MainForm.h"
 #include "platform/files/PosixIo.h"
-#include "platform/files/WriteRefusal.h"
+#include "platform/files/Replacement.h"
 #include "records/CatalogRecord.h"
 #include "records/RecordFileCheck.h"
 
@@ -47,7 +47,7 @@ ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number) {
         return {"its file cannot be read (" + reasonOf(read.message) + ")",
                 "The catalogue file cannot be read.\r\n" + read.message + kNothingShown};
     }
-    if (auto refused = files.writeRefusal(number); !refused)
+    if (auto refused = files.putRefusal(number); !refused)
         return {"its file cannot be written (" + reasonOf(refused.message) + ")",
                 "The catalogue file can be read but not written.\r\n" + refused.message + kUntilPutRight};
     // A folder whose file system keeps no locks leaves the catalogue as it
@@ -57,7 +57,7 @@ ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number) {
                 "The catalogue in this folder is open elsewhere, in another copy of the program." + kOpensReadOnly +
                     " here, so that the two cannot overwrite each other's films."};
     // Every file but the records is written as a new file renamed into place.
-    if (int error = platform::probeNewFile(files.folder(), name); error != 0) {
+    if (int error = platform::posix::probeNewFile(files.folder(), name); error != 0) {
         const std::string reason = platform::posix::errorText(error);
         return {"its folder takes no new file (" + reason + ")",
                 "The catalogue's folder takes no new file.\r\nCannot make a file in \"" + shownFolder(files.folder()) +
@@ -76,7 +76,7 @@ std::string DecideReadOnly(MainForm& f) {
     constexpr int kRecordFileNumber = 1; // the number the main window's load reads it through
     const ReadOnlyVerdict verdict = JudgeCatalogue(f.files, kRecordFileNumber);
     if (verdict.why.empty()) return {};
-    f.files.openReadOnly(verdict.why);
+    f.files.makeReadOnly(verdict.why);
     f.w.setTitleNote(" (read-only)");
     return verdict.notice;
 }

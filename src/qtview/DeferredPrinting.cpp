@@ -22,7 +22,6 @@ Printing* DeferredPrinting::loaded() {
     if (auto make = reinterpret_cast<MakePrinting>(module.resolve(kMakePrinting)))
         loaded_.reset(make(catalogueFolder_.c_str()));
     if (loaded_) loaded_->tellThrough(tell_);
-    if (loaded_ && !readOnlyWhy_.empty()) loaded_->spooler().keepOutOfCatalogueFolder(readOnlyWhy_);
     if (!loaded_) failure_ = "Printing is not available: " + fromQt(module.errorString()) + ".";
     return loaded_.get();
 }
@@ -54,11 +53,6 @@ void DeferredPrinting::end() { loadedSpooler().end(); }
 
 void DeferredPrinting::abort() noexcept {
     if (loaded_) loaded_->spooler().abort();
-}
-
-void DeferredPrinting::keepOutOfCatalogueFolder(const std::string& why) {
-    readOnlyWhy_ = why;
-    if (loaded_) loaded_->spooler().keepOutOfCatalogueFolder(why);
 }
 
 } // namespace qtview

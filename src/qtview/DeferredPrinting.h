@@ -33,10 +33,8 @@ private:
     void page(const platform::PrintPage& page) override;
     void end() override;
     void abort() noexcept override;
-    void keepOutOfCatalogueFolder(const std::string& why) override;
 
     std::string catalogueFolder_, moduleFolder_;
-    std::string readOnlyWhy_; // handed on to the module's spooler once it is loaded
     Tell tell_; // handed on to the module's printing once it is loaded
     std::unique_ptr<Printing> loaded_;
     std::string failure_;

@@ -1,6 +1,6 @@
 #include "qtview/QtPrintSpooler.h"
 
-#include "platform/files/PosixIo.h"
+#include "platform/files/ReadOnlyFolder.h"
 #include "platform/files/Replacement.h"
 #include "qtview/Convert.h"
 
@@ -115,17 +115,15 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
     }
     printer_->setDocName(toQt(documentName));
     pages_.clear();
-    if (!pdfPath_.isEmpty() && !readOnlyWhy_.empty() &&
-        QDir(QFileInfo(pdfPath_).absolutePath()) == QDir(QFile::decodeName(folder_.c_str()))) {
-        // Nothing is written into a read-only catalogue's folder.
-        fallBackOnDocuments(fileName, toQt(documentName), "the catalogue is open read-only, because " + readOnlyWhy_);
-        if (!pdf_) throw platform::PrintError(failure("written"));
-    } else if (!pdfPath_.isEmpty()) {
+    if (!pdfPath_.isEmpty()) {
         removeKilledPdfs(QFileInfo(pdfPath_).absolutePath());
+        // A read-only catalogue's folder refuses the PDF as it refuses every
+        // write, with its reason.
         pdf_ = std::make_unique<PdfOutput>(pdfPath_, *printer_, toQt(documentName));
         if (!pdf_->writer)
             fallBackOnDocuments(fileName, toQt(documentName),
-                                platform::posix::errorText(pdf_->file.error() ? pdf_->file.error() : EIO));
+                                platform::posix::failureText(QFile::encodeName(pdfPath_).toStdString(),
+                                                             pdf_->file.error() ? pdf_->file.error() : EIO));
     }
     destination_ = pdfPath_.isEmpty() ? printer_->printerName() : pdfPath_;
     painter_ = std::make_unique<QPainter>();

@@ -42,7 +42,6 @@ public:
     void page(const platform::PrintPage& page) override;
     void end() override;
     void abort() noexcept override;
-    void keepOutOfCatalogueFolder(const std::string& why) override { readOnlyWhy_ = why; }
 
     // Where the last job went: the printer's name, or the PDF's path.
     const QString& destination() const { return destination_; }
@@ -83,7 +82,6 @@ private:
     // took no file and why.
     QString refusedFolder_;
     std::string refusal_;
-    std::string readOnlyWhy_; // the catalogue is open read-only: its folder takes no PDF
     std::chrono::steady_clock::time_point lastPaint_{};
 };
 

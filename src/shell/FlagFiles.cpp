@@ -1,7 +1,5 @@
 #include "shell/FlagFiles.h"
 
-#include "platform/files/WriteRefusal.h"
-
 namespace shell {
 
 std::optional<std::string> ReadWord(app::MainForm& f, int number, const std::string& name) {
@@ -10,7 +8,7 @@ std::optional<std::string> ReadWord(app::MainForm& f, int number, const std::str
     return item;
 }
 
-bool WriteWord(app::MainForm& f, const std::string& name, const std::string& word, const std::string& what) {
+bool WriteWordOrTell(app::MainForm& f, const std::string& name, const std::string& word, const std::string& what) {
     if (auto st = f.files.replaceLine(name, word, what); !st) {
         if (platform::refusedAsReadOnly(st)) throw app::FileError(st.message);
         f.notice("The setting could not be saved: the file \"" + name + "\" cannot be written.\r\n" + st.message);

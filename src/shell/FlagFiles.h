@@ -22,9 +22,10 @@ inline constexpr int kSettingsFileNumber = 5; // "AutoSave", "AutoSort", read
 std::optional<std::string> ReadWord(app::MainForm& f, int number, const std::string& name);
 
 // Writes `word` and a line end as the file's one line, replacing the file
-// whole. On failure tells the person that the setting could not be saved and
-// returns false. A read-only catalogue ends the command (app::FileError)
-// with its refusal, which says that `what` did not happen.
-bool WriteWord(app::MainForm& f, const std::string& name, const std::string& word, const std::string& what);
+// whole. A failure is told either way: a read-only catalogue's refusal, which
+// says that `what` did not happen, ends the command (app::FileError) as it
+// ends every refused command; any other failure is told here as a setting
+// not saved, and false returned for the command to go on without it.
+bool WriteWordOrTell(app::MainForm& f, const std::string& name, const std::string& word, const std::string& what);
 
 } // namespace shell

@@ -24,7 +24,7 @@ void runSwitch(app::MainForm& f, const app::SwitchSetting& sw) {
                           app::kAppTitle) == platform::MsgResult::Yes;
     const std::string word = on ? "YES" : "NO";
     // Stored first: a switch that cannot be saved stays as it was.
-    if (!WriteWord(f, sw.file, word, kSwitchKept)) return;
+    if (!WriteWordOrTell(f, sw.file, word, kSwitchKept)) return;
     f.s.*sw.setting = word;
     f.box(sw.box).setText(std::string(on ? sw.onText : sw.offText));
 }
@@ -34,7 +34,7 @@ void runSwitch(app::MainForm& f, const app::SwitchSetting& sw) {
 bool applyAndStore(app::MainForm& f, const app::ColorSetting& setting, forms::Color color, app::ColorPass pass,
                    const std::string& what) {
     const std::string digits = std::to_string(color);
-    if (!WriteWord(f, setting.file, digits, what)) return false;
+    if (!WriteWordOrTell(f, setting.file, digits, what)) return false;
     f.s.DialogColor = color;
     if (setting.target == ColorTarget::LabelFore) f.s.LabelForeColorSaved = digits;
     app::ApplyColor(f, setting.target, color, pass);

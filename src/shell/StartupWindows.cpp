@@ -66,7 +66,7 @@ void Command1_Click(const Windows& w) {
 }
 
 void option1_MouseDown(const Windows& w) {
-    WriteWord(w.main, kFeaturesFlag, "NO", "the features window was not switched off");
+    WriteWordOrTell(w.main, kFeaturesFlag, "NO", "the features window was not switched off");
     followQuickStartSwitch(w);
 }
 
@@ -86,7 +86,7 @@ void quick_Load(const Windows& w) {
         // cannot be put back is told like any setting not saved (the window
         // shows all the same); a read-only catalogue's folder is not written,
         // and nobody asked for the repair, so nothing is said.
-        WriteWord(w.main, kQuickStartFlag, "YES", "the quick-start window was not switched on");
+        WriteWordOrTell(w.main, kQuickStartFlag, "YES", "the quick-start window was not switched on");
     }
     w.quick.setVisible(false);
     if (s.QuickStartSetting == "YES") {
@@ -108,7 +108,7 @@ void cmdContinue_Click(const Windows& w) {
 void Check1_Click(const Windows& w) {
     if (w.main.files.readOnly()) w.quick.checkBox("Check1").showValue(0);
     // Ticked or cleared, the box switches the window off from the next start.
-    WriteWord(w.main, kQuickStartFlag, "NO", "the quick-start window was not switched off");
+    WriteWordOrTell(w.main, kQuickStartFlag, "NO", "the quick-start window was not switched off");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "qtview/QtDialogs.h"
 #include "qtview/QtPrinting.h"
 #include "records/CatalogRecord.h"
+#include "../unit/folder_snapshot.h"
 #include "../unit/kill_part_way.h"
 #include "../unit/temp_folder.h"
 #include "qt_app.h"
@@ -226,38 +227,51 @@ TEST(PrintToPdf, AFolderThatTakesNoFileSendsThePdfToTheDocumentsFolderAndSaysWhy
 }
 
 // A catalogue open read-only (here a second copy) takes no report into its
-// folder either: the PDF goes to the documents folder, and the first says why.
+// folder either, from the spooler linked in as from the module the program
+// loads at its first print: the PDF goes to the documents folder, and the
+// first says why.
 TEST(PrintToPdf, AReadOnlyCataloguesReportGoesToTheDocumentsFolder) {
     qtApp();
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
-    unittest::TempFolder folder("reelkeep-print-"), home("reelkeep-home-");
-    writeNineFilms(folder);
-    const HomeAt at(home.path());
-    platform::ScriptedDialogs firstDialogs;
-    app::Program first({.folder = folder.path().string(), .programFolder = ".", .dialogs = &firstDialogs});
-    first.startMain();
-    // The index the report walks, made by the first copy.
-    first.app().userMenu(first.mainWindow().menu("mnuSort"));
+    for (const bool shipped : {false, true}) {
+        SCOPED_TRACE(shipped ? "the module beside the program" : "the spooler linked in");
+        unittest::TempFolder folder("reelkeep-print-"), home("reelkeep-home-");
+        writeNineFilms(folder);
+        const HomeAt at(home.path());
+        platform::ScriptedDialogs firstDialogs;
+        app::Program first({.folder = folder.path().string(), .programFolder = ".", .dialogs = &firstDialogs});
+        first.startMain();
+        // The index the report walks, made by the first copy.
+        first.app().userMenu(first.mainWindow().menu("mnuSort"));
 
-    Printing printing(folder, nullptr);
-    std::vector<std::string> before;
-    for (const auto& entry : fs::directory_iterator(folder.path())) before.push_back(entry.path().filename());
-    printing.printFullList();
-    EXPECT_EQ(printing.lastMessage(), "End of file!   please wait. There are 2 pages to print.");
+        platform::ScriptedDialogs dialogs;
+        auto tell = [&dialogs](const std::string& text, platform::MsgIcon icon) {
+            dialogs.msgBox(text, platform::MsgButtons::Ok, icon, "Reelkeep Vantor Edition");
+        };
+        qtview::QtPrintSpooler linked(folder.path().string(), [] { return nullptr; }, tell);
+        qtview::DeferredPrinting module(folder.path().string(), REELKEEP_PRINT_MODULE_DIR);
+        module.tellThrough(tell);
+        app::Program second({.folder = folder.path().string(), .programFolder = ".", .dialogs = &dialogs,
+                             .spooler = shipped ? &module.spooler() : &linked});
+        second.clock().set({2026, 12, 12, 15, 30, 5});
+        second.startMain();
+        const auto before = unittest::snapshot(folder.path());
+        dialogs.queueMsg(MsgResult::Yes);
+        second.app().userMenu(second.mainWindow().menu("mnuAll"));
+        EXPECT_EQ(dialogs.shown().back().text, "End of file!   please wait. There are 2 pages to print.");
 
-    std::vector<std::string> after;
-    for (const auto& entry : fs::directory_iterator(folder.path())) after.push_back(entry.path().filename());
-    std::sort(before.begin(), before.end());
-    std::sort(after.begin(), after.end());
-    EXPECT_EQ(after, before);
-    const fs::path documents = home.path() / "Documents";
-    EXPECT_TRUE(fs::exists(documents / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf"));
-    const auto told = printing.toldWhere();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].text.find("(the catalogue is open read-only, because another copy of the program has it "
-                                "open). It was written into your documents folder instead:"),
-              std::string::npos)
-        << told[0].text;
+        EXPECT_EQ(unittest::snapshot(folder.path()), before);
+        const fs::path documents = home.path() / "Documents";
+        EXPECT_TRUE(fs::exists(documents / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf"));
+        std::vector<std::string> told;
+        for (const auto& shown : dialogs.shown())
+            if (shown.text.starts_with("The PDF file of the report")) told.push_back(shown.text);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("(the catalogue is open read-only, because another copy of the program has it "
+                               "open). It was written into your documents folder instead:"),
+                  std::string::npos)
+            << told[0];
+    }
 }
 
 // Writes past `bytes` fail in this process for as long as it lives, as on a

@@ -2,6 +2,7 @@
 // second copy of the program already on it, pipes and devices in place of
 // its files, a record file far too long, counts that disagree with their
 // indexes. None of them may hang the program or let a Save overwrite a film.
+#include "child_process.h"
 #include "main_window_fixture.h"
 
 #include "platform/text/VbText.h"
@@ -55,29 +56,34 @@ TEST_F(CatalogueStartup, ASecondCopyOnTheFolderOpensItReadOnly) {
     start();
     ASSERT_TRUE(dialogs.shown().empty());
 
-    platform::ScriptedDialogs secondDialogs;
-    app::ProgramSetup setup;
-    setup.folder = folder_.path().string();
-    setup.programFolder = std::string(REELKEEP_SOURCE_DIR) + "/data";
-    setup.dialogs = &secondDialogs;
-    auto second = std::make_unique<app::Program>(setup);
-    secondDialogs.queueMsg(platform::MsgResult::Ok);
-    second->startMain();
-    ASSERT_EQ(secondDialogs.shown().size(), 1u);
-    EXPECT_EQ(secondDialogs.shown()[0].text,
-              "The catalogue in this folder is open elsewhere, in another copy of the program.\r\n"
-              "It opens read-only: records can be viewed, but nothing can be saved here, so that the two "
-              "cannot overwrite each other's films.");
-    EXPECT_EQ(second->mainWindow().control("txtTitle").text(), "Alien");
+    // The second copy runs in a process of its own, as it would: what a
+    // process holds (the refusal of its read-only folder) is its own.
+    const int second = unittest::exitOfChild([&] {
+        platform::ScriptedDialogs secondDialogs;
+        app::ProgramSetup setup;
+        setup.folder = folder_.path().string();
+        setup.programFolder = std::string(REELKEEP_SOURCE_DIR) + "/data";
+        setup.dialogs = &secondDialogs;
+        app::Program copy(setup);
+        secondDialogs.queueMsg(platform::MsgResult::Ok);
+        copy.startMain();
+        if (secondDialogs.shown().size() != 1 ||
+            secondDialogs.shown()[0].text !=
+                "The catalogue in this folder is open elsewhere, in another copy of the program.\r\n"
+                "It opens read-only: records can be viewed, but nothing can be saved here, so that the two "
+                "cannot overwrite each other's films.")
+            return 1;
+        if (copy.mainWindow().control("txtTitle").text() != "Alien") return 2;
+        secondDialogs.queueMsg(platform::MsgResult::Ok);
+        addFilm(copy, "Ronin");
+        return secondDialogs.shown().back().text.find("another copy of the program") == std::string::npos ? 3 : 0;
+    });
+    EXPECT_EQ(second, 0) << "1: the second copy was not told, 2: it showed no film, 3: its Save was not refused";
 
     addFilm(*program_, "Heat");
-    secondDialogs.queueMsg(platform::MsgResult::Ok);
-    addFilm(*second, "Ronin");
-    EXPECT_NE(secondDialogs.shown().back().text.find("another copy of the program"), std::string::npos);
     EXPECT_EQ(folder_.read("Movkem.Dat"), film("Alien") + film("Heat"));
 
     // The lock goes with the copy that held it: the next copy is alone.
-    second.reset();
     program_.reset();
     start();
     EXPECT_TRUE(dialogs.shown().empty());

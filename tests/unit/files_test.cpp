@@ -1,6 +1,6 @@
 #include "platform/files/FileTable.h"
 #include "platform/files/PosixIo.h"
-#include "platform/files/WriteRefusal.h"
+#include "platform/files/ReadOnlyFolder.h"
 #include "kill_part_way.h"
 #include "temp_folder.h"
 
@@ -192,8 +192,8 @@ TEST_F(FilesTest, AFlushThatFailsAfterTheRecordIsInSaysTheRecordIsThere) {
     for (Call failing : {Call::Sync, Call::Write}) {
         write("Movkem.Dat", "record1 ");
         ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
-        posix::setCallSeam([&](Call call, const std::string& at, const posix::RunCall& run) {
-            return call == failing && at == path("Movkem.Dat") ? EIO : run();
+        posix::setCallSeam([&](Call call, const std::string& at) {
+            return call == failing && at == path("Movkem.Dat") ? EIO : 0;
         });
         const FileStatus edited = files_->put(1, 1, "edited");
         const FileStatus added = files_->put(1, 2, "added");
@@ -535,8 +535,8 @@ TEST_F(FilesTest, AReadOnlyTableRefusesEveryWriteIntoItsFolderOnly) {
     write("AutoSave", "YES\r\n");
     std::filesystem::create_directory(folder_.path() / "drive");
     ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
-    files_->openReadOnly("another copy of the program has it open");
-    files_->openReadOnly("a second reason");
+    files_->makeReadOnly("another copy of the program has it open");
+    files_->makeReadOnly("a second reason");
     const std::string because = "The catalogue is open read-only, because another copy of the program has it open."
                                 "\r\nNothing is written into its folder, so ";
     EXPECT_EQ(files_->put(1, 2, "grown").message, because + "\"Movkem.Dat\" was not written.");
@@ -554,9 +554,11 @@ TEST_F(FilesTest, AReadOnlyTableRefusesEveryWriteIntoItsFolderOnly) {
 
     EXPECT_TRUE(files_->fileCopy("Movkem.Dat", (folder_.path() / "drive" / "Movkem.Dat").string()));
     EXPECT_EQ(read("drive/Movkem.Dat"), "record1 ");
-    // Another table on the folder (another program) is not bound by it.
-    platform::FileTable other(folder_.path().string());
-    EXPECT_TRUE(other.replaceLine("AutoSave", "NO"));
+    // The refusal lasts as long as the table: a program started again in
+    // this process writes.
+    files_.reset();
+    platform::FileTable next(folder_.path().string());
+    EXPECT_TRUE(next.replaceLine("AutoSave", "NO"));
 }
 
 // --- the fault hook ------------------------------------------------------------

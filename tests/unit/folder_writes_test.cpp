@@ -244,9 +244,8 @@ TEST_F(FolderWrites, AFolderThatTakesNoNewFileOpensReadOnly) {
          }},
         {"a folder whose new files fail",
          [&] {
-             platform::posix::setCallSeam([probed](platform::posix::Call call, const std::string& path,
-                                                   const platform::posix::RunCall& run) {
-                 return call == platform::posix::Call::Write && path == probed ? EACCES : run();
+             platform::posix::setCallSeam([probed](platform::posix::Call call, const std::string& path) {
+                 return call == platform::posix::Call::Write && path == probed ? EACCES : 0;
              });
              return true;
          }},
@@ -301,9 +300,8 @@ TEST(FolderThatTakesNoNewFile, IsNamedByItsPath) {
     const fs::path startedIn = fs::current_path();
     fs::current_path(folder.path());
     const std::string named = fs::current_path().string();
-    platform::posix::setCallSeam([](platform::posix::Call call, const std::string&,
-                                    const platform::posix::RunCall& run) {
-        return call == platform::posix::Call::Write ? EACCES : run();
+    platform::posix::setCallSeam([](platform::posix::Call call, const std::string&) {
+        return call == platform::posix::Call::Write ? EACCES : 0;
     });
     platform::FileTable files(".");
     const app::ReadOnlyVerdict verdict = app::JudgeCatalogue(files, 1);

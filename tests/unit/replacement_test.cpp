@@ -46,9 +46,9 @@ protected:
     // a run of writes; `failing` fails as an I/O error and runs nothing.
     std::vector<Call> callsOf(const std::function<void()>& write, std::optional<Call> failing = std::nullopt) {
         std::vector<Call> calls;
-        posix::setCallSeam([&](Call call, const std::string&, const posix::RunCall& run) {
+        posix::setCallSeam([&](Call call, const std::string&) {
             if (calls.empty() || calls.back() != call || call != Call::Write) calls.push_back(call);
-            return call == failing ? EIO : run();
+            return call == failing ? EIO : 0;
         });
         write();
         posix::setCallSeam({});
@@ -220,28 +220,75 @@ TEST_F(ReplacementTest, ASweepLeavesALiveWritersFile) {
     EXPECT_EQ(folder_.read("Titlekem"), " 3\r\n");
 }
 
+// A sweep of another run that comes between a writer's creation of its
+// file and its lock finds the file unlocked and removes it: the writer
+// finds its file gone and starts again under a new name, and its write is
+// whole.
+TEST_F(ReplacementTest, AWriterWhoseFileWasSweptBeforeItsLockStartsAgain) {
+    folder_.write("Last", " 1 \r\n");
+    int locks = 0;
+    posix::setCallSeam([&](Call call, const std::string&) {
+        if (call == Call::Lock && locks++ == 0)
+            posix::sweepOnce(folder_.path(), "a sweep of another run", [](const std::string&) { return true; });
+        return 0;
+    });
+    const FileStatus written = files_.replaceLine("Last", " 2 ");
+    posix::setCallSeam({});
+    EXPECT_TRUE(written) << written.message;
+    EXPECT_EQ(folder_.read("Last"), " 2 \r\n");
+    EXPECT_EQ(names(), std::set<std::string>{"Last"});
+    EXPECT_EQ(locks, 2) << "the writer did not start again";
+}
+
+// A leftover replaced under its name after a sweep opened it (a live
+// writer's file bears the name now) stays: a sweep removes only the file
+// it holds locked.
+TEST_F(ReplacementTest, ASweepRemovesOnlyTheFileItLocked) {
+    const std::string leftover = posix::temporaryName("Last", "Kil1ed");
+    folder_.write(leftover, "left by a killed run");
+    folder_.write("live", "a live writer's");
+    const int writer = ::open(path("live").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    posix::setCallSeam([&](Call call, const std::string& at) {
+        if (call == Call::Remove && fs::path(at).filename() == leftover) {
+            EXPECT_EQ(::rename(path("live").c_str(), path(leftover).c_str()), 0);
+        }
+        return 0;
+    });
+    posix::sweepOnce(folder_.path(), "Last", [](const std::string&) { return true; });
+    posix::setCallSeam({});
+    ::close(writer);
+    ASSERT_TRUE(fs::exists(path(leftover)));
+    EXPECT_EQ(folder_.read(leftover), "a live writer's");
+}
+
 // --- the calls and their order -----------------------------------------------
 
 // The data reaches the disk before the rename puts it in place, and the
 // folder is flushed after the rename, so that the rename is kept too: for a
 // one-line file, the copy on a drive and a sort's index alike.
 TEST_F(ReplacementTest, TheDataIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
-    const std::vector<Call> inOrder = {Call::Open, Call::Write, Call::Sync, Call::Rename, Call::SyncFolder};
+    const std::vector<Call> inOrder = {Call::Open, Call::Lock, Call::Write, Call::Sync, Call::Rename, Call::SyncFolder};
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.replaceLine("AutoSave", "NO")); }), inOrder);
     folder_.write("Movkem.Dat", std::string(200000, 'r'));
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.fileCopy("Movkem.Dat", "Copy.Dat")); }), inOrder);
 }
 
 // A call that fails up to the rename leaves the old file as it was and
-// nothing of the new one beside it, and no call after it runs. Once the
-// rename has happened the file is written: a folder that cannot be flushed
-// then is no failure.
+// nothing of the new one beside it, no descriptor open, and no call after
+// it runs. Once the rename has happened the file is written: a folder that
+// cannot be flushed then is no failure.
 TEST_F(ReplacementTest, AFailingCallLeavesTheOldFileAndAFolderThatWillNotFlushTheNew) {
+    auto descriptors = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    };
     for (Call failing : {Call::Open, Call::Write, Call::Sync, Call::Rename, Call::SyncFolder}) {
         const int step = static_cast<int>(failing);
         folder_.write("AutoSave", "YES\r\n");
         FileStatus written;
+        const auto before = descriptors();
         const auto calls = callsOf([&] { written = files_.replaceLine("AutoSave", "NO"); }, failing);
+        EXPECT_EQ(descriptors(), before) << step << ": a descriptor was left open";
         EXPECT_EQ(calls.back(), failing) << step << ": a step after the failing one ran";
         if (failing == Call::SyncFolder) {
             EXPECT_TRUE(written) << written.message;

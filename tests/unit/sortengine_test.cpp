@@ -208,8 +208,8 @@ TEST_F(SortEngineTest, AFailingFlushOrRenameKeepsTheOldOutput) {
     write("Movkem.Dat", record("Alien", "V"));
     for (Call failing : {Call::Sync, Call::Rename}) {
         write("Out.Dat", line("Stale", 1));
-        platform::posix::setCallSeam([&](Call call, const std::string&, const platform::posix::RunCall& run) {
-            return call == failing ? EIO : run();
+        platform::posix::setCallSeam([&](Call call, const std::string&) {
+            return call == failing ? EIO : 0;
         });
         const auto outcome = sort(kTitleStatement);
         platform::posix::setCallSeam({});

@@ -18,9 +18,8 @@ class UnconfirmedWrites : public MainWindowTest {
 protected:
     // From now on `call` fails for the file `name` of the folder.
     void failing(Call call, const std::string& name) {
-        platform::posix::setCallSeam([call, path = folder_.path(name)](Call made, const std::string& at,
-                                                                       const platform::posix::RunCall& run) {
-            return made == call && at == path ? EIO : run();
+        platform::posix::setCallSeam([call, path = folder_.path(name)](Call made, const std::string& at) {
+            return made == call && at == path ? EIO : 0;
         });
     }
     void TearDown() override {

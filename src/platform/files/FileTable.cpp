@@ -2,12 +2,13 @@
 
 #include "platform/files/PosixIo.h"
 #include "platform/files/Replacement.h"
-#include "platform/files/WriteRefusal.h"
+#include "platform/files/ReadOnlyFolder.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include <fcntl.h>
@@ -44,6 +45,13 @@ FileStatus osFailure(const char* verb, const std::string& name, int error) {
 
 FileStatus ownFailure(const char* verb, const std::string& name, const char* why, int error) {
     return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + why, error);
+}
+
+// The refusal of a read-only catalogue: why, and that `what` did not happen.
+FileStatus readOnlyFailure(const std::string& why, const std::string& what) {
+    return FileStatus::failure("The catalogue is open read-only, because " + why +
+                                   ".\r\nNothing is written into its folder, so " + what + ".",
+                               kCatalogueReadOnly);
 }
 
 FileStatus notOpen(int number) {
@@ -83,8 +91,7 @@ struct FileTable::Slot {
     }
 };
 
-FileTable::FileTable(std::string folder)
-    : folder_(std::move(folder)), readOnly_(std::make_unique<WriteRefusal>()) {}
+FileTable::FileTable(std::string folder) : folder_(std::move(folder)) {}
 
 FileTable::~FileTable() {
     closeAll();
@@ -101,6 +108,8 @@ FileTable::Slot* FileTable::slot(int number) const {
     if (number < 1 || number > kMaxNumber) return nullptr;
     return slots_[number].get();
 }
+
+bool refusedAsReadOnly(const FileStatus& status) { return !status && status.osError == kCatalogueReadOnly; }
 
 bool faultHits(const FaultHook& hook, FileOp op, const std::string& path) {
     return hook && hook(op, std::filesystem::path(path).filename().string());
@@ -133,21 +142,26 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     if (recordLength < 1)
         return ownFailure("Cannot open", name, "Bad record length", EINVAL);
     std::string path = pathOf(name);
+    // A read-only catalogue's file is only read, and none is made there.
+    const bool readOnlyFolder = posix::writeRefusedBecause(path).has_value();
     int writeRefused = 0;
-    int fd = openRegular(path, missing == Missing::Create ? O_RDWR | O_CREAT : O_RDWR);
+    int fd = openRegular(path, readOnlyFolder           ? O_RDONLY
+                               : missing == Missing::Create ? O_RDWR | O_CREAT
+                                                            : O_RDWR);
+    if (fd >= 0 && readOnlyFolder) writeRefused = kCatalogueReadOnly;
     if (fd < 0 && errno == ENOENT && missing == Missing::ReadsEmpty) {
         // An empty file of no folder stands in for the missing one.
         fd = ::memfd_create(name.c_str(), MFD_CLOEXEC);
         if (fd < 0) return osFailure("Cannot open", name, errno);
-        writeRefused = ENOENT;
+        writeRefused = readOnlyFolder ? kCatalogueReadOnly : ENOENT;
     }
+    if (fd < 0 && errno == ENOENT && readOnlyFolder)
+        return writeFailure(name, kCatalogueReadOnly, quoted(name) + " was not made");
     // As the run time does, a file that may not be written is still opened
     // for reading: the records can be shown, and each put says why it fails.
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == ETXTBSY)) {
         writeRefused = errno;
         fd = openRegular(path, O_RDONLY);
-        // A missing file that the folder does not let us create: the folder
-        // is the cause, not the missing file.
         if (fd < 0 && errno == ENOENT) errno = writeRefused;
     }
     if (fd < 0) return osFailure("Cannot open", name, errno);
@@ -156,27 +170,31 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     s->fd = fd;
     s->name = name;
     s->recordLength = recordLength;
-    if (writeRefused) s->refusal = osFailure("Cannot write", name, writeRefused);
+    if (writeRefused) s->refusal = writeFailure(name, writeRefused);
     slots_[number] = std::move(s);
     return FileStatus::success();
 }
 
-FileStatus FileTable::writeRefusal(int number) const {
+FileStatus FileTable::putRefusal(int number) const {
     const Slot* s = slot(number);
     return s ? s->refusal : FileStatus::success();
 }
 
-void FileTable::openReadOnly(std::string why) { readOnly_->refuse(std::move(why)); }
+void FileTable::makeReadOnly(std::string why) {
+    if (!readOnly_) readOnly_ = std::make_unique<posix::ReadOnlyFolder>(folder_, std::move(why));
+}
 
-bool FileTable::readOnly() const { return readOnly_->active(); }
+bool FileTable::readOnly() const { return posix::folderRefusedBecause(folder_).has_value(); }
 
-const std::string& FileTable::readOnlyWhy() const { return readOnly_->why(); }
+FileStatus FileTable::readOnlyRefusal(const std::string& what) const {
+    const auto why = posix::folderRefusedBecause(folder_);
+    return why ? readOnlyFailure(*why, what) : FileStatus::success();
+}
 
-FileStatus FileTable::readOnlyRefusal(const std::string& what) const { return readOnly_->check(what); }
-
-FileStatus FileTable::newFileRefusal(const std::string& name, const std::string& what) const {
-    if (!readOnly() || !liesIn(folder_, pathOf(name))) return FileStatus::success();
-    return readOnlyRefusal(what.empty() ? quoted(name) + " was not written" : what);
+FileStatus FileTable::writeFailure(const std::string& name, int error, const std::string& what) const {
+    const auto why = error == kCatalogueReadOnly ? posix::writeRefusedBecause(pathOf(name)) : std::nullopt;
+    if (!why) return osFailure("Cannot write", name, error);
+    return readOnlyFailure(*why, what.empty() ? quoted(name) + " was not written" : what);
 }
 
 FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
@@ -225,7 +243,10 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     const std::int64_t length = s->recordLength;
     if (record < 1 || record > INT64_MAX / length)
         return ownFailure("Cannot write", s->name, "Bad record number", EINVAL);
-    if (auto refused = readOnlyRefusal("\"" + s->name + "\" was not written"); !refused) return refused;
+    const std::string path = pathOf(s->name);
+    // Asked at every put: the file may have been opened before the
+    // catalogue was found to be read-only.
+    if (posix::writeRefusedBecause(path)) return writeFailure(s->name, kCatalogueReadOnly);
     if (faulty(FileOp::Write, s->name)) return osFailure("Cannot write", s->name, ENOSPC);
     if (!s->refusal) return s->refusal;
 
@@ -235,7 +256,6 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     const std::int64_t oldSize = sizeOf(s->fd);
     if (oldSize < 0) return osFailure("Cannot write", s->name, errno);
 
-    const std::string path = pathOf(s->name);
     auto write = [&](std::string_view bytes, std::int64_t at) {
         return posix::throughSeam(posix::Call::Write, path, [&] { return writeAll(s->fd, bytes, at); });
     };
@@ -368,7 +388,6 @@ void FileTable::closeAll() {
 
 FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     if (faulty(FileOp::Read, from)) return osFailure("Cannot read", from, EIO);
-    if (auto refused = newFileRefusal(to); !refused) return refused;
     if (faulty(FileOp::Write, to)) return osFailure("Cannot write", to, ENOSPC);
     int in = openRegular(pathOf(from), O_RDONLY);
     if (in < 0) return osFailure("Cannot open", from, errno);
@@ -380,8 +399,7 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
         return osFailure("Cannot read", from, error);
     }
     // Opening the target would cut the source to nothing before a byte is read.
-    if (::stat(pathOf(to).c_str(), &existing) == 0 && existing.st_dev == source.st_dev &&
-        existing.st_ino == source.st_ino) {
+    if (::stat(pathOf(to).c_str(), &existing) == 0 && posix::sameFile(existing, source)) {
         ::close(in);
         return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) +
                                        ": they are the same file",
@@ -393,6 +411,7 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     posix::Replacement out(pathOf(to), source.st_mode & 07777);
     if (out.error()) {
         ::close(in);
+        if (out.error() == kCatalogueReadOnly) return writeFailure(to, out.error());
         return osFailure("Cannot open", to, out.error());
     }
     std::string chunk(kChunk, '\0');
@@ -440,10 +459,9 @@ FileStatus FileTable::readFirstItem(int number, const std::string& name, std::st
 }
 
 FileStatus FileTable::replaceLine(const std::string& name, const std::string& text, const std::string& what) {
-    if (auto refused = newFileRefusal(name, what); !refused) return refused;
     if (faulty(FileOp::Write, name)) return osFailure("Cannot write", name, ENOSPC);
     posix::Replacement file(pathOf(name));
-    if (file.error()) return osFailure("Cannot write", name, file.error());
+    if (file.error()) return writeFailure(name, file.error(), what);
     if (int error = file.write(text + "\r\n", 0); error != 0) return osFailure("Cannot write", name, error);
     if (int error = file.commit(); error != 0) return osFailure("Cannot write", name, error);
     return FileStatus::success();
@@ -453,12 +471,7 @@ FileStatus FileTable::lockExclusive(const std::string& name) {
     if (lockFd_ >= 0) return FileStatus::success();
     int fd = openRegular(pathOf(name), O_RDONLY);
     if (fd < 0) return osFailure("Cannot lock", name, errno);
-    int result;
-    do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        const int error = errno;
+    if (int error = posix::flockRetrying(fd, LOCK_EX | LOCK_NB); error != 0) {
         ::close(fd);
         return osFailure("Cannot lock", name, error);
     }

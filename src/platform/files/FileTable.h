@@ -13,7 +13,9 @@
 
 namespace platform {
 
-class WriteRefusal;
+namespace posix {
+class ReadOnlyFolder;
+}
 
 struct [[nodiscard]] FileStatus {
     bool ok = true;
@@ -30,6 +32,9 @@ struct [[nodiscard]] FileStatus {
     static FileStatus failure(std::string m) { return {false, std::move(m)}; }
     static FileStatus failure(std::string m, int osError) { return {false, std::move(m), osError}; }
 };
+
+// Whether a write refused in a read-only catalogue's folder is behind `status`.
+bool refusedAsReadOnly(const FileStatus& status);
 
 enum class FileOp { Read, Write };
 
@@ -96,17 +101,17 @@ public:
     bool exists(const std::string& name) const;
     bool isOpen(int number) const;
     // For a file open for random access that could only be opened for
-    // reading: the reason its writes will fail; success otherwise.
-    FileStatus writeRefusal(int number) const;
+    // reading: the failure each of its puts meets; success otherwise.
+    FileStatus putRefusal(int number) const;
 
     // The catalogue is open read-only because of `why` (words that follow
     // "because"): from now on, for as long as this table lives, every write
-    // into the folder fails with that reason, the records, the one-line
-    // files and a copy alike. Writes elsewhere (a copy to a drive) go on.
-    void openReadOnly(std::string why);
+    // of the process into the folder is refused with that reason (the
+    // records, the one-line files, a copy, the sort engine's output, a
+    // report's PDF), and nothing there is made, removed or swept. Writes
+    // elsewhere (a copy to a drive) go on. The first reason stays.
+    void makeReadOnly(std::string why);
     bool readOnly() const;
-    // The words that follow "because"; empty while the folder may be written.
-    const std::string& readOnlyWhy() const;
     // Success while the folder may be written; else the failure every write
     // into it meets, saying why and that `what` did not happen. A command
     // that would take long or ask first asks this before it starts.
@@ -152,14 +157,14 @@ private:
     struct Slot;
     Slot* slot(int number) const;
     bool faulty(FileOp op, const std::string& name) const;
-    // The read-only refusal of a new file `name`, when it would lie in the
-    // folder (a copy to a drive lies elsewhere); `what` as readOnlyRefusal
-    // says, by default that `name` was not written.
-    FileStatus newFileRefusal(const std::string& name, const std::string& what = {}) const;
+    // A write of `name` that failed with `error`: a refusal in a read-only
+    // catalogue's folder says that `what` (by default, that `name` was not
+    // written) did not happen, any other failure names the file.
+    FileStatus writeFailure(const std::string& name, int error, const std::string& what = {}) const;
 
     std::string folder_;
     std::unique_ptr<Slot> slots_[kMaxNumber + 1];
-    std::unique_ptr<WriteRefusal> readOnly_;
+    std::unique_ptr<posix::ReadOnlyFolder> readOnly_;
     FaultHook fault_;
     int lockFd_ = -1;
 };

@@ -1,9 +1,12 @@
 #include "platform/files/PosixIo.h"
 
+#include "platform/files/ReadOnlyFolder.h"
+
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +18,9 @@ std::int64_t sizeOf(int fd) {
 }
 
 std::string errorText(int error) {
-    return error == kNotRegularFile ? "Not a regular file" : std::strerror(error);
+    if (error == kNotRegularFile) return "Not a regular file";
+    if (error == kCatalogueReadOnly) return "The catalogue is open read-only";
+    return std::strerror(error);
 }
 
 namespace {
@@ -97,6 +102,21 @@ int syncData(int fd) {
     return result == 0 ? 0 : errno;
 }
 
+int flockRetrying(int fd, int operation) {
+    int result;
+    do {
+        result = ::flock(fd, operation);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sameFile(sa, sb);
+}
+
 namespace {
 CallSeam& callSeam() {
     static CallSeam seam;
@@ -107,8 +127,9 @@ CallSeam& callSeam() {
 void setCallSeam(CallSeam seam) { callSeam() = std::move(seam); }
 
 int throughSeam(Call call, const std::string& path, const RunCall& run) {
-    const CallSeam& seam = callSeam();
-    return seam ? seam(call, path, run) : run();
+    if (const CallSeam& seam = callSeam())
+        if (int error = seam(call, path); error != 0) return error;
+    return run();
 }
 
 } // namespace platform::posix

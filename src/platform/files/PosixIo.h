@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace platform::posix {
@@ -14,7 +15,8 @@ namespace platform::posix {
 // Not one of the system's errno values: the path names a pipe, a device or
 // a socket, which the program never reads as one of its files.
 inline constexpr int kNotRegularFile = 1 << 20;
-// strerror, with a text of its own for kNotRegularFile.
+// strerror, with a text of its own for kNotRegularFile and for a write
+// refused in a read-only catalogue's folder (ReadOnlyFolder.h).
 std::string errorText(int error);
 // Why a path of this mode is no file of the program's: EISDIR for a folder,
 // kNotRegularFile for anything else.
@@ -36,21 +38,31 @@ ssize_t readAt(int fd, char* data, std::size_t size, std::int64_t offset);
 int writeAll(int fd, std::string_view data, std::int64_t offset);
 // fdatasync: 0, or the errno of the failure.
 int syncData(int fd);
+// flock(2), retried on EINTR: 0, or the errno of the failure.
+int flockRetrying(int fd, int operation);
+// Whether two stat results are one file on the disk.
+bool sameFile(const struct stat& a, const struct stat& b);
+// Whether two paths name one file on the disk (links followed); false when
+// either is not there.
+bool sameFile(const std::string& a, const std::string& b);
 
 // The calls through which the program writes a file (the temporary file's
-// creation, its writes, its flush, the rename and the folder's flush, and a
-// record's write and flush): each runs through one seam, in place of the
-// call itself, so that a test can see which calls ran in which order and
-// make one fail as a full disk or a failing device would.
-enum class Call { Open, Write, Sync, Rename, SyncFolder };
+// creation, its lock, its writes, its flush, the rename and the folder's
+// flush, a record's write and flush, and the sweep's removal of a leftover)
+// each pass one seam first, so that a test can see which calls run in which
+// order, make one fail as a full disk or a failing device would, or do what
+// another process might do just before it.
+enum class Call { Open, Lock, Write, Sync, Rename, SyncFolder, Remove };
 // Runs the call: 0, or its errno.
 using RunCall = std::function<int()>;
-// Given each call, the file it is for and the means to run it, returns what
-// the call is to return: run()'s result, or an errno of its own.
-using CallSeam = std::function<int(Call, const std::string& path, const RunCall& run)>;
+// Told of each call before it runs, with the file it is for (the file
+// written; for the sweep's removal, the leftover): 0 lets the call run, an
+// errno fails it in its place, the call not run at all. A writer therefore
+// never has to undo a call the seam says failed.
+using CallSeam = std::function<int(Call, const std::string& path)>;
 // Installs `seam` for the whole process (none: every call just runs).
 void setCallSeam(CallSeam seam);
-// Runs `run` through the seam installed: 0, or the errno.
+// Runs `run` unless the seam installed fails it: 0, or the errno.
 int throughSeam(Call call, const std::string& path, const RunCall& run);
 
 } // namespace platform::posix

@@ -1,6 +1,7 @@
 #include "platform/files/Replacement.h"
 
 #include "platform/files/PosixIo.h"
+#include "platform/files/ReadOnlyFolder.h"
 
 #include <cerrno>
 #include <chrono>
@@ -46,24 +47,20 @@ std::string uniquePart() {
     return unique;
 }
 
-int flockRetrying(int fd, int operation) {
-    int result;
-    do {
-        result = ::flock(fd, operation);
-    } while (result != 0 && errno == EINTR);
-    return result == 0 ? 0 : errno;
-}
-
 // Removes `path` if it is a regular file nobody holds locked. The lock is
 // held while the name goes, so a writer that creates a file and is still
-// waiting for its own lock finds it gone and starts again.
+// waiting for its own lock finds it gone and starts again. Only the file
+// locked goes: one put under the name since it was opened is another's.
 void removeIfUnlocked(const fs::path& path) {
     const int fd = openRetrying(path.string(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) return;
-    struct stat held {}, named {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && flockRetrying(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
-        ::unlink(path.c_str());
+    struct stat held {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && flockRetrying(fd, LOCK_EX | LOCK_NB) == 0)
+        (void)throughSeam(Call::Remove, path.string(), [&] {
+            struct stat named {};
+            if (::lstat(path.c_str(), &named) != 0 || !sameFile(named, held)) return 0;
+            return ::unlink(path.c_str()) == 0 ? 0 : errno;
+        });
     ::close(fd);
 }
 
@@ -101,6 +98,8 @@ std::optional<std::string> temporaryFor(std::string_view temporary) {
 
 void sweepOnce(const fs::path& folder, const std::string& key,
                const std::function<bool(const std::string& name)>& wanted) {
+    // A read-only catalogue's folder is left as it is found.
+    if (folderRefusedBecause(folder.string())) return;
     static std::set<std::pair<std::string, std::string>> swept;
     {
         std::lock_guard lock(guard());
@@ -118,6 +117,7 @@ Replacement::Replacement(std::string path, std::optional<mode_t> mode) : path_(s
 }
 
 int Replacement::create(std::optional<mode_t> mode) {
+    if (writeRefusedBecause(path_)) return kCatalogueReadOnly;
     // lstat: a link is replaced, never followed, so it may point anywhere;
     // the file made in its place is a new one.
     struct stat old {};
@@ -163,7 +163,7 @@ int Replacement::createLocked(const std::string& folder, mode_t initial) {
         }
         // A file system without locks leaves the file unlocked; a sweep
         // cannot take the lock there either, so it stays all the same.
-        (void)flockRetrying(fd_, LOCK_EX);
+        (void)throughSeam(Call::Lock, path_, [&] { return flockRetrying(fd_, LOCK_EX); });
         // A sweep that took the file between its creation and our lock has
         // removed it: start again under a new name.
         struct stat st {};
@@ -204,6 +204,13 @@ int Replacement::commit() {
     // not flush, the new file is still the file that stands.
     (void)throughSeam(Call::SyncFolder, path_, [&] { return syncFolder(folderOf(path_)); });
     return 0;
+}
+
+int probeNewFile(const std::string& folder, const std::string& name) {
+    // Never committed: the destructor removes the file again. A byte goes
+    // in too, so that a disk with no room left is found here as well.
+    Replacement probe((fs::path(folder) / name).string());
+    return probe.error() ? probe.error() : probe.write(" ", 0);
 }
 
 } // namespace platform::posix

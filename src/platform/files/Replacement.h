@@ -74,4 +74,9 @@ private:
     int error_ = 0;
 };
 
+// Whether `folder` takes a new file: one of these temporary files is made
+// beside `name`, a byte written to it, and removed again, `name` itself
+// untouched. 0, or the errno of the failure.
+int probeNewFile(const std::string& folder, const std::string& name);
+
 } // namespace platform::posix

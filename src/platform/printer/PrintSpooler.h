@@ -26,10 +26,6 @@ public:
     virtual void end() = 0;
     // The job is given up: nothing of it is to come out. Throws nothing.
     virtual void abort() noexcept = 0;
-    // The catalogue is open read-only (`why`: the words after "because"), so
-    // nothing is written into its folder, a report's file neither: a spooler
-    // that writes files puts them elsewhere. One that only prints ignores it.
-    virtual void keepOutOfCatalogueFolder(const std::string& why) { (void)why; }
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/sortengine/SortEngine.h"
 
 #include "platform/files/PosixIo.h"
+#include "platform/files/ReadOnlyFolder.h"
 #include "platform/files/Replacement.h"
 
 #include "platform/sortengine/RecordSorter.h"
@@ -36,7 +37,7 @@ using platform::FaultHook;
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 Failure osFailure(ReturnCode rc, const char* verb, const std::string& path, int error) {
-    return {rc, std::string(verb) + " " + quoted(path) + ": " + platform::posix::errorText(error)};
+    return {rc, std::string(verb) + " " + quoted(path) + ": " + platform::posix::failureText(path, error)};
 }
 
 class Descriptor {
@@ -145,12 +146,6 @@ void emptyOutput(const std::string& outputPath) {
     (void)out.commit();
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
-
 } // namespace
 
 SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath, std::string_view statement,
@@ -158,7 +153,7 @@ SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath
     SortOutcome outcome;
     // Writing the output would destroy the records still to be read, and
     // emptying it after a failure would destroy them all.
-    if (sameFile(inputPath, outputPath)) {
+    if (platform::posix::sameFile(inputPath, outputPath)) {
         outcome = {0, ReturnCode::OutputUnwritable, "The output " + quoted(outputPath) + " is the input itself"};
         count = 0;
         rc = code(outcome.rc);

@@ -1,0 +1,47 @@
+#pragma once
+// A catalogue opened read-only writes nothing into its folder. The refusal
+// lives here, in the write layer that every writer of the process passes
+// (the write primitive, the record file, the sort engine, the PDF spooler
+// in its module), so that each meets it and takes its reason from it.
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Not one of the system's errno values: the write was refused because the
+// folder is a read-only catalogue's.
+inline constexpr int kCatalogueReadOnly = 1 << 21;
+
+namespace posix {
+
+// While it lives, every write of a file that lies in `folder` itself is
+// refused with kCatalogueReadOnly because of `why` (words that follow
+// "because": "another copy of the program has it open"), and nothing there
+// is made, removed or swept. The folder is known by its place on the disk,
+// whatever the spelling of a path into it.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder(const std::string& folder, std::string why);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    const std::string& why() const { return why_; }
+
+private:
+    std::string why_;
+};
+
+// Why a write of the file `path` is refused (the words after "because"),
+// or none while its folder may be written.
+std::optional<std::string> writeRefusedBecause(const std::string& path);
+// The same for a file of `folder`.
+std::optional<std::string> folderRefusedBecause(const std::string& folder);
+// What a failure's errno says, in the words of a sentence's middle: for a
+// refused write, "the catalogue is open read-only, because ..." with the
+// reason of `path`'s folder; otherwise errorText.
+std::string failureText(const std::string& path, int error);
+
+} // namespace posix
+} // namespace platform
