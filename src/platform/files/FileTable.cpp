@@ -46,6 +46,16 @@ FileStatus ownFailure(const char* verb, const std::string& name, const char* why
     return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + why, error);
 }
 
+// The lock a running copy of the program holds on its catalogue, taken
+// without waiting: 0, or the errno (EWOULDBLOCK while another holds it).
+int lockAtOnce(int fd) {
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
 FileStatus notOpen(int number) {
     return FileStatus::failure("File number " + std::to_string(number) + " is not open", EBADF);
 }
@@ -134,7 +144,12 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
         return ownFailure("Cannot open", name, "Bad record length", EINVAL);
     std::string path = pathOf(name);
     int writeRefused = 0;
-    int fd = openRegular(path, missing == Missing::Create ? O_RDWR | O_CREAT : O_RDWR);
+    // A read-only catalogue neither makes a file nor holds one open for
+    // writing: every put into it is refused all the same.
+    if (readOnly()) missing = Missing::ReadsEmpty;
+    int fd = openRegular(path, readOnly()                   ? O_RDONLY
+                               : missing == Missing::Create ? O_RDWR | O_CREAT
+                                                            : O_RDWR);
     if (fd < 0 && errno == ENOENT && missing == Missing::ReadsEmpty) {
         // An empty file of no folder stands in for the missing one.
         fd = ::memfd_create(name.c_str(), MFD_CLOEXEC);
@@ -387,11 +402,27 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
                                        ": they are the same file",
                                    EINVAL);
     }
+    // A catalogue that a running copy of the program holds is never replaced:
+    // the rename would leave that copy saving into a file no name leads to,
+    // and its lock behind with it. The lock is taken here and kept until the
+    // copy stands, so no copy starting meanwhile takes the old file for its own.
+    struct stat target {};
+    const int held = ::lstat(pathOf(to).c_str(), &target) == 0 && S_ISREG(target.st_mode)
+                         ? openRetrying(pathOf(to), O_RDONLY | O_NOFOLLOW | O_NONBLOCK)
+                         : -1;
+    if (held >= 0 && lockAtOnce(held) == EWOULDBLOCK) {
+        ::close(held);
+        ::close(in);
+        return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) +
+                                       ": another copy of the program has it open",
+                                   EWOULDBLOCK);
+    }
     // The copy is written whole beside the target and renamed over it: a disk
     // that fills up leaves the old copy as it was, and what a killed copy left
     // beside it is cleared away by the next one.
     posix::Replacement out(pathOf(to), source.st_mode & 07777);
     if (out.error()) {
+        if (held >= 0) ::close(held);
         ::close(in);
         return osFailure("Cannot open", to, out.error());
     }
@@ -413,6 +444,7 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     ::close(in);
     if (status)
         if (int error = out.commit(); error != 0) status = osFailure("Cannot write", to, error);
+    if (held >= 0) ::close(held);
     return status;
 }
 
@@ -453,12 +485,7 @@ FileStatus FileTable::lockExclusive(const std::string& name) {
     if (lockFd_ >= 0) return FileStatus::success();
     int fd = openRegular(pathOf(name), O_RDONLY);
     if (fd < 0) return osFailure("Cannot lock", name, errno);
-    int result;
-    do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        const int error = errno;
+    if (int error = lockAtOnce(fd); error != 0) {
         ::close(fd);
         return osFailure("Cannot lock", name, error);
     }
