@@ -131,7 +131,8 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
     if (!pdfPath_.isEmpty() && !readOnlyWhy_.empty() &&
         QDir(QFileInfo(pdfPath_).absolutePath()) == QDir(QFile::decodeName(folder_.c_str()))) {
         // Nothing is written into a read-only catalogue's folder.
-        fallBackOnDocuments(fileName, toQt(documentName), "The catalogue is open read-only, because " + readOnlyWhy_ + ".");
+        fallBackOnDocuments(fileName, toQt(documentName),
+                            "The catalogue is open read-only, because " + readOnlyWhy_ + ".");
         if (!pdf_) throw platform::PrintError(failure("written"));
     } else if (!pdfPath_.isEmpty()) {
         removeKilledPdfs(QFileInfo(pdfPath_).absolutePath());
