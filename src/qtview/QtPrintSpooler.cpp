@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -35,6 +36,16 @@ void removeKilledPdfs(const QString& folder) {
                                [](const std::string& name) { return name.ends_with(".pdf"); });
 }
 
+// Why the PDF could not be made in a folder, as a sentence of the fallback's
+// message: a read-only catalogue's reason in words of its own (it may hold
+// brackets itself), any other failure the system's text in brackets.
+std::string refusalSentence(const std::string& path, int error) {
+    std::string reason = platform::posix::failureText(path, error);
+    if (error != platform::kCatalogueReadOnly) return "(" + reason + ").";
+    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return reason + ".";
+}
+
 } // namespace
 
 // The PDF of a job: drawn by Qt's PDF writer into a file beside the
@@ -51,11 +62,24 @@ struct QtPrintSpooler::PdfOutput {
         writer->setCreator(QCoreApplication::applicationName());
     }
     // After the painter has ended: whether every byte went out and the PDF
-    // now stands under its own name.
-    bool commit() {
+    // now stands under a name of its own, `path` or, where a file stands
+    // there already, the first of "path (2)", "path (3)", ... that is free;
+    // `path` becomes the name taken.
+    bool commit(QString& path) {
         if (!device.flush() || device.error() != QFileDevice::NoError) return false;
         device.close();
-        return file.commit() == 0;
+        const QString first = path;
+        std::string took;
+        if (file.commitAsNew([&](int n) { return QFile::encodeName(numbered(first, n)).toStdString(); }, took) != 0)
+            return false;
+        path = QFile::decodeName(took.c_str());
+        return true;
+    }
+    // "name.pdf" for the first, "name (n).pdf" for the n-th.
+    static QString numbered(const QString& path, int n) {
+        if (n == 1) return path;
+        const QString suffix = QStringLiteral(".pdf");
+        return path.chopped(suffix.size()) + QStringLiteral(" (%1)").arg(n) + suffix;
     }
 
     platform::posix::Replacement file;
@@ -122,8 +146,8 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
         pdf_ = std::make_unique<PdfOutput>(pdfPath_, *printer_, toQt(documentName));
         if (!pdf_->writer)
             fallBackOnDocuments(fileName, toQt(documentName),
-                                platform::posix::failureText(QFile::encodeName(pdfPath_).toStdString(),
-                                                             pdf_->file.error() ? pdf_->file.error() : EIO));
+                                refusalSentence(QFile::encodeName(pdfPath_).toStdString(),
+                                                pdf_->file.error() ? pdf_->file.error() : EIO));
     }
     destination_ = pdfPath_.isEmpty() ? printer_->printerName() : pdfPath_;
     painter_ = std::make_unique<QPainter>();
@@ -134,13 +158,30 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
     }
 }
 
+namespace {
+
+// The desktop's documents folder, of a home that is a real one: HOME
+// absolute, there, and not the root folder. Empty where there is none: an
+// unset or relative HOME would put the folder at the root or below the
+// folder the program runs in, the catalogue's.
+QString documentsFolder() {
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty() || !QDir::isAbsolutePath(home) || !QFileInfo(home).isDir() || QDir(home).isRoot()) return {};
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir::isAbsolutePath(documents) ? documents : QString();
+}
+
+} // namespace
+
 // A PDF folder that takes no file (read-only, or no folder at all) leaves
-// the report to the person's documents folder, made where it is missing.
-// Where that takes no file either, the job fails naming the first file.
+// the report to the person's documents folder, made where it alone is
+// missing. Where that takes no file either, the job fails naming the first
+// file. `refusal` is the sentence that says why the first folder took none.
 void QtPrintSpooler::fallBackOnDocuments(const QString& fileName, const QString& title, const std::string& refusal) {
     const QString refused = QFileInfo(pdfPath_).absolutePath();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty() || QDir(documents) == QDir(refused) || !QDir().mkpath(documents)) return;
+    const QString documents = documentsFolder();
+    if (documents.isEmpty() || QDir(documents) == QDir(refused)) return;
+    if (!QFileInfo(documents).isDir() && !QDir().mkdir(documents)) return;
     const QString path = QDir(documents).absoluteFilePath(fileName);
     removeKilledPdfs(documents);
     auto output = std::make_unique<PdfOutput>(path, *printer_, title);
@@ -167,8 +208,8 @@ void QtPrintSpooler::tellWhereThePdfWent(const QString& path) {
         tell_("The PDF file of " + report + " was written into the folder" + shown(folder) + later,
               platform::MsgIcon::Information);
     } else {
-        tell_("The PDF file of " + report + " could not be made in the folder" + shown(refusedFolder_) + "(" +
-                  refusal_ + "). It was written into your documents folder instead:" + shown(folder) + later,
+        tell_("The PDF file of " + report + " could not be made in the folder" + shown(refusedFolder_) + refusal_ +
+                  " It was written into your documents folder instead:" + shown(folder) + later,
               platform::MsgIcon::Exclamation);
     }
 }
@@ -285,8 +326,12 @@ void QtPrintSpooler::end() {
     // Qt's PDF writer does not report a write that failed (a disk that fills
     // up): the file it writes into does.
     const bool wrotePdf = pdf_ != nullptr;
-    if (pdf_) ended = ended && pdf_->commit();
-    else ended = ended && printer_->printerState() != QPrinter::Error;
+    if (pdf_) {
+        ended = ended && pdf_->commit(pdfPath_);
+        if (ended) destination_ = pdfPath_;
+    } else {
+        ended = ended && printer_->printerState() != QPrinter::Error;
+    }
     painter_.reset();
     pdf_.reset();
     if (ended && wrotePdf) tellWhereThePdfWent(pdfPath_);

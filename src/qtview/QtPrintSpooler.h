@@ -4,7 +4,9 @@
 // all, or "Print to File (PDF)" chosen) to a PDF named after the report and
 // the time it started, in the folder chosen in Setup Printer or else the
 // catalogue folder. Where that folder takes no file (read-only, or no
-// folder at all) the PDF goes to the person's documents folder instead. The
+// folder at all) the PDF goes to the person's documents folder instead.
+// No PDF replaces another: a report whose name is taken, by a report of the
+// same second here or in another copy of the program, is numbered. The
 // first PDF of a run, and the first into another folder, tells the person
 // where it went. A PDF is drawn under a temporary name beside its own and
 // renamed into place only when the job ends whole: a job that fails or is
@@ -52,7 +54,8 @@ public:
     void setPdfFolder(const QString& folder) { pdfFolder_ = folder; }
     void setTell(Tell tell) { tell_ = std::move(tell); }
 
-    // The PDF a job falls back on: "<report> yyyy-mm-dd hh.mm.ss.pdf".
+    // The PDF a job falls back on: "<report> yyyy-mm-dd hh.mm.ss.pdf", or
+    // where that is taken "<report> yyyy-mm-dd hh.mm.ss (2).pdf" and so on.
     static QString pdfName(const std::string& documentName, const platform::DateTime& started);
 
     // The least distance of the printed text from each edge of the paper.
@@ -79,7 +82,7 @@ private:
     Tell tell_;
     QString toldFolder_; // where the last PDF the person was told of went
     // Set while the job's PDF goes to the documents folder: the folder that
-    // took no file and why.
+    // took no file, and the sentence that says why.
     QString refusedFolder_;
     std::string refusal_;
     std::chrono::steady_clock::time_point lastPaint_{};

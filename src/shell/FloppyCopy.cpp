@@ -21,13 +21,15 @@ constexpr const char* kNoDiskMessage =
 constexpr const char* kLineBreak = "\n\r";
 constexpr int kRecordFileNumber = 1;
 
-// How a failure of the check or the copy is answered.
-enum class Outcome { Done, NotFound, InvalidArgument, Other };
+// How a failure of the check or the copy is answered. Held: the file on
+// the disk is a catalogue that a running copy of the program holds.
+enum class Outcome { Done, NotFound, InvalidArgument, Held, Other };
 
 Outcome kindOf(const platform::FileStatus& st) {
     if (st) return Outcome::Done;
     if (st.osError == ENOENT) return Outcome::NotFound;
     if (st.osError == EINVAL) return Outcome::InvalidArgument;
+    if (st.osError == EWOULDBLOCK) return Outcome::Held;
     return Outcome::Other;
 }
 
@@ -72,13 +74,19 @@ private:
 // back: the file table refuses its writes, whichever number it is open as.
 void CopyWindow::closeRecordFile() { main_.files.close(kRecordFileNumber); }
 
+// The file comes back as it is: one moved away while the window was up is
+// not made anew, empty, in its place.
 void CopyWindow::openRecordFile() {
     auto& files = main_.files;
     if (files.isOpen(kRecordFileNumber)) return;
     if (auto st = files.openRandom(kRecordFileNumber, records::kRecordFile,
-                                   static_cast<int>(records::kRecordLength));
+                                   static_cast<int>(records::kRecordLength), platform::FileTable::Missing::ReadsEmpty);
         !st) {
         main_.notice("The catalogue file cannot be opened again.\r\n" + st.message);
+    } else if (!files.exists(records::kRecordFile)) {
+        main_.notice(std::string("The catalogue file \"") + records::kRecordFile +
+                     "\" is no longer in its folder, and none is made in its place: nothing can be saved until it "
+                     "is back.");
     }
 }
 
@@ -153,9 +161,17 @@ Outcome CopyWindow::check() {
     return askReplace(targetTime, targetSize);
 }
 
+// A catalogue held on the disk is not replaced: the copy says so and the
+// window goes, as after No.
 Outcome CopyWindow::copyFile() {
     const auto target = std::filesystem::path(targetFile_).parent_path() / s().CopySourceName;
-    return kindOf(main_.files.fileCopy(s().CopySourceName, target.string()));
+    const Outcome copied = kindOf(main_.files.fileCopy(s().CopySourceName, target.string()));
+    if (copied != Outcome::Held) return copied;
+    main_.notice("\"" + s().CopyTargetPath +
+                 "\" is open in another copy of the program, so it was not replaced. Close the program there, then "
+                 "copy again.");
+    w_.unload();
+    return Outcome::Held;
 }
 
 Outcome CopyWindow::askReplace(std::time_t targetTime, std::int64_t targetSize) {
@@ -172,7 +188,7 @@ Outcome CopyWindow::askReplace(std::time_t targetTime, std::int64_t targetSize) 
         "    WITH CURRENT FILE ON \"HARD DISK\"" + twoBreaks +
         describe(s().CopySourceName, sourceTime_, main_.files.fileLen(s().CopySourceName));
     if (!agreed(question, platform::MsgIcon::None)) return Outcome::Done;
-    if (Outcome copied = copyFile(); copied != Outcome::Done) return copied;
+    if (Outcome copied = copyFile(); copied != Outcome::Done) return copied == Outcome::Held ? Outcome::Done : copied;
     // Hidden, not closed: the next Copy Files shows the window as it is left.
     w_.hide();
     fileList("File1").refresh();
@@ -183,7 +199,7 @@ Outcome CopyWindow::askReplace(std::time_t targetTime, std::int64_t targetSize) 
 Outcome CopyWindow::askCopy() {
     s().MessageText = "Do you want to copy " + s().CopySourceName + " to Drive " + s().CopyDrive + " hit Yes, or No ";
     if (!agreed(s().MessageText, platform::MsgIcon::Question)) return Outcome::Done;
-    if (Outcome copied = copyFile(); copied != Outcome::Done) return copied;
+    if (Outcome copied = copyFile(); copied != Outcome::Done) return copied == Outcome::Held ? Outcome::Done : copied;
     w_.unload();
     return Outcome::Done;
 }

@@ -3,10 +3,13 @@
 // with pdftoppm (report_page-1.png, report_page-2.png in the build folder,
 // for a look); the PDF a job falls back on with no printer at all, where it
 // goes and what the person is told; and a PDF that cannot be written or
-// that a full disk cuts short, which stops the report with a message. Setup
+// that a full disk cuts short, which stops the report with a message; a
+// PDF of its own for every report, however close in time; the documents
+// folder only where the home is a real one. Setup
 // Printer's choice of a printer or a folder, and Qt's printing loaded from
 // its module only when wanted.
 #include "app/Program.h"
+#include "platform/files/ReadOnlyFolder.h"
 #include "platform/files/Replacement.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/forms/Application.h"
@@ -37,6 +40,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <regex>
@@ -267,10 +272,91 @@ TEST(PrintToPdf, AReadOnlyCataloguesReportGoesToTheDocumentsFolder) {
         for (const auto& shown : dialogs.shown())
             if (shown.text.starts_with("The PDF file of the report")) told.push_back(shown.text);
         ASSERT_EQ(told.size(), 1u);
-        EXPECT_NE(told[0].find("(the catalogue is open read-only, because another copy of the program has it "
-                               "open). It was written into your documents folder instead:"),
+        EXPECT_NE(told[0].find("\r\n\r\nThe catalogue is open read-only, because another copy of the program "
+                               "has it open. It was written into your documents folder instead:"),
                   std::string::npos)
             << told[0];
+    }
+}
+
+// The reason a catalogue is read-only may hold its own brackets; the
+// message wraps it in none of its own.
+TEST(PrintToPdf, TheReadOnlyReasonStandsInOneLevelOfBrackets) {
+    qtApp();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    unittest::TempFolder folder("reelkeep-print-"), home("reelkeep-home-");
+    writeNineFilms(folder);
+    const HomeAt at(home.path());
+    Printing printing(folder, nullptr);
+    const platform::posix::ReadOnlyFolder readOnly(folder.path().string(),
+                                                   "its file cannot be written (Read-only file system)");
+    printing.printFullList();
+
+    const auto told = printing.toldWhere();
+    ASSERT_EQ(told.size(), 1u) << printing.lastMessage();
+    EXPECT_EQ(told[0].text, "The PDF file of the report \"Print All Titles (Full List)\" could not be made in the "
+                            "folder\r\n\r\n" + folder.path().string() +
+                                "\r\n\r\nThe catalogue is open read-only, because its file cannot be written "
+                                "(Read-only file system). It was written into your documents folder instead:\r\n\r\n" +
+                                (home.path() / "Documents").string() +
+                                "\r\n\r\nLater reports of this run go there too. File > Setup Printer chooses "
+                                "another folder.");
+}
+
+// The documents folder is the desktop's documents folder of a home that is
+// a real one: absolute, there, and not the root folder. Nothing but that one
+// folder is made; where there is no such home the report fails as any PDF
+// that cannot be written does, and nothing is written anywhere else.
+TEST(PrintToPdf, WithNoRealHomeTheReportFailsAndNoDocumentsFolderIsMade) {
+    qtApp();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    const bool rootDocumentsThere = fs::exists("/Documents");
+    struct Case {
+        const char* what;
+        std::optional<std::string> home; // relative to the test's folder where it does not start with "/"
+        const char* documentsDir;         // the desktop's documents folder, when the home names one
+        const char* notMade;              // a folder the report must not make, in the test's folder
+    };
+    const Case cases[] = {
+        {"no HOME", std::nullopt, nullptr, nullptr},
+        {"an empty HOME", "", nullptr, nullptr},
+        {"the root folder as HOME", "/", nullptr, nullptr},
+        {"a relative HOME", "relative", nullptr, "relative/Documents"},
+        {"a HOME that is not there", "gone/home", nullptr, "gone"},
+        {"a documents folder two folders down", "home", "$HOME/deep/Documents", "home/deep"},
+    };
+    for (const Case& c : cases) {
+        unittest::TempFolder folder("reelkeep-print-");
+        writeNineFilms(folder);
+        folder.write("a file", "");
+        fs::create_directory(folder.path() / "relative");
+        fs::create_directory(folder.path() / "home");
+        if (c.documentsDir) {
+            fs::create_directory(folder.path() / "home" / ".config");
+            folder.write("home/.config/user-dirs.dirs", std::string("XDG_DOCUMENTS_DIR=\"") + c.documentsDir + "\"\n");
+        }
+        std::optional<HomeAt> at;
+        if (c.home && c.home->starts_with("/")) at.emplace(*c.home);
+        else if (c.home && c.home->empty()) at.emplace("");
+        else if (c.home) at.emplace(fs::relative(folder.path() / *c.home, fs::current_path()));
+        else {
+            at.emplace("");
+            ::unsetenv("HOME");
+        }
+        Printing printing(folder, nullptr);
+        printing.spooler.setPdfFolder(QString::fromStdString(folder.path("a file")));
+        printing.printFullList();
+
+        EXPECT_EQ(printing.lastMessage(),
+                  "Print All Titles (Full List) was not printed: the printer failed.\r\nThe PDF file \"" +
+                      folder.path("a file") + "/Print All Titles (Full List) 2026-12-12 15.30.05.pdf\" could not be "
+                                              "written.")
+            << c.what;
+        EXPECT_TRUE(printing.toldWhere().empty()) << c.what;
+        if (c.notMade) {
+            EXPECT_FALSE(fs::exists(folder.path() / c.notMade)) << c.what;
+        }
+        EXPECT_TRUE(rootDocumentsThere || !fs::exists("/Documents")) << c.what;
     }
 }
 
@@ -350,6 +436,50 @@ TEST(PrintToPdf, EachReportToAChosenPdfKeepsAFileOfItsOwn) {
     EXPECT_TRUE(fs::exists(folder.path() / "reports" / "Print All Titles (Full List) 2026-12-12 15.30.05.pdf"));
     EXPECT_TRUE(fs::exists(folder.path() / "reports" / "Print All Titles (Abridged) 2026-12-12 15.31.40.pdf"));
     EXPECT_FALSE(fs::exists(folder.path() / "reports" / "print.pdf"));
+}
+
+// Reports whose names fall in one second each keep a PDF of their own, the
+// later ones numbered: three lists in a row, and two catalogues' reports
+// into one folder at the same moment. No PDF is replaced, not even one that
+// another job finished while this one was drawn.
+TEST(PrintToPdf, ReportsInOneSecondEachKeepAPdfOfTheirOwn) {
+    qtApp();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    auto whole = [](const fs::path& pdf) {
+        std::ifstream in(pdf, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        return bytes.starts_with("%PDF-") && bytes.find("%%EOF") != std::string::npos;
+    };
+    const std::string abridged = "Print All Titles (Abridged) 2026-12-12 15.30.05";
+    {
+        unittest::TempFolder folder("reelkeep-print-");
+        writeNineFilms(folder);
+        Printing printing(folder, nullptr);
+        for (int list = 0; list < 3; ++list) {
+            printing.dialogs.queueMsg(MsgResult::Yes);
+            printing.menu("mnuShort");
+            EXPECT_EQ(printing.lastMessage(), "End of file!   Please wait. There is 1 page to print.") << list;
+        }
+        for (const std::string& name : {abridged + ".pdf", abridged + " (2).pdf", abridged + " (3).pdf"})
+            EXPECT_TRUE(whole(folder.path() / name)) << name;
+    }
+    {
+        unittest::TempFolder shared("reelkeep-print-");
+        const auto nothing = [] { return static_cast<QPrinter*>(nullptr); };
+        qtview::QtPrintSpooler first(shared.path().string(), nothing), second(shared.path().string(), nothing);
+        platform::PrintPage page;
+        page.lines.push_back({{{1, "Alien"}}});
+        for (auto* spooler : {&first, &second}) {
+            spooler->begin("Print All Titles (Abridged)", {2026, 12, 12, 15, 30, 5});
+            spooler->page(page);
+        }
+        second.end();
+        first.end();
+        EXPECT_EQ(second.destination().toStdString(), shared.path(abridged + ".pdf"));
+        EXPECT_EQ(first.destination().toStdString(), shared.path(abridged + " (2).pdf"));
+        EXPECT_TRUE(whole(shared.path() / (abridged + ".pdf")));
+        EXPECT_TRUE(whole(shared.path() / (abridged + " (2).pdf")));
+    }
 }
 
 // The box around every word printed on each page of a PDF, and the paper,

@@ -53,12 +53,12 @@ TEST(ReadOnlyFolder, EveryWriterOfTheProcessMeetsTheRefusalAndTakesItsReason) {
          std::to_string(platform::kCatalogueReadOnly)},
         {"a one-line file through any table of the process",
          [&] { return another.replaceLine("AutoSave", "NO").message; }, because + "\"AutoSave\" was not written."},
-        {"a record file opened for writing, made where it is missing",
+        {"a record file opened for writing where it is missing: it reads as empty and is not made",
          [&] {
              const FileStatus opened = another.openRandom(2, "New.Dat", 649);
              return opened ? another.put(2, 1, "Heat").message : opened.message;
          },
-         because + "\"New.Dat\" was not made."},
+         because + "\"New.Dat\" was not written."},
         {"the sort engine's output",
          [&] {
              std::int32_t count = 0, rc = 0;

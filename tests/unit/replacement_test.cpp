@@ -1,6 +1,7 @@
 // The one way the program writes a file other than the records: the mode,
 // owner and group the new file keeps, the leftovers it clears away and the
-// ones it leaves, and the order of its calls.
+// ones it leaves, the order of its calls, and new files that never replace
+// one another.
 #include "platform/files/FileTable.h"
 #include "platform/files/PosixIo.h"
 #include "platform/files/Replacement.h"
@@ -299,6 +300,45 @@ TEST_F(ReplacementTest, AFailingCallLeavesTheOldFileAndAFolderThatWillNotFlushTh
         }
         EXPECT_EQ(names(), std::set<std::string>{"AutoSave"}) << step;
     }
+}
+
+// --- new files that replace none -------------------------------------------
+
+// Writers in several processes finishing files of one name at the same
+// moment: each file stands under a name of its own, none replaced.
+TEST_F(ReplacementTest, FilesFinishedAtOneMomentUnderOneNameEachKeepANameOfTheirOwn) {
+    constexpr int kWriters = 8;
+    folder_.write("Report.pdf", "a person's own");
+    auto numbered = [&](int n) { return path(n == 1 ? "Report.pdf" : "Report (" + std::to_string(n) + ").pdf"); };
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(go[1]);
+            posix::Replacement file(path("Report.pdf"));
+            char wait;
+            std::string took;
+            const bool done = file.write(std::to_string(writer), 0) == 0 && ::read(go[0], &wait, 1) == 0 &&
+                              file.commitAsNew(numbered, took) == 0;
+            ::_exit(done ? 0 : 1);
+        }
+        writers.push_back(child);
+    }
+    ::close(go[0]);
+    ::close(go[1]); // every writer commits now
+    for (pid_t child : writers) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(folder_.read("Report.pdf"), "a person's own");
+    std::set<std::string> written;
+    for (int n = 2; n <= kWriters + 1; ++n) written.insert(folder_.read(fs::path(numbered(n)).filename()));
+    EXPECT_EQ(written.size(), static_cast<std::size_t>(kWriters)) << "no writer's file replaced another's";
+    EXPECT_EQ(names().size(), static_cast<std::size_t>(kWriters + 1)) << "and nothing is left beside them";
 }
 
 } // namespace

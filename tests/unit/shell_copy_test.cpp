@@ -1,7 +1,9 @@
 // The floppy copy when the disk goes in while the failure message is up:
-// OK checks again and the copy question follows. Which folders the drives
-// A: and B: stand for, and the long date and time forms the replace
-// question uses.
+// OK checks again and the copy question follows. A catalogue that a running
+// copy of the program holds on the disk is never replaced, and the record
+// file the copy window closed comes back without being made anew. Which
+// folders the drives A: and B: stand for, and the long date and time forms
+// the replace question uses.
 
 #include "app/Program.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -17,6 +19,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +72,137 @@ TEST(FloppyCopy, OkAfterTheDiskGoesInChecksAgainAndAsksToCopy) {
     EXPECT_TRUE(app.takesInput(program.mainWindow()));
 }
 
+constexpr std::size_t kRecordLength = 647 + 2;
+
+std::string films(int count) { return std::string(kRecordLength * static_cast<std::size_t>(count), ' '); }
+
+// The program on `folder`, started to its main window, with drive A: at
+// `driveA` and the copy window brought up.
+struct CopyRun {
+    CopyRun(const std::filesystem::path& folder, const std::filesystem::path& driveA)
+        : program({.folder = folder.string(),
+                   .programFolder = std::string(REELKEEP_SOURCE_DIR) + "/data",
+                   .dialogs = &dialogs}) {
+        program.drives().insert('A', driveA.string());
+        program.startMain();
+        program.app().userMenu(program.mainWindow().menu("mnuCopy"));
+    }
+    forms::Window& copy() { return program.app().window("frmCopy"); }
+    // Picks Movkem.Dat, then drive A:, the questions answered Yes.
+    void copyToA() {
+        program.app().userPickItem(copy().listBox("File1"), 0);
+        dialogs.queueMsg(platform::MsgResult::Yes);
+        program.app().userPickItem(static_cast<forms::ListBox&>(copy().control("Drive1")), 0);
+    }
+
+    platform::ScriptedDialogs dialogs;
+    app::Program program;
+};
+
+std::set<std::string> names(const std::filesystem::path& folder) {
+    std::set<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) out.insert(entry.path().filename());
+    return out;
+}
+
+struct stat statOf(const std::filesystem::path& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st;
+}
+
+// A catalogue kept on the stick and open in a running copy there: replacing
+// it would put a new file under that copy, whose later saves would go into
+// the file taken away, and a third copy would find no lock on the new one.
+TEST(FloppyCopy, ACatalogueThatARunningCopyHoldsOnTheDiskIsNotReplaced) {
+    unittest::TempFolder folder{"reelkeep-copy-"};
+    folder.write("Movkem.Dat", films(2));
+    std::filesystem::create_directory(folder.path() / "stick");
+    folder.write("stick/Movkem.Dat", films(1));
+    platform::ScriptedDialogs stickDialogs;
+    app::Program onStick({.folder = folder.path("stick"),
+                          .programFolder = std::string(REELKEEP_SOURCE_DIR) + "/data",
+                          .dialogs = &stickDialogs});
+    onStick.startMain();
+    ASSERT_FALSE(onStick.files().readOnly()) << "the copy on the stick runs writable and holds its catalogue";
+    const struct stat held = statOf(folder.path() / "stick" / "Movkem.Dat");
+    const auto onDisk = names(folder.path() / "stick");
+
+    CopyRun run(folder.path(), folder.path() / "stick");
+    run.copyToA();
+
+    const auto& shown = run.dialogs.shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].text.find("REPLACE CURRENT FILE ON DRIVE \"A:\"") != std::string::npos) << shown[0].text;
+    EXPECT_EQ(shown[1].text, "\"A:\\Movkem.Dat\" is open in another copy of the program, so it was not replaced. "
+                             "Close the program there, then copy again.");
+    EXPECT_EQ(shown[1].icon, platform::MsgIcon::Exclamation);
+    const struct stat after = statOf(folder.path() / "stick" / "Movkem.Dat");
+    EXPECT_EQ(after.st_ino, held.st_ino) << "the running copy's file still stands under its name";
+    EXPECT_EQ(after.st_size, static_cast<off_t>(kRecordLength));
+    EXPECT_EQ(names(folder.path() / "stick"), onDisk) << "nothing else is written on the disk";
+    EXPECT_FALSE(run.copy().loaded());
+    EXPECT_TRUE(run.program.files().isOpen(1));
+}
+
+// The access mode of every descriptor this process holds on `path`.
+std::vector<int> accessModesOn(const std::filesystem::path& path) {
+    std::vector<int> modes;
+    const auto wanted = std::filesystem::canonical(path);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) != wanted) continue;
+        std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+        for (std::string key; info >> key;) {
+            if (key != "flags:") continue;
+            std::string octal;
+            info >> octal;
+            modes.push_back(std::stoi(octal, nullptr, 8) & O_ACCMODE);
+        }
+    }
+    return modes;
+}
+
+// When the copy window goes, the record file comes back as it is: one moved
+// away meanwhile is not made anew (empty), and a read-only run takes it back
+// for reading only.
+TEST(FloppyCopy, TheRecordFileComesBackWithoutBeingMadeOrOpenedForWriting) {
+    struct Case {
+        const char* what;
+        bool readOnlyRun;
+        bool movedAway;
+    };
+    for (const Case c : {Case{"moved away", false, true}, Case{"read-only run", true, false},
+                         Case{"read-only run, moved away", true, true}}) {
+        unittest::TempFolder folder{"reelkeep-copy-"};
+        folder.write("Movkem.Dat", films(2));
+        std::filesystem::create_directory(folder.path() / "floppy");
+        // Another copy of the program holds the catalogue: this one runs read-only.
+        const int otherCopy = ::open(folder.path("Movkem.Dat").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(otherCopy, 0);
+        if (c.readOnlyRun) {
+            ASSERT_EQ(::flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+        }
+        {
+            CopyRun run(folder.path(), folder.path() / "floppy");
+            ASSERT_EQ(run.program.files().readOnly(), c.readOnlyRun) << c.what;
+            if (c.movedAway) std::filesystem::rename(folder.path() / "Movkem.Dat", folder.path() / "Moved.Dat");
+            run.copy().unload();
+
+            EXPECT_NE(folder.exists("Movkem.Dat"), c.movedAway) << c.what << ": nothing is made in its place";
+            EXPECT_EQ(run.dialogs.shown().back().text.starts_with("The catalogue file \"Movkem.Dat\" is no longer"),
+                      c.movedAway)
+                << c.what;
+            EXPECT_EQ(folder.read(c.movedAway ? "Moved.Dat" : "Movkem.Dat"), films(2)) << c.what;
+            EXPECT_TRUE(run.program.files().isOpen(1)) << c.what;
+            if (!c.movedAway) {
+                for (int mode : accessModesOn(folder.path() / "Movkem.Dat")) EXPECT_EQ(mode, O_RDONLY) << c.what;
+            }
+        }
+        ::close(otherCopy);
+    }
+}
+
 TEST(Drives, EnvironmentNamesTheFloppyFoldersAndTestsPutDisksIn) {
     unittest::TempFolder folder{"reelkeep-drives-"};
     ::setenv("REELKEEP_DRIVE_A", folder.path().c_str(), 1);
@@ -77,6 +218,26 @@ TEST(Drives, EnvironmentNamesTheFloppyFoldersAndTestsPutDisksIn) {
     EXPECT_EQ(drives.root('B'), folder.path().string());
     ::unsetenv("REELKEEP_DRIVE_A");
     ::unsetenv("REELKEEP_DRIVE_B");
+}
+
+// The removable media are looked for under the account's own name, whatever
+// the environment says: "USER=.." would make /media/.. (the root folder) a
+// drive.
+TEST(Drives, TheRemovableMediaAreTheAccountsWhateverUserSays) {
+    const char* saved = std::getenv("USER");
+    const std::string user = saved ? saved : "";
+    ::unsetenv("REELKEEP_DRIVE_A");
+    const passwd* account = ::getpwuid(::geteuid());
+    ASSERT_NE(account, nullptr);
+    const std::string name = account->pw_name;
+    for (const char* claimed : {"..", "../..", "nobody-else"}) {
+        ::setenv("USER", claimed, 1);
+        const auto root = platform::Drives().root('A');
+        if (!root) continue;
+        const std::string parent = std::filesystem::path(*root).parent_path().string();
+        EXPECT_TRUE(parent == "/media/" + name || parent == "/run/media/" + name) << claimed << ": " << *root;
+    }
+    saved ? ::setenv("USER", user.c_str(), 1) : ::unsetenv("USER");
 }
 
 TEST(DateFormat, LongDateAndTimeAmPm) {

@@ -15,9 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The account's name as the system knows it: the environment's USER can say
+// anything, "..", and the folder built from it would lie outside /media.
 std::string userName() {
-    if (const char* user = std::getenv("USER"); user && *user) return user;
-    if (const passwd* pw = ::getpwuid(::getuid())) return pw->pw_name;
+    if (const passwd* pw = ::getpwuid(::geteuid())) return pw->pw_name;
     return {};
 }
 

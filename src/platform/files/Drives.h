@@ -1,8 +1,8 @@
 #pragma once
 // The floppy drives A: and B:. Each stands for a folder: the one named by
 // REELKEEP_DRIVE_A (REELKEEP_DRIVE_B), else the first (second) removable
-// medium mounted under /media/USER or /run/media/USER. A drive with no such
-// folder holds no disk.
+// medium mounted under /media/USER or /run/media/USER, USER being the
+// account's name. A drive with no such folder holds no disk.
 
 #include <map>
 #include <optional>

@@ -145,6 +145,9 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     // A read-only catalogue's file is only read, and none is made there.
     const bool readOnlyFolder = posix::writeRefusedBecause(path).has_value();
     int writeRefused = 0;
+    // A read-only catalogue neither makes a file nor holds one open for
+    // writing: every put into it is refused all the same.
+    if (readOnlyFolder) missing = Missing::ReadsEmpty;
     int fd = openRegular(path, readOnlyFolder           ? O_RDONLY
                                : missing == Missing::Create ? O_RDWR | O_CREAT
                                                             : O_RDWR);
@@ -405,11 +408,27 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
                                        ": they are the same file",
                                    EINVAL);
     }
+    // A catalogue that a running copy of the program holds is never replaced:
+    // the rename would leave that copy saving into a file no name leads to,
+    // and its lock behind with it. The lock is taken here and kept until the
+    // copy stands, so no copy starting meanwhile takes the old file for its own.
+    struct stat target {};
+    const int held = ::lstat(pathOf(to).c_str(), &target) == 0 && S_ISREG(target.st_mode)
+                         ? openRetrying(pathOf(to), O_RDONLY | O_NOFOLLOW | O_NONBLOCK)
+                         : -1;
+    if (held >= 0 && posix::flockRetrying(held, LOCK_EX | LOCK_NB) == EWOULDBLOCK) {
+        ::close(held);
+        ::close(in);
+        return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) +
+                                       ": another copy of the program has it open",
+                                   EWOULDBLOCK);
+    }
     // The copy is written whole beside the target and renamed over it: a disk
     // that fills up leaves the old copy as it was, and what a killed copy left
     // beside it is cleared away by the next one.
     posix::Replacement out(pathOf(to), source.st_mode & 07777);
     if (out.error()) {
+        if (held >= 0) ::close(held);
         ::close(in);
         if (out.error() == kCatalogueReadOnly) return writeFailure(to, out.error());
         return osFailure("Cannot open", to, out.error());
@@ -432,6 +451,7 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     ::close(in);
     if (status)
         if (int error = out.commit(); error != 0) status = osFailure("Cannot write", to, error);
+    if (held >= 0) ::close(held);
     return status;
 }
 

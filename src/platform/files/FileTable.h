@@ -64,8 +64,9 @@ public:
     enum class Missing { Create, ReadsEmpty };
     // Open for random access: read and write, a missing file as `missing`
     // says. A file that may not be written opens for reading; each put then
-    // fails. Only a regular file opens: a pipe or a device fails as
-    // unreadable.
+    // fails. Once the catalogue is open read-only, every file opens for
+    // reading and a missing one reads as empty. Only a regular file opens: a
+    // pipe or a device fails as unreadable.
     FileStatus openRandom(int number, const std::string& name, int recordLength, Missing missing = Missing::Create);
     // Reads record `record` (1-based) into buf (recordLength bytes). Past the
     // end of the file, and for the part of a short last record, the bytes
@@ -131,7 +132,9 @@ public:
     // under a temporary name and renamed into place once whole, so a copy
     // cut short leaves the old `to` as it was; a failing copy removes its
     // temporary file, and one left by a killed copy goes with the next copy
-    // to the same name. Copying a file onto itself fails and leaves it whole.
+    // to the same name. Copying a file onto itself fails and leaves it whole,
+    // and so does a copy onto a catalogue that a running copy of the program
+    // holds (see lockExclusive): it fails with EWOULDBLOCK and writes nothing.
     FileStatus fileCopy(const std::string& from, const std::string& to);
     // The date and time of last change and the length of a named file.
     FileStatus fileDateTime(const std::string& name, std::time_t& when, std::int64_t& length) const;

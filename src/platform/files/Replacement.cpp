@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 #include <random>
 #include <set>
@@ -71,6 +72,18 @@ int syncFolder(const std::string& folder) {
     const int error = ::fsync(dir) == 0 || errno == EINVAL ? 0 : errno;
     ::close(dir);
     return error;
+}
+
+// Renames `from` to `to` unless a file stands there (EEXIST): the system
+// decides it in one step, so two writers never take the same name. A file
+// system that cannot rename so gets a link under the new name, which fails
+// in the same way, and the old name goes.
+int renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    (void)::unlink(from.c_str());
+    return 0;
 }
 
 std::string folderOf(const std::string& path) {
@@ -194,6 +207,25 @@ int Replacement::commit() {
     if (error == 0)
         error = throughSeam(Call::Rename, path_,
                             [&] { return ::rename(temp_.c_str(), path_.c_str()) == 0 ? 0 : errno; });
+    return settle(error);
+}
+
+int Replacement::commitAsNew(const std::function<std::string(int)>& nameFor, std::string& took) {
+    if (fd_ < 0) return error_ ? error_ : EBADF;
+    int error = throughSeam(Call::Sync, path_, [&] { return syncData(fd_); });
+    if (error == 0) {
+        error = EEXIST;
+        for (int n = 1; error == EEXIST && n <= kMaxNames; ++n) {
+            took = nameFor(n);
+            error = throughSeam(Call::Rename, took, [&] { return renameNoReplace(temp_, took); });
+        }
+    }
+    return settle(error);
+}
+
+// After the rename (or its failure): the new file stands and the folder is
+// flushed, or the new file goes.
+int Replacement::settle(int error) {
     if (error != 0) {
         discard();
         return error;

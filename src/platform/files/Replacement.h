@@ -63,10 +63,17 @@ public:
     // rename has happened the file is written; the folder is flushed after
     // it, and a folder that cannot be flushed does not undo that.
     int commit();
+    // As commit, but the new file never replaces one: it takes the first of
+    // nameFor(1), nameFor(2), ... (paths in the folder of `path`) under which
+    // no file stands, whoever else is making one at the same moment, and
+    // `took` says which. EEXIST once none of the first kMaxNames is free.
+    static constexpr int kMaxNames = 1000;
+    int commitAsNew(const std::function<std::string(int)>& nameFor, std::string& took);
 
 private:
     int create(std::optional<mode_t> mode);
     int createLocked(const std::string& folder, mode_t initial);
+    int settle(int error);
     void discard();
 
     std::string path_, temp_;
