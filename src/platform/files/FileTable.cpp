@@ -88,7 +88,7 @@ FileTable::FileTable(std::string folder)
 
 FileTable::~FileTable() {
     closeAll();
-    if (lockFd_ >= 0) ::close(lockFd_);
+    for (const auto& [name, fd] : locks_) ::close(fd);
 }
 
 std::string FileTable::pathOf(const std::string& name) const {
@@ -134,7 +134,20 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
         return ownFailure("Cannot open", name, "Bad record length", EINVAL);
     std::string path = pathOf(name);
     int writeRefused = 0;
-    int fd = openRegular(path, missing == Missing::Create ? O_RDWR | O_CREAT : O_RDWR);
+    int fd = openRegular(path, O_RDWR);
+    if (fd < 0 && errno == ENOENT && missing == Missing::Create) {
+        // Only a missing name is made new. A link to a file that is not
+        // there (a catalogue on a drive not mounted) would be followed and
+        // the file made where the drive is hidden: say where it points.
+        std::error_code unreadable;
+        if (std::filesystem::is_symlink(path, unreadable)) {
+            const std::string target = std::filesystem::read_symlink(path, unreadable).string();
+            return ownFailure("Cannot open", name, ("it is a link to " + quoted(target) + ", which is not there").c_str(),
+                              ENOENT);
+        }
+        fd = openRegular(path, O_RDWR | O_CREAT | O_EXCL);
+        if (fd < 0 && errno == EEXIST) fd = openRegular(path, O_RDWR);
+    }
     if (fd < 0 && errno == ENOENT && missing == Missing::ReadsEmpty) {
         // An empty file of no folder stands in for the missing one.
         fd = ::memfd_create(name.c_str(), MFD_CLOEXEC);
@@ -450,19 +463,21 @@ FileStatus FileTable::replaceLine(const std::string& name, const std::string& te
 }
 
 FileStatus FileTable::lockExclusive(const std::string& name) {
-    if (lockFd_ >= 0) return FileStatus::success();
-    int fd = openRegular(pathOf(name), O_RDONLY);
+    if (locks_.contains(name)) return FileStatus::success();
+    // The folder itself ("."), there before any file of it, or a file in it.
+    int fd = openRetrying(pathOf(name), O_RDONLY | O_NONBLOCK);
     if (fd < 0) return osFailure("Cannot lock", name, errno);
-    int result;
-    do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0) {
-        const int error = errno;
+    struct stat st {};
+    int error = ::fstat(fd, &st) != 0                          ? errno
+                : !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) ? posix::notRegularError(st.st_mode)
+                                                               : 0;
+    while (error == 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        if (errno != EINTR) error = errno;
+    if (error != 0) {
         ::close(fd);
         return osFailure("Cannot lock", name, error);
     }
-    lockFd_ = fd;
+    locks_.emplace(name, fd);
     return FileStatus::success();
 }
 

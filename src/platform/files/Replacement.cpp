@@ -99,12 +99,16 @@ std::optional<std::string> temporaryFor(std::string_view temporary) {
     return std::string(name);
 }
 
+// The key of a sweep of every name: no file's name is empty.
+const std::string kEveryName;
+
 void sweepOnce(const fs::path& folder, const std::string& key,
                const std::function<bool(const std::string& name)>& wanted) {
     static std::set<std::pair<std::string, std::string>> swept;
     {
         std::lock_guard lock(guard());
-        if (!swept.emplace(folder.lexically_normal().string(), key).second) return;
+        const std::string where = folder.lexically_normal().string();
+        if (swept.contains({where, kEveryName}) || !swept.emplace(where, key).second) return;
     }
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -113,11 +117,16 @@ void sweepOnce(const fs::path& folder, const std::string& key,
     }
 }
 
-Replacement::Replacement(std::string path, std::optional<mode_t> mode) : path_(std::move(path)) {
-    error_ = create(mode);
+void sweepFolderOnce(const fs::path& folder) {
+    sweepOnce(folder, kEveryName, [](const std::string&) { return true; });
 }
 
-int Replacement::create(std::optional<mode_t> mode) {
+Replacement::Replacement(std::string path, std::optional<mode_t> mode, Leftovers leftovers)
+    : path_(std::move(path)) {
+    error_ = create(mode, leftovers);
+}
+
+int Replacement::create(std::optional<mode_t> mode, Leftovers leftovers) {
     // lstat: a link is replaced, never followed, so it may point anywhere;
     // the file made in its place is a new one.
     struct stat old {};
@@ -132,7 +141,8 @@ int Replacement::create(std::optional<mode_t> mode) {
 
     const std::string folder = folderOf(path_);
     const std::string name = fs::path(path_).filename().string();
-    sweepOnce(folder, name, [&](const std::string& target) { return target == name; });
+    if (leftovers == Leftovers::Sweep)
+        sweepOnce(folder, name, [&](const std::string& target) { return target == name; });
 
     // A file made new takes the usual mode (0666 less the umask); one that
     // replaces another or has a mode of its own is private until it has it.

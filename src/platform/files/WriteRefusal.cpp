@@ -29,8 +29,11 @@ bool liesIn(const std::string& folder, const std::string& path) {
 
 int probeNewFile(const std::string& folder, const std::string& name) {
     // Never committed: the destructor removes the file again. A byte goes
-    // in too, so that a disk with no room left is found here as well.
-    posix::Replacement probe((std::filesystem::path(folder) / name).string());
+    // in too, so that a disk with no room left is found here as well. What
+    // killed writers left stays: the trial may yet find the catalogue
+    // read-only, and a read-only run removes nothing.
+    posix::Replacement probe((std::filesystem::path(folder) / name).string(), std::nullopt,
+                             posix::Replacement::Leftovers::Leave);
     return probe.error() ? probe.error() : probe.write(" ", 0);
 }
 

@@ -39,7 +39,7 @@ bool liesIn(const std::string& folder, const std::string& path);
 
 // Whether `folder` takes a new file: one of the write primitive's temporary
 // files is made beside `name`, a byte written to it, and removed again,
-// `name` itself untouched. 0, or the errno of the failure.
+// `name` itself untouched, nothing else swept. 0, or the errno of the failure.
 int probeNewFile(const std::string& folder, const std::string& name);
 
 } // namespace platform
