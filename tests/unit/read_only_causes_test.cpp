@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,8 +64,8 @@ constexpr Command kCommands[] = {
 
 class ReadOnlyCauses : public MainWindowTest {
 protected:
-    // A catalogue any user may write, with an index, a switch, and what two
-    // killed writers left (one of a file never written again).
+    // A catalogue of one film that any user may write, with its index and a
+    // switch.
     void layOut() {
         folder_.write("Movkem.Dat", film("Alien"));
         folder_.write("Titlekem.Dat", std::string(40, 'A') + "      1\r\n");
@@ -73,6 +74,7 @@ protected:
         for (const auto& entry : fs::directory_iterator(folder_.path())) ::chmod(entry.path().c_str(), 0666);
         ::chmod(folder_.path().c_str(), 0777);
     }
+    // What two killed writers left, one of them of a file never written again.
     void leaveLeftovers() {
         for (const char* name : {"Fo1", "Movkem.Dat"}) {
             const std::string leftover = platform::posix::temporaryName(name, "Kil1ed");
@@ -88,10 +90,11 @@ protected:
         std::ostringstream wrong;
         // Only a trial that fails touches nothing: the folder that takes no
         // new file is found by the trial file not being made.
+        std::set<std::string> written;
         platform::posix::setCallSeam(
             [&](platform::posix::Call, const std::string& path, const platform::posix::RunCall& run) {
                 const int error = run();
-                if (error == 0) wrong << "a write into the folder ran: " << path << "\n";
+                if (error == 0) written.insert(path);
                 return error;
             });
         platform::ScriptedDialogs answers;
@@ -141,7 +144,9 @@ protected:
         a.userMenu(main.menu("mnuShort"));
         for (const auto& shown : answers.shown())
             if (shown.text.find("read-only") != std::string::npos) wrong << "the report was refused\n";
+        if (c.shown && !program.printer().lastJob()) wrong << "the report did not print\n";
         platform::posix::setCallSeam({});
+        for (const std::string& path : written) wrong << "written: " << path << "\n";
         return wrong.str();
     }
 
