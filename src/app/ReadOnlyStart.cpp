@@ -43,10 +43,6 @@ std::string reasonOf(const std::string& message) {
     return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
-} // namespace
-
-namespace {
-
 // Every file the program replaces in the catalogue's folder (the records
 // are written in place): switches, colours, start-up flags, "Last", the
 // indexes and their counts.
@@ -108,11 +104,14 @@ ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number) {
     // stops a second copy that reaches it through a link from elsewhere.
     // A folder whose file system keeps no locks leaves the catalogue as it
     // always was; only a lock held elsewhere makes this copy read-only.
-    for (const std::string& locked : present ? std::vector<std::string>{".", name} : std::vector<std::string>{"."})
-        if (auto lock = files.lockExclusive(locked); !lock && lock.osError == EWOULDBLOCK)
-            return {"another copy of the program has it open",
-                    "The catalogue in this folder is open elsewhere, in another copy of the program." +
-                        kOpensReadOnly + " here, so that the two cannot overwrite each other's films."};
+    const auto heldElsewhere = [&files](const std::string& locked) {
+        const auto lock = files.lockExclusive(locked);
+        return !lock && lock.osError == EWOULDBLOCK;
+    };
+    if (heldElsewhere(".") || (present && heldElsewhere(name)))
+        return {"another copy of the program has it open",
+                "The catalogue in this folder is open elsewhere, in another copy of the program." + kOpensReadOnly +
+                    " here, so that the two cannot overwrite each other's films."};
     if (present) {
         // Whatever would let a Save write one film over another.
         const auto shape = records::CheckRecordFile(files.lof(number), first);
