@@ -104,7 +104,8 @@ protected:
         const std::string because =
             "The catalogue is open read-only, because " + c.why + ".\r\nNothing is written into its folder, so ";
         auto refusedOnce = [&](const std::string& command, const std::string& what) {
-            if (answers.shown().size() != 1 || answers.shown()[0].text != because + what + ".")
+            if (answers.shown().size() != 1 || answers.shown()[0].text != because + what + "." ||
+                answers.shown()[0].icon != platform::MsgIcon::Exclamation)
                 for (const auto& shown : answers.shown()) wrong << command << " showed: " << shown.text << "\n";
             if (answers.shown().empty()) wrong << command << " was not refused\n";
             answers.shown().clear();
@@ -127,6 +128,9 @@ protected:
         const std::string title = main.control("txtTitle").text();
         if (c.shown == title.empty()) wrong << "record 1 shows \"" << title << "\"\n";
 
+        // What the switch and the colours look like stays as it was too.
+        const std::string switchShown = main.control("txtAutoSave").text();
+        const auto colourShown = main.backColor();
         for (const Command& command : kCommands) {
             if (command.menu) a.userMenu(main.menu(command.name));
             else a.userClick(main.control(command.name));
@@ -137,6 +141,8 @@ protected:
         for (const char* name : {"EditMode", "NewRecordMode"})
             if (program.variable(name) != "0") wrong << name << " is " << program.variable(name).value_or("?") << "\n";
         if (program.variable("TitleCount") != "1") wrong << "the index no longer counts\n";
+        if (main.control("txtAutoSave").text() != switchShown || main.backColor() != colourShown)
+            wrong << "the switch or the colour shown changed\n";
 
         answers.shown().clear();
         answers.queueMsg(MsgResult::Yes);
