@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using platform::MsgResult;
@@ -37,6 +39,9 @@ struct Cause {
     std::string told;           // the start's notice begins so
     std::string why;            // the refusals' reason, after "because"
     bool shown;                 // whether record 1 can be shown
+    // The folder's files must be another user's than the one who runs the
+    // table: only root can lay that out.
+    bool othersFiles = false;
 };
 
 // A main-window command and the words its refusal ends with; none: it is
@@ -216,11 +221,15 @@ TEST_F(ReadOnlyCauses, EachIsToldAtStartAndEveryWriteIsRefusedWithIt) {
          [&] { ::chmod(folder.c_str(), 01777); },
          "The catalogue's folder keeps another user's files from being replaced.\r\n\"Titlekem.Dat\" in \"" + folder +
              "\" belongs to another user, and the folder lets only a file's owner replace it.\r\n" + kept,
-         "its folder keeps another user's files from being replaced", true},
+         "its folder keeps another user's files from being replaced", true, true},
     };
 
     for (const Cause& c : causes) {
         SCOPED_TRACE(c.name);
+        if (c.othersFiles && ::geteuid() != 0) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": only root can give the folder's files to another user\n";
+            continue;
+        }
         firstCopy.reset();
         ::chmod(folder.c_str(), 0777);
         for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove_all(entry.path());
