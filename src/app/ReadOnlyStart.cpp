@@ -1,13 +1,21 @@
 #include "app/ReadOnlyStart.h"
 
 #include "app/MainForm.h"
+#include "browse/AutoSaveSort.h"
 #include "platform/files/PosixIo.h"
 #include "platform/files/Replacement.h"
 #include "records/CatalogRecord.h"
+#include "records/Codes.h"
+#include "records/ColorScheme.h"
 #include "records/RecordFileCheck.h"
+#include "records/SwitchSettings.h"
 
 #include <cerrno>
 #include <filesystem>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -34,28 +42,89 @@ std::string reasonOf(const std::string& message) {
     return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
+// Every file the program replaces in the catalogue's folder (the records
+// are written in place): switches, colours, start-up flags, "Last", the
+// indexes and their counts.
+std::vector<std::string> replacedFiles() {
+    std::vector<std::string> names = {"Fo", "Fo1", browse::kLastFile, std::string(records::kTitleIndexFile),
+                                      std::string(records::kTitleCountFile)};
+    for (const auto& sw : kSwitchSettings) names.emplace_back(sw.file);
+    for (const auto& colour : kColorSettings) names.emplace_back(colour.file);
+    for (const auto& format : records::FormatCodes) {
+        names.emplace_back(format.indexFile);
+        names.emplace_back(format.countFile);
+    }
+    return names;
+}
+
+// In a folder with the sticky bit that is not ours, only a file's owner may
+// rename over it: a file of the program's there that belongs to another
+// user would fail each write after its question. Root may replace any.
+std::string anotherUsersFile(const std::string& folder) {
+    struct stat shared {};
+    const uid_t me = ::geteuid();
+    if (me == 0 || ::stat(folder.c_str(), &shared) != 0 || !(shared.st_mode & S_ISVTX) || shared.st_uid == me)
+        return {};
+    for (const std::string& name : replacedFiles()) {
+        struct stat file {};
+        if (::lstat((std::filesystem::path(folder) / name).c_str(), &file) == 0 && file.st_uid != me) return name;
+    }
+    return {};
+}
+
 } // namespace
 
+// Nothing here makes, removes or sweeps a file until every other cause has
+// been ruled out: only the last trial, whether the folder takes a new file,
+// makes one (and removes it again), and that only for a catalogue that may
+// otherwise be written. A missing record file is left for the main window's
+// load to make, so a start that ends before it leaves the folder as it was.
 ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number) {
     const std::string name = records::kRecordFile;
-    if (auto opened = files.openRandom(number, name, static_cast<int>(records::kRecordLength)); !opened)
-        return {"its file cannot be opened (" + reasonOf(opened.message) + ")",
-                "The catalogue file cannot be opened.\r\n" + opened.message + kNothingShown};
+    std::error_code missing;
+    const bool present = std::filesystem::symlink_status(files.pathOf(name), missing).type() !=
+                         std::filesystem::file_type::not_found;
     std::string first;
-    if (auto read = files.get(number, 1, first); !read) {
-        files.close(number);
-        return {"its file cannot be read (" + reasonOf(read.message) + ")",
-                "The catalogue file cannot be read.\r\n" + read.message + kNothingShown};
+    if (present) {
+        if (auto opened = files.openRandom(number, name, static_cast<int>(records::kRecordLength)); !opened)
+            return {"its file cannot be opened (" + reasonOf(opened.message) + ")",
+                    "The catalogue file cannot be opened.\r\n" + opened.message + kNothingShown};
+        if (auto read = files.get(number, 1, first); !read) {
+            files.close(number);
+            return {"its file cannot be read (" + reasonOf(read.message) + ")",
+                    "The catalogue file cannot be read.\r\n" + read.message + kNothingShown};
+        }
+        if (auto refused = files.putRefusal(number); !refused)
+            return {"its file cannot be written (" + reasonOf(refused.message) + ")",
+                    "The catalogue file can be read but not written.\r\n" + refused.message + kUntilPutRight};
     }
-    if (auto refused = files.putRefusal(number); !refused)
-        return {"its file cannot be written (" + reasonOf(refused.message) + ")",
-                "The catalogue file can be read but not written.\r\n" + refused.message + kUntilPutRight};
+    // The folder is there before its record file is: two copies started at
+    // once on a fresh folder meet on its lock. The record file's own lock
+    // stops a second copy that reaches it through a link from elsewhere.
     // A folder whose file system keeps no locks leaves the catalogue as it
     // always was; only a lock held elsewhere makes this copy read-only.
-    if (auto locked = files.lockExclusive(name); !locked && locked.osError == EWOULDBLOCK)
+    const auto heldElsewhere = [&files](const std::string& locked) {
+        const auto lock = files.lockExclusive(locked);
+        return !lock && lock.osError == EWOULDBLOCK;
+    };
+    if (heldElsewhere(".") || (present && heldElsewhere(name)))
         return {"another copy of the program has it open",
                 "The catalogue in this folder is open elsewhere, in another copy of the program." + kOpensReadOnly +
                     " here, so that the two cannot overwrite each other's films."};
+    if (present) {
+        // Whatever would let a Save write one film over another.
+        const auto shape = records::CheckRecordFile(files.lof(number), first);
+        if (!shape.problem.empty())
+            return {"its file is not a sound catalogue", std::string("The catalogue file \"") +
+                                                             records::kRecordFile + "\" is not a sound catalogue: " +
+                                                             shape.problem + "." + kUntilPutRight};
+    }
+    if (const std::string held = anotherUsersFile(files.folder()); !held.empty())
+        return {"its folder keeps another user's files from being replaced",
+                "The catalogue's folder keeps another user's files from being replaced.\r\n\"" + held + "\" in \"" +
+                    shownFolder(files.folder()) +
+                    "\" belongs to another user, and the folder lets only a file's owner replace it." +
+                    kUntilPutRight};
     // Every file but the records is written as a new file renamed into place.
     if (int error = platform::posix::probeNewFile(files.folder(), name); error != 0) {
         const std::string reason = platform::posix::errorText(error);
@@ -63,19 +132,18 @@ ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number) {
                 "The catalogue's folder takes no new file.\r\nCannot make a file in \"" + shownFolder(files.folder()) +
                     "\": " + reason + kUntilPutRight};
     }
-    // Whatever would let a Save write one film over another.
-    const auto shape = records::CheckRecordFile(files.lof(number), first);
-    if (!shape.problem.empty())
-        return {"its file is not a sound catalogue", std::string("The catalogue file \"") + records::kRecordFile +
-                                                         "\" is not a sound catalogue: " + shape.problem + "." +
-                                                         kUntilPutRight};
     return {};
 }
 
 std::string DecideReadOnly(MainForm& f) {
     constexpr int kRecordFileNumber = 1; // the number the main window's load reads it through
     const ReadOnlyVerdict verdict = JudgeCatalogue(f.files, kRecordFileNumber);
-    if (verdict.why.empty()) return {};
+    // What killed writers left in the folder goes once, whatever its name:
+    // one of a file never written again would otherwise stay for good.
+    if (verdict.why.empty()) {
+        platform::posix::sweepFolderOnce(f.files.folder());
+        return {};
+    }
     f.files.makeReadOnly(verdict.why);
     f.w.setTitleNote(" (read-only)");
     return verdict.notice;

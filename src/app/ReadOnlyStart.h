@@ -1,8 +1,10 @@
 #pragma once
 // Whether the catalogue opens read-only is decided once, as the program
 // starts and before its first window shows: another copy of the program
-// holds it; its record file cannot be opened, read or written; its folder
-// takes no new file; or the file is no sound catalogue. From then on the file
+// holds it; its record file cannot be opened (a link to a file that is not
+// there among them), read or written; the file is no sound catalogue; its
+// folder keeps another user's files from being replaced, or takes no new
+// file. From then on the file
 // table refuses every write into the folder with that reason, so nothing a
 // start-up window or a command does can write there.
 
@@ -20,9 +22,9 @@ struct ReadOnlyVerdict {
 };
 
 // Judges the catalogue of the table's folder through file `number`: the
-// record file is opened (a missing one is made, as a fresh folder needs), its
-// first record read, the lock taken. The file stays open when its first
-// record could be read, and is closed when not.
+// record file is opened when it is there (a missing one is left for the main
+// window's load to make), its first record read, the locks taken. The file
+// stays open when its first record could be read, and is closed when not.
 ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number);
 
 // Judges the catalogue; a read-only one has every write into its folder

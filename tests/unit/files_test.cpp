@@ -1,6 +1,7 @@
 #include "platform/files/FileTable.h"
 #include "platform/files/PosixIo.h"
 #include "platform/files/ReadOnlyFolder.h"
+#include "as_ordinary_user.h"
 #include "kill_part_way.h"
 #include "temp_folder.h"
 
@@ -58,6 +59,20 @@ TEST_F(FilesTest, OpenRandomCreatesAMissingFileEmpty) {
     EXPECT_EQ(files_->nameOf(1), "Movkem.Dat");
     EXPECT_TRUE(fs::exists(path("Movkem.Dat")));
     EXPECT_EQ(files_->lof(1), 0);
+}
+
+// Only a missing name is made new: a link to a file that is not there (a
+// catalogue on a drive not mounted, its mount point there) says where it
+// points, and nothing is made where it points, where the drive would hide it.
+TEST_F(FilesTest, OpenRandomMakesNothingThroughALinkToAFileThatIsNotThere) {
+    unittest::TempFolder mountPoint("reelkeep-mount-point-");
+    const fs::path target = mountPoint.path() / "Movkem.Dat";
+    fs::create_symlink(target, path("Movkem.Dat"));
+    const FileStatus opened = files_->openRandom(1, "Movkem.Dat", kLen);
+    EXPECT_EQ(opened.message, "Cannot open \"Movkem.Dat\": it is a link to \"" + target.string() + "\", which is not there");
+    EXPECT_FALSE(files_->isOpen(1));
+    EXPECT_TRUE(fs::is_empty(mountPoint.path()));
+    EXPECT_TRUE(fs::is_symlink(path("Movkem.Dat")));
 }
 
 TEST_F(FilesTest, PutCutsOrPadsToTheRecordLength) {
@@ -145,13 +160,17 @@ TEST_F(FilesTest, BadRecordNumbersAndModesFail) {
 }
 
 TEST_F(FilesTest, ReadOnlyFileStillReadsButEveryPutFails) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
     write("Movkem.Dat", "record1 ");
     fs::permissions(path("Movkem.Dat"), fs::perms(0444));
-    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
-    EXPECT_EQ(get(1), "record1 ");
-    FileStatus put = files_->put(1, 1, "changed");
-    EXPECT_EQ(put.message, "Cannot write \"Movkem.Dat\": Permission denied");
+    EXPECT_EQ(unittest::asOrdinaryUser([&]() -> std::string {
+                  FileTable files(folder_.path().string());
+                  if (FileStatus opened = files.openRandom(1, "Movkem.Dat", kLen); !opened) return opened.message;
+                  std::string record;
+                  if (FileStatus got = files.get(1, 1, record); !got || record != "record1 ")
+                      return "read \"" + record + "\" " + got.message;
+                  return files.put(1, 1, "changed").message;
+              }),
+              "Cannot write \"Movkem.Dat\": Permission denied");
     EXPECT_EQ(read("Movkem.Dat"), "record1 ");
 }
 
@@ -434,27 +453,16 @@ TEST_F(FilesTest, PipesAndDevicesOpenAsUnreadable) {
 // folder's refusal, not as "No such file or directory".
 TEST_F(FilesTest, AFolderThatRefusesIsNamedAsTheCause) {
     write("Movkem.Dat", "record1 ");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Root is refused nothing; the check runs as nobody, in a folder of
-        // nobody's that nobody may write.
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-        ::chmod(path("").c_str(), 0555);
-        FileTable files(folder_.path().string());
-        const FileStatus opened = files.openRandom(2, "Titlekem.Dat", 49);
-        const bool named = opened.message == "Cannot open \"Titlekem.Dat\": Permission denied";
-        // The file there still opens; whether it may be written is its own
-        // mode's affair (root's file, when the suite runs as root).
-        const bool readable = bool(files.openRandom(1, "Movkem.Dat", kLen));
-        if (!named) std::fprintf(stderr, "%s\n", opened.message.c_str());
-        ::_exit(named && readable ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot run as another user";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ::chmod(path("").c_str(), 0555);
+    // The file there still opens; whether it may be written is its own
+    // mode's affair (root's file, when the suite runs as root).
+    EXPECT_EQ(unittest::asOrdinaryUser([&]() -> std::string {
+                  FileTable files(folder_.path().string());
+                  std::string found = files.openRandom(2, "Titlekem.Dat", 49).message;
+                  if (FileStatus opened = files.openRandom(1, "Movkem.Dat", kLen); !opened) found += "; " + opened.message;
+                  return found;
+              }),
+              "Cannot open \"Titlekem.Dat\": Permission denied");
 }
 
 // The count files are replaced whole: the old line or the new one, and no

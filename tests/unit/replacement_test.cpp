@@ -5,6 +5,7 @@
 #include "platform/files/FileTable.h"
 #include "platform/files/PosixIo.h"
 #include "platform/files/Replacement.h"
+#include "as_ordinary_user.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -91,37 +92,17 @@ TEST_F(ReplacementTest, TheNewFileKeepsTheOldOnesModeAndANewFileTakesTheUsualOne
     ::umask(umask);
 }
 
-// Runs `check` in a child process as a user whom permissions stop (root is
-// refused nothing, so there the child becomes nobody): whether it held, or
-// nothing when no such user could be taken.
-std::optional<bool> heldAsOrdinaryUser(const std::function<bool()>& check) {
-    const pid_t child = ::fork();
-    if (child < 0) return std::nullopt;
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-        ::_exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) return std::nullopt;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // A file made read-only is refused as a write in place was, and left as
 // it was.
 TEST_F(ReplacementTest, AFileMadeReadOnlyIsRefused) {
     folder_.write("AutoSave", "YES\r\n");
     ::chmod(path("AutoSave").c_str(), 0444);
     ::chmod(folder_.path().c_str(), 0777);
-    const auto refused = heldAsOrdinaryUser([&] {
-        FileTable files(folder_.path().string());
-        const FileStatus written = files.replaceLine("AutoSave", "NO");
-        if (written.message != "Cannot write \"AutoSave\": Permission denied")
-            std::fprintf(stderr, "%s\n", written.message.c_str());
-        return written.message == "Cannot write \"AutoSave\": Permission denied";
-    });
-    if (!refused) GTEST_SKIP() << "cannot run as another user";
-    EXPECT_TRUE(*refused);
+    EXPECT_EQ(unittest::asOrdinaryUser([&] {
+                  FileTable files(folder_.path().string());
+                  return files.replaceLine("AutoSave", "NO").message;
+              }),
+              "Cannot write \"AutoSave\": Permission denied");
     EXPECT_EQ(folder_.read("AutoSave"), "YES\r\n");
     EXPECT_EQ(modeOf("AutoSave"), 0444u);
     EXPECT_EQ(names(), std::set<std::string>{"AutoSave"});
@@ -132,22 +113,20 @@ TEST_F(ReplacementTest, AFileMadeReadOnlyIsRefused) {
 // read-only like its source.
 TEST_F(ReplacementTest, ACopyOfAReadOnlyFileIsReplacedByTheNextCopy) {
     ::chmod(folder_.path().c_str(), 0777);
-    const auto copied = heldAsOrdinaryUser([&] {
-        FileTable files(folder_.path().string());
-        fs::create_directory(folder_.path() / "drive");
-        for (const char* records : {"first", "second"}) {
-            ::chmod(path("Movkem.Dat").c_str(), 0644);
-            folder_.write("Movkem.Dat", records);
-            ::chmod(path("Movkem.Dat").c_str(), 0444);
-            if (const FileStatus copy = files.fileCopy("Movkem.Dat", "drive/Movkem.Dat"); !copy) {
-                std::fprintf(stderr, "%s copy: %s\n", records, copy.message.c_str());
-                return false;
-            }
-        }
-        return true;
-    });
-    if (!copied) GTEST_SKIP() << "cannot run as another user";
-    EXPECT_TRUE(*copied);
+    EXPECT_EQ(unittest::asOrdinaryUser([&] {
+                  FileTable files(folder_.path().string());
+                  fs::create_directory(folder_.path() / "drive");
+                  std::string failed;
+                  for (const char* records : {"first", "second"}) {
+                      ::chmod(path("Movkem.Dat").c_str(), 0644);
+                      folder_.write("Movkem.Dat", records);
+                      ::chmod(path("Movkem.Dat").c_str(), 0444);
+                      if (const FileStatus copy = files.fileCopy("Movkem.Dat", "drive/Movkem.Dat"); !copy)
+                          failed += std::string(records) + " copy: " + copy.message + "\n";
+                  }
+                  return failed;
+              }),
+              "");
     EXPECT_EQ(folder_.read("drive/Movkem.Dat"), "second");
     EXPECT_EQ(modeOf("drive/Movkem.Dat"), 0444u);
 }

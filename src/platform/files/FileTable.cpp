@@ -95,7 +95,7 @@ FileTable::FileTable(std::string folder) : folder_(std::move(folder)) {}
 
 FileTable::~FileTable() {
     closeAll();
-    if (lockFd_ >= 0) ::close(lockFd_);
+    for (const auto& [name, fd] : locks_) ::close(fd);
 }
 
 std::string FileTable::pathOf(const std::string& name) const {
@@ -148,18 +148,27 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     // A read-only catalogue neither makes a file nor holds one open for
     // writing: every put into it is refused all the same.
     if (readOnlyFolder) missing = Missing::ReadsEmpty;
-    int fd = openRegular(path, readOnlyFolder           ? O_RDONLY
-                               : missing == Missing::Create ? O_RDWR | O_CREAT
-                                                            : O_RDWR);
+    int fd = openRegular(path, readOnlyFolder ? O_RDONLY : O_RDWR);
     if (fd >= 0 && readOnlyFolder) writeRefused = kCatalogueReadOnly;
+    if (fd < 0 && errno == ENOENT && missing == Missing::Create) {
+        // Only a missing name is made new. A link to a file that is not
+        // there (a catalogue on a drive not mounted) would be followed and
+        // the file made where the drive is hidden: say where it points.
+        std::error_code unreadable;
+        if (std::filesystem::is_symlink(path, unreadable)) {
+            const std::string target = std::filesystem::read_symlink(path, unreadable).string();
+            return ownFailure("Cannot open", name, ("it is a link to " + quoted(target) + ", which is not there").c_str(),
+                              ENOENT);
+        }
+        fd = openRegular(path, O_RDWR | O_CREAT | O_EXCL);
+        if (fd < 0 && errno == EEXIST) fd = openRegular(path, O_RDWR);
+    }
     if (fd < 0 && errno == ENOENT && missing == Missing::ReadsEmpty) {
         // An empty file of no folder stands in for the missing one.
         fd = ::memfd_create(name.c_str(), MFD_CLOEXEC);
         if (fd < 0) return osFailure("Cannot open", name, errno);
         writeRefused = readOnlyFolder ? kCatalogueReadOnly : ENOENT;
     }
-    if (fd < 0 && errno == ENOENT && readOnlyFolder)
-        return writeFailure(name, kCatalogueReadOnly, quoted(name) + " was not made");
     // As the run time does, a file that may not be written is still opened
     // for reading: the records can be shown, and each put says why it fails.
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == ETXTBSY)) {
@@ -488,14 +497,20 @@ FileStatus FileTable::replaceLine(const std::string& name, const std::string& te
 }
 
 FileStatus FileTable::lockExclusive(const std::string& name) {
-    if (lockFd_ >= 0) return FileStatus::success();
-    int fd = openRegular(pathOf(name), O_RDONLY);
+    if (locks_.contains(name)) return FileStatus::success();
+    // The folder itself ("."), there before any file of it, or a file in it.
+    int fd = openRetrying(pathOf(name), O_RDONLY | O_NONBLOCK);
     if (fd < 0) return osFailure("Cannot lock", name, errno);
-    if (int error = posix::flockRetrying(fd, LOCK_EX | LOCK_NB); error != 0) {
+    struct stat st {};
+    int error = ::fstat(fd, &st) != 0                          ? errno
+                : !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) ? posix::notRegularError(st.st_mode)
+                                                               : 0;
+    if (error == 0) error = posix::flockRetrying(fd, LOCK_EX | LOCK_NB);
+    if (error != 0) {
         ::close(fd);
         return osFailure("Cannot lock", name, error);
     }
-    lockFd_ = fd;
+    locks_.emplace(name, fd);
     return FileStatus::success();
 }
 

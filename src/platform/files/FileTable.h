@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -63,10 +64,12 @@ public:
     // sort engine writes); its puts then fail.
     enum class Missing { Create, ReadsEmpty };
     // Open for random access: read and write, a missing file as `missing`
-    // says. A file that may not be written opens for reading; each put then
-    // fails. Once the catalogue is open read-only, every file opens for
-    // reading and a missing one reads as empty. Only a regular file opens: a
-    // pipe or a device fails as unreadable.
+    // says; a link to a file that is not there is never followed to make
+    // one, it fails saying where it points. A file that may not be written
+    // opens for reading; each put then fails. Once the catalogue is open
+    // read-only, every file opens for reading and a missing one reads as
+    // empty. Only a regular file opens: a pipe or a device fails as
+    // unreadable.
     FileStatus openRandom(int number, const std::string& name, int recordLength, Missing missing = Missing::Create);
     // Reads record `record` (1-based) into buf (recordLength bytes). Past the
     // end of the file, and for the part of a short last record, the bytes
@@ -117,10 +120,11 @@ public:
     // into it meets, saying why and that `what` did not happen. A command
     // that would take long or ask first asks this before it starts.
     FileStatus readOnlyRefusal(const std::string& what) const;
-    // An advisory lock on `name` held as long as this table lives, so that
-    // a second program on the folder can tell that it is not alone; the
-    // system drops it with the process, so a crash leaves none behind. A
-    // lock held elsewhere fails with EWOULDBLOCK.
+    // An advisory lock on `name` (a file, or "." for the folder itself) held
+    // as long as this table lives, so that a second program on the folder
+    // can tell that it is not alone; the system drops it with the process,
+    // so a crash leaves none behind. A lock held elsewhere fails with
+    // EWOULDBLOCK.
     FileStatus lockExclusive(const std::string& name);
     const std::string& nameOf(int number) const;
 
@@ -169,7 +173,7 @@ private:
     std::unique_ptr<Slot> slots_[kMaxNumber + 1];
     std::unique_ptr<posix::ReadOnlyFolder> readOnly_;
     FaultHook fault_;
-    int lockFd_ = -1;
+    std::map<std::string, int> locks_; // name locked, its descriptor
 };
 
 } // namespace platform

@@ -109,6 +109,9 @@ std::optional<std::string> temporaryFor(std::string_view temporary) {
     return std::string(name);
 }
 
+// The key of a sweep of every name: no file's name is empty.
+const std::string kEveryName;
+
 void sweepOnce(const fs::path& folder, const std::string& key,
                const std::function<bool(const std::string& name)>& wanted) {
     // A read-only catalogue's folder is left as it is found.
@@ -116,7 +119,8 @@ void sweepOnce(const fs::path& folder, const std::string& key,
     static std::set<std::pair<std::string, std::string>> swept;
     {
         std::lock_guard lock(guard());
-        if (!swept.emplace(folder.lexically_normal().string(), key).second) return;
+        const std::string where = folder.lexically_normal().string();
+        if (swept.contains({where, kEveryName}) || !swept.emplace(where, key).second) return;
     }
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -125,11 +129,16 @@ void sweepOnce(const fs::path& folder, const std::string& key,
     }
 }
 
-Replacement::Replacement(std::string path, std::optional<mode_t> mode) : path_(std::move(path)) {
-    error_ = create(mode);
+void sweepFolderOnce(const fs::path& folder) {
+    sweepOnce(folder, kEveryName, [](const std::string&) { return true; });
 }
 
-int Replacement::create(std::optional<mode_t> mode) {
+Replacement::Replacement(std::string path, std::optional<mode_t> mode, Leftovers leftovers)
+    : path_(std::move(path)) {
+    error_ = create(mode, leftovers);
+}
+
+int Replacement::create(std::optional<mode_t> mode, Leftovers leftovers) {
     if (writeRefusedBecause(path_)) return kCatalogueReadOnly;
     // lstat: a link is replaced, never followed, so it may point anywhere;
     // the file made in its place is a new one.
@@ -145,7 +154,8 @@ int Replacement::create(std::optional<mode_t> mode) {
 
     const std::string folder = folderOf(path_);
     const std::string name = fs::path(path_).filename().string();
-    sweepOnce(folder, name, [&](const std::string& target) { return target == name; });
+    if (leftovers == Leftovers::Sweep)
+        sweepOnce(folder, name, [&](const std::string& target) { return target == name; });
 
     // A file made new takes the usual mode (0666 less the umask); one that
     // replaces another or has a mode of its own is private until it has it.
@@ -240,8 +250,10 @@ int Replacement::settle(int error) {
 
 int probeNewFile(const std::string& folder, const std::string& name) {
     // Never committed: the destructor removes the file again. A byte goes
-    // in too, so that a disk with no room left is found here as well.
-    Replacement probe((fs::path(folder) / name).string());
+    // in too, so that a disk with no room left is found here as well. What
+    // killed writers left stays: the trial may yet find the catalogue
+    // read-only, and a read-only run removes nothing.
+    Replacement probe((fs::path(folder) / name).string(), std::nullopt, Replacement::Leftovers::Leave);
     return probe.error() ? probe.error() : probe.write(" ", 0);
 }
 

@@ -32,6 +32,10 @@ std::optional<std::string> temporaryFor(std::string_view temporary);
 // calls for the same key do nothing: a folder of many files is read once.
 void sweepOnce(const std::filesystem::path& folder, const std::string& key,
                const std::function<bool(const std::string& name)>& wanted);
+// The first time in this run: removes every unlocked temporary file of any
+// name in `folder`, so that a leftover of a name never written again goes
+// too. A folder swept so is not read again for one name's leftovers.
+void sweepFolderOnce(const std::filesystem::path& folder);
 
 // A new file written beside `path` and renamed over it only once it is whole
 // and on the disk, so that a reader, a killed program or a power cut finds
@@ -49,7 +53,11 @@ public:
     // from its source. The new file takes `mode` when given, else the old
     // file's permission bits and, where the system allows, its owner and
     // group; a file made new the usual mode.
-    explicit Replacement(std::string path, std::optional<mode_t> mode = std::nullopt);
+    // What a killed writer left beside `path` is swept first, unless
+    // `leftovers` says to leave it (a trial that must change nothing).
+    enum class Leftovers { Sweep, Leave };
+    explicit Replacement(std::string path, std::optional<mode_t> mode = std::nullopt,
+                         Leftovers leftovers = Leftovers::Sweep);
     ~Replacement();
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
@@ -71,7 +79,7 @@ public:
     int commitAsNew(const std::function<std::string(int)>& nameFor, std::string& took);
 
 private:
-    int create(std::optional<mode_t> mode);
+    int create(std::optional<mode_t> mode, Leftovers leftovers);
     int createLocked(const std::string& folder, mode_t initial);
     int settle(int error);
     void discard();

@@ -1,0 +1,112 @@
+// What a start does to the catalogue's folder before the main window: a
+// fresh folder stays as it was until the main window loads, two copies
+// started at once on it still give one writer, and a writable start clears
+// away what killed writers left, whatever file they were writing.
+#include "folder_snapshot.h"
+#include "main_window_fixture.h"
+
+#include "platform/files/Replacement.h"
+
+#include <filesystem>
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+app::Program& startAsAPerson(std::unique_ptr<app::Program>& program, const app::ProgramSetup& setup) {
+    program = std::make_unique<app::Program>(setup);
+    program->start();
+    return *program;
+}
+
+using StartupFolder = MainWindowTest;
+
+// EXIT on the start-up picture of a fresh folder leaves it empty; the
+// record file is made when the main window loads.
+TEST_F(StartupFolder, AFreshFolderGetsItsRecordFileOnlyWhenTheMainWindowLoads) {
+    auto& program = startAsAPerson(program_, setupFor(dialogs));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(unittest::snapshot(folder_.path()), (std::map<std::string, std::string>{}));
+    program.app().userClick(program.app().window("frmOpener").control("cmdExit"));
+    program_.reset();
+    EXPECT_EQ(unittest::snapshot(folder_.path()), (std::map<std::string, std::string>{}));
+
+    start();
+    EXPECT_TRUE(fs::is_regular_file(folder_.path() / "Movkem.Dat"));
+    EXPECT_EQ(main().titleNote(), "");
+}
+
+// Two copies started at the same moment on a folder that holds nothing yet:
+// exactly one of them may write, every time.
+TEST_F(StartupFolder, TwoCopiesStartedAtOnceOnAFreshFolderGiveOneWriter) {
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove_all(entry.path());
+        int go[2], judged[2], done[2];
+        ASSERT_EQ(::pipe(go), 0);
+        ASSERT_EQ(::pipe(judged), 0);
+        ASSERT_EQ(::pipe(done), 0);
+        pid_t copies[2];
+        for (pid_t& copy : copies) {
+            copy = ::fork();
+            ASSERT_GE(copy, 0);
+            if (copy == 0) {
+                char byte = 0;
+                ::close(go[1]);
+                ::close(done[1]);
+                (void)::read(go[0], &byte, 1); // both set off together
+                platform::ScriptedDialogs answers;
+                std::unique_ptr<app::Program> program;
+                startAsAPerson(program, setupFor(answers));
+                byte = program->files().readOnly() ? 'r' : 'w';
+                (void)::write(judged[1], &byte, 1);
+                (void)::read(done[0], &byte, 1); // both hold what they took until both have judged
+                ::_exit(0);
+            }
+        }
+        ::close(go[0]);
+        ::close(judged[1]);
+        ::close(done[0]);
+        ::close(go[1]);
+        std::string verdicts;
+        char byte;
+        while (verdicts.size() < 2 && ::read(judged[0], &byte, 1) == 1) verdicts += byte;
+        ::close(done[1]);
+        ::close(judged[0]);
+        for (pid_t copy : copies) ::waitpid(copy, nullptr, 0);
+        std::sort(verdicts.begin(), verdicts.end());
+        EXPECT_EQ(verdicts, "rw") << "r: opened read-only, w: may write";
+        EXPECT_FALSE(fs::exists(folder_.path() / "Movkem.Dat")) << "neither reached the main window";
+    }
+}
+
+// What killed writers left goes with the first start that may write, of a
+// file it may never write again ("Fo1" holding NO) as of any other; a file
+// a live writer holds, and a person's file, stay.
+TEST_F(StartupFolder, AWritableStartSweepsEveryLeftoverOfTheProgramsOwn) {
+    writeFile("Fo", "NO\r\n");
+    writeFile("Fo1", "NO\r\n");
+    const std::string never = platform::posix::temporaryName("Fo1", "Kil1ed");
+    const std::string index = platform::posix::temporaryName("Titlekem.Dat", "Kil1ed");
+    const std::string live = platform::posix::temporaryName("AutoSave", "Live01");
+    for (const std::string& name : {never, index, live, std::string("notes.tmp")}) writeFile(name, "half");
+    const int writer = ::open(folder_.path(live).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+    startAsAPerson(program_, setupFor(dialogs));
+    ::close(writer);
+    EXPECT_FALSE(folder_.exists(never));
+    EXPECT_FALSE(folder_.exists(index));
+    EXPECT_TRUE(folder_.exists(live));
+    EXPECT_TRUE(folder_.exists("notes.tmp"));
+}
+
+} // namespace
