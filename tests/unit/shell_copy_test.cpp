@@ -115,34 +115,39 @@ struct stat statOf(const std::filesystem::path& path) {
 // it would put a new file under that copy, whose later saves would go into
 // the file taken away, and a third copy would find no lock on the new one.
 TEST(FloppyCopy, ACatalogueThatARunningCopyHoldsOnTheDiskIsNotReplaced) {
-    unittest::TempFolder folder{"reelkeep-copy-"};
-    folder.write("Movkem.Dat", films(2));
-    std::filesystem::create_directory(folder.path() / "stick");
-    folder.write("stick/Movkem.Dat", films(1));
-    platform::ScriptedDialogs stickDialogs;
-    app::Program onStick({.folder = folder.path("stick"),
-                          .programFolder = std::string(REELKEEP_SOURCE_DIR) + "/data",
-                          .dialogs = &stickDialogs});
-    onStick.startMain();
-    ASSERT_FALSE(onStick.files().readOnly()) << "the copy on the stick runs writable and holds its catalogue";
-    const struct stat held = statOf(folder.path() / "stick" / "Movkem.Dat");
-    const auto onDisk = names(folder.path() / "stick");
+    // The stick's catalogue was there when its program started, or that
+    // program started on an empty stick and made it when its window loaded.
+    for (const bool madeAtLoad : {false, true}) {
+        SCOPED_TRACE(madeAtLoad ? "made when the window loaded" : "there at the start");
+        unittest::TempFolder folder{"reelkeep-copy-"};
+        folder.write("Movkem.Dat", films(2));
+        std::filesystem::create_directory(folder.path() / "stick");
+        if (!madeAtLoad) folder.write("stick/Movkem.Dat", films(1));
+        platform::ScriptedDialogs stickDialogs;
+        app::Program onStick({.folder = folder.path("stick"),
+                              .programFolder = std::string(REELKEEP_SOURCE_DIR) + "/data",
+                              .dialogs = &stickDialogs});
+        onStick.startMain();
+        ASSERT_FALSE(onStick.files().readOnly()) << "the copy on the stick runs writable and holds its catalogue";
+        const struct stat held = statOf(folder.path() / "stick" / "Movkem.Dat");
+        const auto onDisk = names(folder.path() / "stick");
 
-    CopyRun run(folder.path(), folder.path() / "stick");
-    run.copyToA();
+        CopyRun run(folder.path(), folder.path() / "stick");
+        run.copyToA();
 
-    const auto& shown = run.dialogs.shown();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_TRUE(shown[0].text.find("REPLACE CURRENT FILE ON DRIVE \"A:\"") != std::string::npos) << shown[0].text;
-    EXPECT_EQ(shown[1].text, "\"A:\\Movkem.Dat\" is open in another copy of the program, so it was not replaced. "
-                             "Close the program there, then copy again.");
-    EXPECT_EQ(shown[1].icon, platform::MsgIcon::Exclamation);
-    const struct stat after = statOf(folder.path() / "stick" / "Movkem.Dat");
-    EXPECT_EQ(after.st_ino, held.st_ino) << "the running copy's file still stands under its name";
-    EXPECT_EQ(after.st_size, static_cast<off_t>(kRecordLength));
-    EXPECT_EQ(names(folder.path() / "stick"), onDisk) << "nothing else is written on the disk";
-    EXPECT_FALSE(run.copy().loaded());
-    EXPECT_TRUE(run.program.files().isOpen(1));
+        const auto& shown = run.dialogs.shown();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_TRUE(shown[0].text.find("REPLACE CURRENT FILE ON DRIVE \"A:\"") != std::string::npos) << shown[0].text;
+        EXPECT_EQ(shown[1].text, "\"A:\\Movkem.Dat\" is open in another copy of the program, so it was not replaced. "
+                                 "Close the program there, then copy again.");
+        EXPECT_EQ(shown[1].icon, platform::MsgIcon::Exclamation);
+        const struct stat after = statOf(folder.path() / "stick" / "Movkem.Dat");
+        EXPECT_EQ(after.st_ino, held.st_ino) << "the running copy's file still stands under its name";
+        EXPECT_EQ(after.st_size, held.st_size);
+        EXPECT_EQ(names(folder.path() / "stick"), onDisk) << "nothing else is written on the disk";
+        EXPECT_FALSE(run.copy().loaded());
+        EXPECT_TRUE(run.program.files().isOpen(1));
+    }
 }
 
 // The access mode of every descriptor this process holds on `path`.
