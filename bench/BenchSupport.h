@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -40,6 +41,37 @@ template <class Run> double best(Run run, int repeats = kRepeats) {
     double fastest = 1e300;
     for (int i = 0; i < repeats; ++i) fastest = std::min(fastest, run());
     return fastest;
+}
+
+// The spread of many timings of one thing, in milliseconds.
+struct Spread {
+    double median, p95, slowest;
+};
+
+inline Spread spreadOf(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back()};
+}
+
+// Times `times` runs of each of two things, the two in turn so that
+// whatever else the machine is doing weighs on both alike. A run gets its
+// index and returns false when it failed; the program then stops.
+template <class Measured, class Anchor>
+std::pair<Spread, Spread> timeInTurn(int times, Measured measured, Anchor anchor) {
+    std::vector<double> measuredMs, anchorMs;
+    for (int i = 0; i < times; ++i) {
+        auto start = Clock::now();
+        if (!measured(i)) std::exit(1);
+        measuredMs.push_back(millisecondsSince(start));
+        start = Clock::now();
+        if (!anchor(i)) std::exit(1);
+        anchorMs.push_back(millisecondsSince(start));
+    }
+    return {spreadOf(std::move(measuredMs)), spreadOf(std::move(anchorMs))};
+}
+
+inline void printSpread(const char* what, const Spread& s) {
+    std::printf("  %-52s median %7.3f ms   95%% %7.3f ms   slowest %7.3f ms\n", what, s.median, s.p95, s.slowest);
 }
 
 // The catalogue sizes named on the command line, or `defaults` when none is.
@@ -83,6 +115,33 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path catalogue() const { return path_ / "Movkem.Dat"; }
     double megabytes() const { return static_cast<double>(std::filesystem::file_size(catalogue())) / 1e6; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A fresh temporary folder whose "Movkem.Dat" is a damaged record file of
+// 1 TB, sparse (it reads as zero bytes and takes no room), far past the
+// largest catalogue, so the program opens it read-only; the folder goes
+// when this does.
+class SparseTerabyteFolder {
+public:
+    static constexpr std::int64_t kBytes = 1'000'000'000'000;
+
+    explicit SparseTerabyteFolder(const std::string& benchName)
+        : path_(std::filesystem::temp_directory_path() / (benchName + "-sparse-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+        std::ofstream(path_ / "Movkem.Dat").close();
+        std::filesystem::resize_file(path_ / "Movkem.Dat", kBytes);
+    }
+    ~SparseTerabyteFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    SparseTerabyteFolder(const SparseTerabyteFolder&) = delete;
+    SparseTerabyteFolder& operator=(const SparseTerabyteFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
 
 private:
     std::filesystem::path path_;
