@@ -4,7 +4,11 @@
 // records (or the number given), sorted first: once recorded only (the job
 // kept as pages of lines, no renderer) and once drawn by Qt into a PDF. Each
 // is the best of three; the pages of the job and the PDF's size are printed
-// beside the times. Run with QT_QPA_PLATFORM=offscreen where there is no display.
+// beside the times. The anchor of the PDF is the least Qt's drawing of the
+// same pages costs: each line of the recorded job drawn as plain text in
+// Liberation Mono at 12 points into a PDF, page by page, with nothing
+// measured or scaled; the ratio shows what the report adds to Qt's own
+// drawing. Run with QT_QPA_PLATFORM=offscreen where there is no display.
 #include "BenchSupport.h"
 
 #include "app/Program.h"
@@ -12,9 +16,13 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/Window.h"
+#include "platform/printer/PrintJob.h"
 #include "qtview/QtPrintSpooler.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPrinter>
 
 #include <cstdio>
@@ -31,6 +39,7 @@ struct Outcome {
     double milliseconds = 0;
     std::size_t pages = 0;
     fs::path pdf; // where the job was drawn, if it was
+    platform::PrintJob job;
 };
 
 // One full list in a program started in `folder`; with `pdf` set, drawn
@@ -57,7 +66,33 @@ Outcome printFullList(const fs::path& folder, bool pdf) {
                      dialogs.shown().empty() ? "" : dialogs.shown().back().text.c_str());
         std::exit(1);
     }
-    return {ms, job->pages.size(), pdf ? fs::path(spooler.destination().toStdString()) : fs::path()};
+    return {ms, job->pages.size(), pdf ? fs::path(spooler.destination().toStdString()) : fs::path(), *job};
+}
+
+// The anchor: the job's lines drawn as they stand into `pdf`.
+double drawPlainly(const platform::PrintJob& job, const fs::path& pdf) {
+    const auto start = bench::Clock::now();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    QPainter painter(&printer);
+    QFont font("Liberation Mono");
+    font.setPointSize(12);
+    painter.setFont(font);
+    const int lineHeight = QFontMetrics(font, &printer).lineSpacing();
+    for (std::size_t p = 0; p < job.pages.size(); ++p) {
+        if (p > 0) printer.newPage();
+        int y = lineHeight;
+        for (const auto& line : job.pages[p].lines) {
+            painter.drawText(0, y, QString::fromLatin1(platform::LineText(line).c_str()));
+            y += lineHeight;
+        }
+    }
+    if (!painter.end()) {
+        std::fprintf(stderr, "cannot draw %s\n", pdf.c_str());
+        std::exit(1);
+    }
+    return bench::millisecondsSince(start);
 }
 
 Outcome best(const fs::path& folder, bool pdf) {
@@ -67,6 +102,7 @@ Outcome best(const fs::path& folder, bool pdf) {
             const Outcome o = printFullList(folder, pdf);
             b.pages = o.pages; // the same in every run
             b.pdf = o.pdf;
+            b.job = o.job;
             return o.milliseconds;
         },
         kRepeats);
@@ -93,10 +129,13 @@ int main(int argc, char** argv) {
     const bench::PeakMemory drawnMemory;
     const Outcome drawn = best(folder, true);
     const double drawnPeak = drawnMemory.peakMegabytes();
+    const double plain = bench::best([&] { return drawPlainly(recorded.job, folder / "plain.pdf"); }, kRepeats);
     std::printf("full list of %lld records, %zu pages\n", static_cast<long long>(records), recorded.pages);
     std::printf("  recorded only:    %8.1f ms  (goal: under 200 ms), peak memory %.1f MB\n", recorded.milliseconds,
                 recordedPeak);
     std::printf("  drawn into a PDF: %8.1f ms  (goal: under 3000 ms), %zu pages, %.1f MB, peak memory %.1f MB\n",
                 drawn.milliseconds, drawn.pages, static_cast<double>(fs::file_size(drawn.pdf)) / 1e6, drawnPeak);
+    std::printf("  its lines drawn plainly by Qt into a PDF (the anchor): %8.1f ms\n", plain);
+    std::printf("  drawn/anchor %.2fx\n", drawn.milliseconds / plain);
     return 0;
 }

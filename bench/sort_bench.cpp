@@ -6,7 +6,7 @@
 // beside `LC_ALL=C sort -f` doing the same four passes with awk (extract the
 // title and record number, keep the pass's records, sort blind to case,
 // write the index), and prints the ratio of the two. Each is timed best of
-// five on warm files.
+// five on warm files, the two in turn.
 //
 // Each Sort runs in a fresh process of this program that has just started
 // the catalogue's main window, as a person finds it when they press Sort:
@@ -29,7 +29,6 @@
 #include <string>
 
 namespace fs = std::filesystem;
-using bench::best;
 using bench::Clock;
 using bench::millisecondsSince;
 using bench::readAll;
@@ -113,12 +112,13 @@ void benchmark(std::int64_t records) {
     std::ofstream(folder / "sortpasses.sh") << sortScript();
 
     double peak = 0;
-    const double menuSort = best([&] {
-        const SortFigures figures = sortInFreshProcess(folder);
-        peak = std::max(peak, figures.peakMegabytes);
-        return figures.ms;
-    });
-    const double sort = best([&] { return runSortPasses(folder); });
+    const auto [menuSort, sort] = bench::bestInTurn(
+        [&] {
+            const SortFigures figures = sortInFreshProcess(folder);
+            peak = std::max(peak, figures.peakMegabytes);
+            return figures.ms;
+        },
+        [&] { return runSortPasses(folder); });
     const bool same = sameIndexes(folder);
 
     std::printf("%9lld records (%6.1f MB): Sort %8.1f ms   sort -f %8.1f ms   Sort/sort -f %5.2fx   "
