@@ -3,8 +3,8 @@
 // Times Print All Titles (Full List) over a generated catalogue of 10,000
 // records (or the number given), sorted first: once recorded only (the job
 // kept as pages of lines, no renderer) and once drawn by Qt into a PDF. Each
-// is the best of three; the pages of the job and the PDF's size are printed
-// beside the times. The anchor of the PDF is the least Qt's drawing of the
+// is the best of three, the PDF's in turn with its anchor's; the pages of
+// the job and the PDF's size are printed beside the times. The anchor of the PDF is the least Qt's drawing of the
 // same pages costs: each line of the recorded job drawn as plain text in
 // Liberation Mono at 12 points into a PDF, page by page, with nothing
 // measured or scaled; the ratio shows what the report adds to Qt's own
@@ -39,12 +39,11 @@ struct Outcome {
     double milliseconds = 0;
     std::size_t pages = 0;
     fs::path pdf; // where the job was drawn, if it was
-    platform::PrintJob job;
 };
 
 // One full list in a program started in `folder`; with `pdf` set, drawn
-// into a PDF in that folder.
-Outcome printFullList(const fs::path& folder, bool pdf) {
+// into a PDF in that folder; with `keep` set, the job is copied there.
+Outcome printFullList(const fs::path& folder, bool pdf, platform::PrintJob* keep = nullptr) {
     platform::ScriptedDialogs dialogs;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -66,7 +65,8 @@ Outcome printFullList(const fs::path& folder, bool pdf) {
                      dialogs.shown().empty() ? "" : dialogs.shown().back().text.c_str());
         std::exit(1);
     }
-    return {ms, job->pages.size(), pdf ? fs::path(spooler.destination().toStdString()) : fs::path(), *job};
+    if (keep) *keep = *job;
+    return {ms, job->pages.size(), pdf ? fs::path(spooler.destination().toStdString()) : fs::path()};
 }
 
 // The anchor: the job's lines drawn as they stand into `pdf`.
@@ -102,7 +102,6 @@ Outcome best(const fs::path& folder, bool pdf) {
             const Outcome o = printFullList(folder, pdf);
             b.pages = o.pages; // the same in every run
             b.pdf = o.pdf;
-            b.job = o.job;
             return o.milliseconds;
         },
         kRepeats);
@@ -126,16 +125,25 @@ int main(int argc, char** argv) {
     const bench::PeakMemory memory;
     const Outcome recorded = best(folder, false);
     const double recordedPeak = memory.peakMegabytes();
+    // The PDF's peak memory from a run of its own; its time from runs in
+    // turn with its anchor's.
     const bench::PeakMemory drawnMemory;
-    const Outcome drawn = best(folder, true);
+    Outcome drawn = printFullList(folder, true);
     const double drawnPeak = drawnMemory.peakMegabytes();
-    const double plain = bench::best([&] { return drawPlainly(recorded.job, folder / "plain.pdf"); }, kRepeats);
+    platform::PrintJob job;
+    (void)printFullList(folder, false, &job);
+    const auto [drawnMs, plain] = bench::bestInTurn(
+        [&] {
+            drawn = printFullList(folder, true);
+            return drawn.milliseconds;
+        },
+        [&] { return drawPlainly(job, folder / "plain.pdf"); }, kRepeats);
     std::printf("full list of %lld records, %zu pages\n", static_cast<long long>(records), recorded.pages);
     std::printf("  recorded only:    %8.1f ms  (goal: under 200 ms), peak memory %.1f MB\n", recorded.milliseconds,
                 recordedPeak);
     std::printf("  drawn into a PDF: %8.1f ms  (goal: under 3000 ms), %zu pages, %.1f MB, peak memory %.1f MB\n",
-                drawn.milliseconds, drawn.pages, static_cast<double>(fs::file_size(drawn.pdf)) / 1e6, drawnPeak);
+                drawnMs, drawn.pages, static_cast<double>(fs::file_size(drawn.pdf)) / 1e6, drawnPeak);
     std::printf("  its lines drawn plainly by Qt into a PDF (the anchor): %8.1f ms\n", plain);
-    std::printf("  drawn/anchor %.2fx\n", drawn.milliseconds / plain);
+    std::printf("  drawn/anchor %.2fx\n", drawnMs / plain);
     return 0;
 }
