@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -42,6 +43,50 @@ template <class Run> double best(Run run, int repeats = kRepeats) {
     return fastest;
 }
 
+// The spread of many timings of one thing, in milliseconds.
+struct Spread {
+    double median, p95, slowest;
+};
+
+inline Spread spreadOf(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back()};
+}
+
+// Times `times` runs of each of two things, the two in turn so that
+// whatever else the machine is doing weighs on both alike. A run gets its
+// index and returns false when it failed; the program then stops.
+template <class Measured, class Anchor>
+std::pair<Spread, Spread> timeInTurn(int times, Measured measured, Anchor anchor) {
+    std::vector<double> measuredMs, anchorMs;
+    for (int i = 0; i < times; ++i) {
+        auto start = Clock::now();
+        if (!measured(i)) std::exit(1);
+        measuredMs.push_back(millisecondsSince(start));
+        start = Clock::now();
+        if (!anchor(i)) std::exit(1);
+        anchorMs.push_back(millisecondsSince(start));
+    }
+    return {spreadOf(std::move(measuredMs)), spreadOf(std::move(anchorMs))};
+}
+
+inline void printSpread(const char* what, const Spread& s) {
+    std::printf("  %-52s median %7.3f ms   95%% %7.3f ms   slowest %7.3f ms\n", what, s.median, s.p95, s.slowest);
+}
+
+// The fastest of `repeats` runs of each of two things, the two in turn
+// so that whatever else the machine is doing weighs on both alike; each
+// returns its milliseconds.
+template <class Measured, class Anchor>
+std::pair<double, double> bestInTurn(Measured measured, Anchor anchor, int repeats = kRepeats) {
+    double fastestMeasured = 1e300, fastestAnchor = 1e300;
+    for (int i = 0; i < repeats; ++i) {
+        fastestMeasured = std::min(fastestMeasured, measured());
+        fastestAnchor = std::min(fastestAnchor, anchor());
+    }
+    return {fastestMeasured, fastestAnchor};
+}
+
 // The catalogue sizes named on the command line, or `defaults` when none is.
 inline std::vector<std::int64_t> sizesFrom(int argc, char** argv, std::vector<std::int64_t> defaults) {
     std::vector<std::int64_t> sizes;
@@ -57,35 +102,69 @@ inline std::string readAll(const std::filesystem::path& path) {
     return out.str();
 }
 
-// "Movkem.Dat" of `records` generated films in a fresh temporary folder,
-// written back and read once so that every timing starts on warm files;
-// the folder goes when this does. Exits when it cannot be written.
-class CatalogueFolder {
+// A fresh folder of its own under the temporary folder, made at once; it
+// goes, with all it holds, when this does.
+class TemporaryFolder {
 public:
-    CatalogueFolder(const std::string& benchName, std::int64_t records)
-        : path_(std::filesystem::temp_directory_path() /
-                (benchName + "-" + std::to_string(::getpid()) + "-" + std::to_string(records))) {
+    explicit TemporaryFolder(const std::string& name) : path_(std::filesystem::temp_directory_path() / name) {
         std::filesystem::create_directories(path_);
-        if (!WriteCatalogue(catalogue().string(), {records, 1})) {
-            std::fprintf(stderr, "cannot write the catalogue in %s\n", path_.c_str());
-            std::exit(1);
-        }
-        ::sync();
-        (void)readAll(catalogue());
     }
-    ~CatalogueFolder() {
+    ~TemporaryFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    CatalogueFolder(const CatalogueFolder&) = delete;
-    CatalogueFolder& operator=(const CatalogueFolder&) = delete;
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path catalogue() const { return path_ / "Movkem.Dat"; }
-    double megabytes() const { return static_cast<double>(std::filesystem::file_size(catalogue())) / 1e6; }
 
 private:
     std::filesystem::path path_;
+};
+
+// Reads the whole file into the page cache through a small buffer: read
+// whole into memory, a large file would leave the heap grown, and what is
+// timed after would skip the page faults the program pays.
+inline void warmUp(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    char buffer[64 << 10];
+    while (::read(fd, buffer, sizeof buffer) > 0) {
+    }
+    ::close(fd);
+}
+
+// "Movkem.Dat" of `records` generated films in a fresh temporary folder,
+// written back and read once so that every timing starts on warm files.
+// Exits when it cannot be written.
+class CatalogueFolder : public TemporaryFolder {
+public:
+    CatalogueFolder(const std::string& benchName, std::int64_t records)
+        : TemporaryFolder(benchName + "-" + std::to_string(::getpid()) + "-" + std::to_string(records)) {
+        if (!WriteCatalogue(catalogue().string(), {records, 1})) {
+            std::fprintf(stderr, "cannot write the catalogue in %s\n", path().c_str());
+            std::exit(1);
+        }
+        ::sync();
+        warmUp(catalogue());
+    }
+
+    double megabytes() const { return static_cast<double>(std::filesystem::file_size(catalogue())) / 1e6; }
+};
+
+// A fresh temporary folder whose "Movkem.Dat" is a damaged record file of
+// 1 TB, sparse (it reads as zero bytes and takes no room), far past the
+// largest catalogue, so the program opens it read-only.
+class SparseTerabyteFolder : public TemporaryFolder {
+public:
+    static constexpr std::int64_t kBytes = 1'000'000'000'000;
+
+    explicit SparseTerabyteFolder(const std::string& benchName)
+        : TemporaryFolder(benchName + "-sparse-" + std::to_string(::getpid())) {
+        std::ofstream(catalogue()).close();
+        std::filesystem::resize_file(catalogue(), kBytes);
+    }
 };
 
 // One `grep -c -i text file` run in milliseconds, grep started directly

@@ -10,11 +10,13 @@
 // program before it (the sort run's peak is not counted); the goal is at
 // most 64 MB whatever the size. Last, the same walk and the first page of
 // View All Titles over a damaged record file: 1 TB, sparse, far past the
-// largest catalogue (so it opens read-only), its titles index naming
-// 100,000 records spread over it.
+// largest catalogue, its titles index naming 100,000 records spread over
+// it. The window first decides, as the program does at start, whether the
+// catalogue opens read-only; the 1 TB file must, or the bench stops.
 #include "BenchSupport.h"
 
 #include "app/MainForm.h"
+#include "app/ReadOnlyStart.h"
 #include "browse/ListViews.h"
 #include "browse/SortRun.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -37,10 +39,13 @@ namespace {
 
 constexpr const char* kNoFilmsCode = "ZQ";
 
+// The main window as the program starts it: read-only or not decided
+// first, then shown.
 struct Window {
     explicit Window(const fs::path& folder) : files(folder.string()) {
         app.setDialogs(&dialogs);
         form = std::make_unique<app::MainForm>(app, files, help, folder.string());
+        (void)app::DecideReadOnly(*form);
         form->w.show();
     }
     forms::Application app{"Reelkeep Vantor Edition"};
@@ -83,10 +88,11 @@ void benchmark(std::int64_t records) {
                 static_cast<long long>(records), folder.megabytes(), kNoFilmsCode, walk, grep, walk / grep, peak);
 }
 
-void sparseBenchmark() {
-    constexpr std::int64_t kBytes = 1'000'000'000'000, kLines = 100000;
-    const fs::path folder = fs::temp_directory_path() / ("reelkeep-list-bench-sparse-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+// False when the 1 TB file did not open read-only.
+bool sparseBenchmark() {
+    constexpr std::int64_t kLines = 100000;
+    const bench::SparseTerabyteFolder sparse("reelkeep-list-bench");
+    const fs::path& folder = sparse.path();
     std::string index;
     for (std::int64_t n = 1; n <= kLines; ++n) {
         std::string line = "Film " + std::to_string(n);
@@ -96,11 +102,13 @@ void sparseBenchmark() {
     }
     std::ofstream(folder / "Titlekem.Dat", std::ios::binary) << index;
     std::ofstream(folder / "Titlekem", std::ios::binary) << kLines << "\r\n";
-    std::ofstream(folder / "Movkem.Dat").close();
-    fs::resize_file(folder / "Movkem.Dat", kBytes);
     double walk = 0, titles = 0, peak = 0;
     {
         Window window(folder);
+        if (!window.files.readOnly()) {
+            std::fprintf(stderr, "the 1 TB record file did not open read-only\n");
+            return false;
+        }
         const bench::PeakMemory memory;
         walk = bench::best([&] { return runGenreList(window); });
         titles = bench::best([&] {
@@ -116,10 +124,10 @@ void sparseBenchmark() {
         });
         peak = memory.peakMegabytes();
     }
-    fs::remove_all(folder);
     std::printf("1 TB sparse record file, read-only, %lld index lines: View All Genre \"%s\" %8.1f ms   "
                 "View All Titles %6.1f ms   peak memory of both %6.1f MB (goal: at most 64 MB)\n",
                 static_cast<long long>(kLines), kNoFilmsCode, walk, titles, peak);
+    return true;
 }
 
 } // namespace
@@ -127,6 +135,5 @@ void sparseBenchmark() {
 int main(int argc, char** argv) {
     std::printf("The worst list walk against grep over the record file, best of %d\n", bench::kRepeats);
     for (auto records : bench::sizesFrom(argc, argv, {100000, 1000000})) benchmark(records);
-    sparseBenchmark();
-    return 0;
+    return sparseBenchmark() ? 0 : 1;
 }

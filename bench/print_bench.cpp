@@ -3,8 +3,12 @@
 // Times Print All Titles (Full List) over a generated catalogue of 10,000
 // records (or the number given), sorted first: once recorded only (the job
 // kept as pages of lines, no renderer) and once drawn by Qt into a PDF. Each
-// is the best of three; the pages of the job and the PDF's size are printed
-// beside the times. Run with QT_QPA_PLATFORM=offscreen where there is no display.
+// is the best of three, the PDF's in turn with its anchor's; the pages of
+// the job and the PDF's size are printed beside the times. The anchor of the PDF is the least Qt's drawing of the
+// same pages costs: each line of the recorded job drawn as plain text in
+// Liberation Mono at 12 points into a PDF, page by page, with nothing
+// measured or scaled; the ratio shows what the report adds to Qt's own
+// drawing. Run with QT_QPA_PLATFORM=offscreen where there is no display.
 #include "BenchSupport.h"
 
 #include "app/Program.h"
@@ -12,9 +16,13 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/Window.h"
+#include "platform/printer/PrintJob.h"
 #include "qtview/QtPrintSpooler.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPrinter>
 
 #include <cstdio>
@@ -34,8 +42,8 @@ struct Outcome {
 };
 
 // One full list in a program started in `folder`; with `pdf` set, drawn
-// into a PDF in that folder.
-Outcome printFullList(const fs::path& folder, bool pdf) {
+// into a PDF in that folder; with `keep` set, the job is copied there.
+Outcome printFullList(const fs::path& folder, bool pdf, platform::PrintJob* keep = nullptr) {
     platform::ScriptedDialogs dialogs;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -57,7 +65,34 @@ Outcome printFullList(const fs::path& folder, bool pdf) {
                      dialogs.shown().empty() ? "" : dialogs.shown().back().text.c_str());
         std::exit(1);
     }
+    if (keep) *keep = *job;
     return {ms, job->pages.size(), pdf ? fs::path(spooler.destination().toStdString()) : fs::path()};
+}
+
+// The anchor: the job's lines drawn as they stand into `pdf`.
+double drawPlainly(const platform::PrintJob& job, const fs::path& pdf) {
+    const auto start = bench::Clock::now();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    QPainter painter(&printer);
+    QFont font("Liberation Mono");
+    font.setPointSize(12);
+    painter.setFont(font);
+    const int lineHeight = QFontMetrics(font, &printer).lineSpacing();
+    for (std::size_t p = 0; p < job.pages.size(); ++p) {
+        if (p > 0) printer.newPage();
+        int y = lineHeight;
+        for (const auto& line : job.pages[p].lines) {
+            painter.drawText(0, y, QString::fromLatin1(platform::LineText(line).c_str()));
+            y += lineHeight;
+        }
+    }
+    if (!painter.end()) {
+        std::fprintf(stderr, "cannot draw %s\n", pdf.c_str());
+        std::exit(1);
+    }
+    return bench::millisecondsSince(start);
 }
 
 Outcome best(const fs::path& folder, bool pdf) {
@@ -90,13 +125,25 @@ int main(int argc, char** argv) {
     const bench::PeakMemory memory;
     const Outcome recorded = best(folder, false);
     const double recordedPeak = memory.peakMegabytes();
+    // The PDF's peak memory from a run of its own; its time from runs in
+    // turn with its anchor's.
     const bench::PeakMemory drawnMemory;
-    const Outcome drawn = best(folder, true);
+    Outcome drawn = printFullList(folder, true);
     const double drawnPeak = drawnMemory.peakMegabytes();
+    platform::PrintJob job;
+    (void)printFullList(folder, false, &job);
+    const auto [drawnMs, plain] = bench::bestInTurn(
+        [&] {
+            drawn = printFullList(folder, true);
+            return drawn.milliseconds;
+        },
+        [&] { return drawPlainly(job, folder / "plain.pdf"); }, kRepeats);
     std::printf("full list of %lld records, %zu pages\n", static_cast<long long>(records), recorded.pages);
     std::printf("  recorded only:    %8.1f ms  (goal: under 200 ms), peak memory %.1f MB\n", recorded.milliseconds,
                 recordedPeak);
     std::printf("  drawn into a PDF: %8.1f ms  (goal: under 3000 ms), %zu pages, %.1f MB, peak memory %.1f MB\n",
-                drawn.milliseconds, drawn.pages, static_cast<double>(fs::file_size(drawn.pdf)) / 1e6, drawnPeak);
+                drawnMs, drawn.pages, static_cast<double>(fs::file_size(drawn.pdf)) / 1e6, drawnPeak);
+    std::printf("  its lines drawn plainly by Qt into a PDF (the anchor): %8.1f ms\n", plain);
+    std::printf("  drawn/anchor %.2fx\n", drawnMs / plain);
     return 0;
 }

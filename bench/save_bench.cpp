@@ -3,20 +3,21 @@
 // Times Save on a generated catalogue of 100,000 records (or RECORDS): the
 // record write as the program does it, flushed to the disk before Save
 // reports success, for an edit (a record in the middle) and for a new film
-// (one past the end), beside the same write left in the page cache. Prints
+// (one past the end). The anchor of each is the least a flushed write
+// costs: the same bytes written by hand with pwrite and fdatasync, for an
+// edit in place and past the end; the ratio of the medians shows what Save
+// adds to it. Beside them, the same write left in the page cache. Prints
 // the median, the 95th percentile and the slowest of SAVES saves (50).
 #include "BenchSupport.h"
 
 #include "platform/files/FileTable.h"
-#include "platform/files/PosixIo.h"
 #include "records/CatalogRecord.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -27,23 +28,18 @@ using bench::Clock;
 
 namespace {
 
-struct Figures {
-    double median, p95, slowest;
-};
-
-template <class Save> Figures time(int saves, Save save) {
+template <class Save> bench::Spread time(int saves, Save save) {
     std::vector<double> ms;
     for (int i = 0; i < saves; ++i) {
         const auto start = Clock::now();
         save(i);
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        ms.push_back(bench::millisecondsSince(start));
     }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back()};
+    return bench::spreadOf(std::move(ms));
 }
 
-void print(const char* what, const Figures& f) {
-    std::printf("  %-46s median %7.2f ms   95%% %7.2f ms   slowest %7.2f ms\n", what, f.median, f.p95, f.slowest);
+void printRatio(const char* what, const bench::Spread& save, const bench::Spread& anchor) {
+    std::printf("  %-52s %.2fx\n", what, save.median / anchor.median);
 }
 
 void fail(const std::string& why) {
@@ -66,21 +62,40 @@ int main(int argc, char** argv) {
     if (!files.openRandom(1, records::kRecordFile, static_cast<int>(records::kRecordLength)))
         fail("cannot open " + file);
 
+    const int fd = ::open(file.c_str(), O_RDWR);
+    if (fd < 0) fail("cannot open " + file);
+    auto offsetOf = [](std::int64_t record) {
+        return (record - 1) * static_cast<std::int64_t>(records::kRecordLength);
+    };
+    auto byHand = [&](std::int64_t record, bool flushed) {
+        return ::pwrite(fd, film.bytes().data(), film.bytes().size(), offsetOf(record)) ==
+                   static_cast<ssize_t>(film.bytes().size()) &&
+               (!flushed || ::fdatasync(fd) == 0);
+    };
+
     std::printf("Save on %lld records, %d saves each, on %s\n", static_cast<long long>(records), saves,
                 folder.c_str());
     const bench::PeakMemory memory;
-    print("edit, flushed to the disk (as Save does)", time(saves, [&](int i) {
-              if (!files.put(1, records / 2 + i, film.bytes())) fail("put failed");
-          }));
-    print("new film, flushed to the disk (as Save does)", time(saves, [&](int i) {
-              if (!files.put(1, records + 1 + i, film.bytes())) fail("put failed");
-          }));
-    const int fd = ::open(file.c_str(), O_RDWR);
-    print("edit, left in the page cache (for comparison)", time(saves, [&](int i) {
-              const auto at = static_cast<std::int64_t>(records / 2 + i) * static_cast<std::int64_t>(records::kRecordLength);
-              if (platform::posix::writeAll(fd, film.bytes(), at) != 0) fail("write failed");
-          }));
+    const auto [edit, editByHand] = bench::timeInTurn(
+        saves, [&](int i) { return static_cast<bool>(files.put(1, records / 2 + i, film.bytes())); },
+        [&](int i) { return byHand(records / 2 + saves + i, true); });
+    // Save's new films and those by hand alternate past the end.
+    const auto [added, addedByHand] = bench::timeInTurn(
+        saves, [&](int i) { return static_cast<bool>(files.put(1, records + 1 + 2 * i, film.bytes())); },
+        [&](int i) { return byHand(records + 2 + 2 * i, true); });
+    const bench::Spread cached = time(saves, [&](int i) {
+        if (!byHand(records / 2 + i, false)) fail("the write by hand failed");
+    });
+    const double peak = memory.peakMegabytes();
     ::close(fd);
-    std::printf("  peak memory of the saves: %.1f MB\n", memory.peakMegabytes());
+
+    bench::printSpread("edit, flushed to the disk (as Save does)", edit);
+    bench::printSpread("edit, pwrite and fdatasync by hand (its anchor)", editByHand);
+    bench::printSpread("new film, flushed to the disk (as Save does)", added);
+    bench::printSpread("new film, pwrite and fdatasync by hand (its anchor)", addedByHand);
+    bench::printSpread("edit, left in the page cache (for comparison)", cached);
+    printRatio("Save/anchor, edit:", edit, editByHand);
+    printRatio("Save/anchor, new film:", added, addedByHand);
+    std::printf("  peak memory of the saves: %.1f MB\n", peak);
     return 0;
 }

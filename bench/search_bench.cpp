@@ -8,6 +8,11 @@
 // same text over the same file. Each is timed best of five on warm files;
 // the ratio search/grep is printed with the goal of at most 1.6, and the
 // search's peak memory beyond the program before it.
+//
+// reelkeep-search-bench --sparse-terabyte runs the same search once over a
+// damaged record file of 1 TB, sparse, which the program opens read-only:
+// the search reads all of it, and this shows how long that takes and that
+// its memory stays bounded.
 #include "BenchSupport.h"
 
 #include "app/Program.h"
@@ -62,9 +67,34 @@ void benchmark(std::int64_t records) {
                 ratio <= kGoal ? "met" : "NOT MET", peak);
 }
 
+// False when the file did not open read-only.
+bool sparseBenchmark() {
+    const bench::SparseTerabyteFolder folder("reelkeep-search-bench");
+    platform::ScriptedDialogs dialogs;
+    app::ProgramSetup setup;
+    setup.folder = folder.path().string();
+    setup.dialogs = &dialogs;
+    app::Program program(setup);
+    dialogs.queueMsg(platform::MsgResult::Ok); // the read-only notice
+    program.startMain();
+    if (!program.files().readOnly()) {
+        std::fprintf(stderr, "the 1 TB record file did not open read-only\n");
+        return false;
+    }
+    dialogs.shown().clear();
+    const bench::PeakMemory memory;
+    const double ms = runSearch(program, dialogs);
+    const double peak = memory.peakMegabytes();
+    std::printf("A title search that finds nothing over a 1 TB sparse record file, read-only: %.1f min "
+                "(%.2f GB/s)   search's peak memory %5.1f MB\n",
+                ms / 60000, static_cast<double>(bench::SparseTerabyteFolder::kBytes) / 1e6 / ms, peak);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--sparse-terabyte") return sparseBenchmark() ? 0 : 1;
     std::printf("A title search that finds nothing, best of %d, beside grep over the same file\n", bench::kRepeats);
     for (auto records : bench::sizesFrom(argc, argv, {100000})) benchmark(records);
     return 0;

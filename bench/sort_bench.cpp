@@ -1,56 +1,80 @@
 // reelkeep-sort-bench [RECORDS...]
 //
-// Times one sort run (the four passes of our engine, each with its count
-// file) on generated catalogues of 10,000 and 100,000 records, or of the
-// sizes given, beside `LC_ALL=C sort -f` doing the same four passes with awk
-// (extract the title and record number, keep the pass's records, sort blind
-// to case, write the index). Each is timed best of five on warm files. The
-// engine's peak memory is measured in a process that runs nothing else.
+// Times the Sort menu (the four passes of our engine, each with its index
+// and count file written whole and flushed, and the counts read back) on
+// generated catalogues of 10,000 and 100,000 records, or of the sizes given,
+// beside `LC_ALL=C sort -f` doing the same four passes with awk (extract the
+// title and record number, keep the pass's records, sort blind to case,
+// write the index), and prints the ratio of the two. Each is timed best of
+// five on warm files, the two in turn.
+//
+// Each Sort runs in a fresh process of this program that has just started
+// the catalogue's main window, as a person finds it when they press Sort:
+// a process that had read the whole catalogue, or sorted it before, would
+// hold a grown heap, and its sort would skip the page faults a person's
+// Sort pays. The Sort's peak memory is what it holds beyond that process.
 #include "BenchSupport.h"
 
+#include "app/Program.h"
 #include "browse/SortRun.h"
-#include "platform/sortengine/SortEngine.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/Window.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 namespace fs = std::filesystem;
-using bench::best;
 using bench::Clock;
 using bench::millisecondsSince;
 using bench::readAll;
 
 namespace {
 
-// One sort run's engine work: the four passes and their count files, each
-// file flushed to the disk and renamed into place as the program does.
-double runEngine(const fs::path& folder) {
+constexpr const char* kSortOnce = "--sort-once";
+
+// In the fresh process: the main window started on folder, then the Sort
+// menu timed. Prints its milliseconds and peak megabytes.
+int sortOnce(const fs::path& folder) {
+    platform::ScriptedDialogs dialogs;
+    app::ProgramSetup setup;
+    setup.folder = folder.string();
+    setup.dialogs = &dialogs;
+    app::Program program(setup);
+    program.startMain();
+    dialogs.shown().clear();
+    const bench::PeakMemory memory;
     const auto start = Clock::now();
-    const std::string input = (folder / "Movkem.Dat").string();
-    platform::FileTable counts(folder.string());
-    for (const auto& pass : browse::kSortPasses) {
-        std::int32_t count = 0, rc = 0;
-        const auto outcome = sortengine::s_1mains(input, (folder / pass.indexFile).string(),
-                                                  browse::SortStatementText(pass), count, rc);
-        if (rc != 0) {
-            std::fprintf(stderr, "engine failed (%d): %s\n", rc, outcome.message.c_str());
-            std::exit(1);
-        }
-        // As the sort run writes it: whole and on the disk.
-        if (!counts.replaceLine(std::string(pass.countFile), " " + std::to_string(count))) {
-            std::fprintf(stderr, "cannot write %s\n", std::string(pass.countFile).c_str());
-            std::exit(1);
-        }
+    program.app().userMenu(program.mainWindow().menu("mnuSort"));
+    const double ms = millisecondsSince(start);
+    if (!dialogs.shown().empty()) {
+        std::fprintf(stderr, "the Sort failed: %s\n", dialogs.shown().back().text.c_str());
+        return 1;
     }
-    return millisecondsSince(start);
+    std::printf("%f %f\n", ms, memory.peakMegabytes());
+    return 0;
+}
+
+struct SortFigures {
+    double ms = 0, peakMegabytes = 0;
+};
+
+// One Sort in a fresh process of this program.
+SortFigures sortInFreshProcess(const fs::path& folder) {
+    const std::string command =
+        "'" + fs::read_symlink("/proc/self/exe").string() + "' " + kSortOnce + " '" + folder.string() + "'";
+    FILE* child = ::popen(command.c_str(), "r");
+    SortFigures figures;
+    const bool read = child && std::fscanf(child, "%lf %lf", &figures.ms, &figures.peakMegabytes) == 2;
+    if (!child || ::pclose(child) != 0 || !read) {
+        std::fprintf(stderr, "the Sort could not be run\n");
+        std::exit(1);
+    }
+    return figures;
 }
 
 // The same four passes with awk and sort, into "*.sort" files.
@@ -74,20 +98,6 @@ double runSortPasses(const fs::path& folder) {
     return millisecondsSince(start);
 }
 
-// Runs the engine once in a fresh process of this program and reads back
-// its peak resident memory in KiB.
-long enginePeakKiB(const fs::path& folder) {
-    const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' --engine-once '" +
-                                folder.string() + "'";
-    FILE* child = ::popen(command.c_str(), "r");
-    long kib = -1;
-    if (child) {
-        if (std::fscanf(child, "%ld", &kib) != 1) kib = -1;
-        ::pclose(child);
-    }
-    return kib;
-}
-
 bool sameIndexes(const fs::path& folder) {
     for (const auto& pass : browse::kSortPasses) {
         const fs::path index = folder / pass.indexFile;
@@ -101,28 +111,28 @@ void benchmark(std::int64_t records) {
     const fs::path& folder = catalogue.path();
     std::ofstream(folder / "sortpasses.sh") << sortScript();
 
-    const double engine = best([&] { return runEngine(folder); });
-    const double sort = best([&] { return runSortPasses(folder); });
-    const long peak = enginePeakKiB(folder);
+    double peak = 0;
+    const auto [menuSort, sort] = bench::bestInTurn(
+        [&] {
+            const SortFigures figures = sortInFreshProcess(folder);
+            peak = std::max(peak, figures.peakMegabytes);
+            return figures.ms;
+        },
+        [&] { return runSortPasses(folder); });
     const bool same = sameIndexes(folder);
 
-    std::printf("%9lld records (%6.1f MB): engine %8.1f ms   sort -f %8.1f ms   sort/engine %5.1fx   "
-                "engine peak %6.1f MB   same indexes: %s\n",
-                static_cast<long long>(records), catalogue.megabytes(), engine, sort, sort / engine,
-                static_cast<double>(peak) / 1024.0, same ? "yes" : "NO");
+    std::printf("%9lld records (%6.1f MB): Sort %8.1f ms   sort -f %8.1f ms   Sort/sort -f %5.2fx   "
+                "Sort's peak memory %6.1f MB   same indexes: %s\n",
+                static_cast<long long>(records), catalogue.megabytes(), menuSort, sort, menuSort / sort, peak,
+                same ? "yes" : "NO");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--engine-once") {
-        runEngine(argv[2]);
-        struct rusage usage {};
-        ::getrusage(RUSAGE_SELF, &usage);
-        std::printf("%ld\n", usage.ru_maxrss);
-        return 0;
-    }
-    std::printf("One sort run, four passes, best of %d (engine peak: a process running only the engine)\n", bench::kRepeats);
+    if (argc == 3 && std::string(argv[1]) == kSortOnce) return sortOnce(argv[2]);
+    std::printf("The Sort menu, four passes, best of %d, each Sort in a fresh process just started\n",
+                bench::kRepeats);
     for (auto records : bench::sizesFrom(argc, argv, {10000, 100000})) benchmark(records);
     return 0;
 }

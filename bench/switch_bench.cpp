@@ -5,26 +5,47 @@
 // "YES" and "NO", SWITCHES times (200) in a temporary folder of its own.
 // With --files N the folder first holds N other files, as a catalogue
 // folder with many PDFs or copies may: what a write costs there shows
-// whether it looks at the whole folder. Prints the median, the 95th
-// percentile and the slowest write.
+// whether it looks at the whole folder. The anchor is the least such a
+// write costs: the same file replaced by hand (written beside itself,
+// fdatasync, renamed into place, the folder fsync'd), which looks at no
+// other file; the ratio of the medians shows what the program adds. Prints
+// the median, the 95th percentile and the slowest write of each.
 #include "BenchSupport.h"
 
 #include "platform/files/FileTable.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using bench::Clock;
+
+namespace {
+
+// The file replaced as plainly as it can be and still survive a crash.
+bool replaceByHand(const fs::path& folder, const std::string& name, const std::string& line) {
+    const std::string target = (folder / name).string(), beside = (folder / ("." + name + ".new")).string();
+    const std::string bytes = line + "\r\n";
+    const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+              ::fdatasync(fd) == 0;
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(beside.c_str(), target.c_str()) == 0;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ok = ok && dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) ::close(dir);
+    if (!ok) std::perror(target.c_str());
+    return ok;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     int switches = 200;
@@ -37,21 +58,19 @@ int main(int argc, char** argv) {
     fs::create_directories(folder);
     for (long i = 0; i < others; ++i) std::ofstream(folder / ("Film" + std::to_string(i) + ".txt")) << "x";
     platform::FileTable files(folder.string());
-    std::vector<double> ms;
-    for (int i = 0; i < switches; ++i) {
-        const auto start = Clock::now();
-        const platform::FileStatus written = files.replaceLine("AutoSave", i % 2 ? "NO" : "YES");
-        ms.push_back(bench::millisecondsSince(start));
-        if (!written) {
-            std::fprintf(stderr, "%s\n", written.message.c_str());
-            return 1;
-        }
-    }
-    std::sort(ms.begin(), ms.end());
+    const auto [program, byHand] = bench::timeInTurn(
+        switches,
+        [&](int i) {
+            const platform::FileStatus written = files.replaceLine("AutoSave", i % 2 ? "NO" : "YES");
+            if (!written) std::fprintf(stderr, "%s\n", written.message.c_str());
+            return static_cast<bool>(written);
+        },
+        [&](int i) { return replaceByHand(folder, "AutoSave", i % 2 ? "NO" : "YES"); });
     std::printf("Auto Save switch, %d writes of \"AutoSave\" in %s beside %ld other files:\n", switches,
                 folder.c_str(), others);
-    std::printf("  median %7.3f ms   95%% %7.3f ms   slowest %7.3f ms\n", ms[ms.size() / 2],
-                ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back());
+    bench::printSpread("as the Preference menu writes it", program);
+    bench::printSpread("replaced by hand (its anchor)", byHand);
+    std::printf("  switch/anchor %.2fx\n", program.median / byHand.median);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     return 0;
