@@ -2,8 +2,11 @@
 
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/OptionButton.h"
+#include "platform/ScopeGuard.h"
 #include "shell/FlagFiles.h"
 #include "ui/SmallWindows.h"
+
+#include <memory>
 
 namespace shell {
 
@@ -65,16 +68,21 @@ void Command1_Click(const Windows& w) {
     w.info.setVisible(false);
 }
 
-void option1_MouseDown(const Windows& w) {
-    WriteWordOrTell(w.main, kFeaturesFlag, "NO", "the features window was not switched off");
+// `notKept` tells the Click that follows whether the switch was written: a
+// refused or failed write ends the command before this procedure does.
+void option1_MouseDown(const Windows& w, bool& notKept) {
+    notKept = true;
+    notKept = !WriteWordOrTell(w.main, kFeaturesFlag, "NO", "the features window was not switched off");
     followQuickStartSwitch(w);
 }
 
-// A read-only catalogue keeps both start-up windows switched on, as its
-// refusal says: the option and the check box go back to unmarked after the
-// click that marked them, rather than show a setting that was not kept.
-void option1_Click(const Windows& w) {
-    if (w.main.files.readOnly()) w.info.option("option1").showValue(false);
+// The option and the check box show marked only once their switch is kept:
+// after a refused or failed write they go back to unmarked, rather than
+// show a setting that was not kept. The option's access key writes nothing
+// and marks it all the same, as it always has.
+void option1_Click(const Windows& w, bool& notKept) {
+    if (notKept) w.info.option("option1").showValue(false);
+    notKept = false;
 }
 
 void quick_Load(const Windows& w) {
@@ -106,9 +114,11 @@ void cmdContinue_Click(const Windows& w) {
 }
 
 void Check1_Click(const Windows& w) {
-    if (w.main.files.readOnly()) w.quick.checkBox("Check1").showValue(0);
+    auto& box = w.quick.checkBox("Check1");
+    platform::OnUnwind unmark([&box] { box.showValue(0); });
     // Ticked or cleared, the box switches the window off from the next start.
-    WriteWordOrTell(w.main, kQuickStartFlag, "NO", "the quick-start window was not switched off");
+    if (!WriteWordOrTell(w.main, kQuickStartFlag, "NO", "the quick-start window was not switched off"))
+        box.showValue(0);
 }
 
 } // namespace
@@ -158,8 +168,10 @@ void addStartupWindows(app::MainForm& main) {
     w.info.events().load = [w] { w.main.guarded([&] { info_Load(w); }); };
     w.info.control("Command1").events().click = m.proc([w](int) { Command1_Click(w); });
     // Only the mouse press acts: choosing the option by its access key does nothing more.
-    w.info.control("option1").events().mouseDown = m.proc([w](int, int, int, int, int) { option1_MouseDown(w); });
-    w.info.control("option1").events().click = m.proc([w](int) { option1_Click(w); });
+    auto notKept = std::make_shared<bool>(false);
+    w.info.control("option1").events().mouseDown =
+        m.proc([w, notKept](int, int, int, int, int) { option1_MouseDown(w, *notKept); });
+    w.info.control("option1").events().click = m.proc([w, notKept](int) { option1_Click(w, *notKept); });
     w.info.events().unload = [&m](int& cancel) { m.guarded([&] { m.EndProgram(cancel); }); };
 
     w.quick.events().load = [w] { w.main.guarded([&] { quick_Load(w); }); };

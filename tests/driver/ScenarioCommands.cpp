@@ -129,6 +129,7 @@ const Row kRows[] = {
     {"expect caption <name> \"<caption>\"", [](ScenarioDriver& d, Args a) { d.expectCaption(a[0].text, a[1].text); }},
     {"expect visible <name> yes|no", [](ScenarioDriver& d, Args a) { d.expectVisible(a[0].text, a[1].text == "yes"); }},
     {"expect enabled <name> yes|no", [](ScenarioDriver& d, Args a) { d.expectEnabled(a[0].text, a[1].text == "yes"); }},
+    {"expect marked <control> yes|no", [](ScenarioDriver& d, Args a) { d.expectMarked(a[0].text, a[1].text == "yes"); }},
     {"expect focus <control>", [](ScenarioDriver& d, Args a) { d.expectFocus(a[0].text); }},
     {"expect items <list> [\"<item>\"]...", [](ScenarioDriver& d, Args a) { d.expectItems(a[0].text, texts(a, 1)); }},
     {"expect var <variable> \"<value>\"", [](ScenarioDriver& d, Args a) { d.expectVariable(a[0].text, a[1].text); }},

@@ -115,6 +115,8 @@ public:
     void expectCaption(const std::string& name, const std::string& caption);
     void expectVisible(const std::string& name, bool visible);
     void expectEnabled(const std::string& name, bool enabled);
+    // An option button selected, a check box ticked.
+    void expectMarked(const std::string& name, bool marked);
     void expectFocus(const std::string& control);
     void expectItems(const std::string& list, const std::vector<std::string>& items);
     void expectVariable(const std::string& name, const std::string& value);

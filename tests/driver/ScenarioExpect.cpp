@@ -99,6 +99,15 @@ void ScenarioDriver::expectEnabled(const std::string& name, bool enabled) {
                               (n.control ? containerHint(*n.control, "Enabled") : ""));
 }
 
+void ScenarioDriver::expectMarked(const std::string& name, bool marked) {
+    expecting();
+    forms::Control& c = findControl(program(), name);
+    const std::string value = read(c, name, "Value", "text");
+    const bool found = value == "True" || value == "1";
+    if (found != marked)
+        throw ScenarioFailure(std::string("expected marked ") + yesNo(marked) + ", found " + yesNo(found));
+}
+
 void ScenarioDriver::expectFocus(const std::string& name) {
     expecting();
     forms::Control& wanted = findControl(program(), name);
