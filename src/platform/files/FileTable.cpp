@@ -142,12 +142,11 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     if (recordLength < 1)
         return ownFailure("Cannot open", name, "Bad record length", EINVAL);
     std::string path = pathOf(name);
-    // A read-only catalogue's file is only read, and none is made there.
-    const bool readOnlyFolder = posix::writeRefusedBecause(path).has_value();
-    int writeRefused = 0;
     // A read-only catalogue neither makes a file nor holds one open for
     // writing: every put into it is refused all the same.
+    const bool readOnlyFolder = posix::writeRefusedBecause(path).has_value();
     if (readOnlyFolder) missing = Missing::ReadsEmpty;
+    int writeRefused = 0;
     int fd = openRegular(path, readOnlyFolder ? O_RDONLY : O_RDWR);
     if (fd >= 0 && readOnlyFolder) writeRefused = kCatalogueReadOnly;
     if (fd < 0 && errno == ENOENT && missing == Missing::Create) {

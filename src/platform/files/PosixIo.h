@@ -40,6 +40,8 @@ int writeAll(int fd, std::string_view data, std::int64_t offset);
 int syncData(int fd);
 // flock(2), retried on EINTR: 0, or the errno of the failure.
 int flockRetrying(int fd, int operation);
+// The folder a path lies in: its parent, "." for a bare name.
+std::string folderOf(const std::string& path);
 // Whether two stat results are one file on the disk.
 bool sameFile(const struct stat& a, const struct stat& b);
 // Whether two paths name one file on the disk (links followed); false when

@@ -3,7 +3,6 @@
 #include "platform/files/PosixIo.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <mutex>
 #include <vector>
 
@@ -55,8 +54,7 @@ std::optional<std::string> folderRefusedBecause(const std::string& folder) {
 }
 
 std::optional<std::string> writeRefusedBecause(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    return folderRefusedBecause(parent.empty() ? std::string(".") : parent.string());
+    return folderRefusedBecause(folderOf(path));
 }
 
 std::string failureText(const std::string& path, int error) {

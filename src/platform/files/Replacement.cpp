@@ -86,11 +86,6 @@ int renameNoReplace(const std::string& from, const std::string& to) {
     return 0;
 }
 
-std::string folderOf(const std::string& path) {
-    const fs::path parent = fs::path(path).parent_path();
-    return parent.empty() ? std::string(".") : parent.string();
-}
-
 } // namespace
 
 std::string temporaryName(std::string_view name, std::string_view unique) {

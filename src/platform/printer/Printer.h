@@ -54,7 +54,6 @@ public:
     // The name the next job is spooled under (the report's name).
     void setDocumentName(std::string name) { documentName_ = std::move(name); }
     void setSpooler(PrintSpooler* spooler) { spooler_ = spooler; }
-    PrintSpooler* spooler() const { return spooler_; }
     // From now on every job fails at its first item, as with no printer.
     void setFault(bool on) { fault_ = on; }
 
