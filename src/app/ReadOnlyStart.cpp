@@ -2,8 +2,8 @@
 
 #include "app/MainForm.h"
 #include "browse/AutoSaveSort.h"
-#include "platform/files/PosixIo.h"
-#include "platform/files/Replacement.h"
+#include "platform/writes/PosixIo.h"
+#include "platform/writes/Replacement.h"
 #include "records/CatalogRecord.h"
 #include "records/Codes.h"
 #include "records/ColorScheme.h"

@@ -1,7 +1,7 @@
 #include "qtview/QtPrintSpooler.h"
 
-#include "platform/files/ReadOnlyFolder.h"
-#include "platform/files/Replacement.h"
+#include "platform/writes/ReadOnlyFolder.h"
+#include "platform/writes/Replacement.h"
 #include "qtview/Convert.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 // Printer's choice of a printer or a folder, and Qt's printing loaded from
 // its module only when wanted.
 #include "app/Program.h"
-#include "platform/files/ReadOnlyFolder.h"
-#include "platform/files/Replacement.h"
+#include "platform/writes/ReadOnlyFolder.h"
+#include "platform/writes/Replacement.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MenuItem.h"

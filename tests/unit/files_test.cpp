@@ -1,6 +1,6 @@
 #include "platform/files/FileTable.h"
-#include "platform/files/PosixIo.h"
-#include "platform/files/ReadOnlyFolder.h"
+#include "platform/writes/PosixIo.h"
+#include "platform/writes/ReadOnlyFolder.h"
 #include "as_ordinary_user.h"
 #include "kill_part_way.h"
 #include "temp_folder.h"

@@ -7,7 +7,7 @@
 #include "main_window_fixture.h"
 
 #include "app/ReadOnlyStart.h"
-#include "platform/files/PosixIo.h"
+#include "platform/writes/PosixIo.h"
 #include "records/CatalogRecord.h"
 
 #include <cerrno>

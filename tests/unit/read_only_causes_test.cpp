@@ -11,8 +11,8 @@
 #include "folder_snapshot.h"
 #include "main_window_fixture.h"
 
-#include "platform/files/PosixIo.h"
-#include "platform/files/Replacement.h"
+#include "platform/writes/PosixIo.h"
+#include "platform/writes/Replacement.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/OptionButton.h"
 

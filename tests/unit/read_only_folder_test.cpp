@@ -3,8 +3,8 @@
 // that was made read-only lives.
 #include "browse/SortRun.h"
 #include "platform/files/FileTable.h"
-#include "platform/files/ReadOnlyFolder.h"
-#include "platform/files/Replacement.h"
+#include "platform/writes/ReadOnlyFolder.h"
+#include "platform/writes/Replacement.h"
 #include "platform/sortengine/SortEngine.h"
 #include "records/CatalogRecord.h"
 #include "folder_snapshot.h"

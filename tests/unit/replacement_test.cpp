@@ -3,8 +3,8 @@
 // ones it leaves, the order of its calls, and new files that never replace
 // one another.
 #include "platform/files/FileTable.h"
-#include "platform/files/PosixIo.h"
-#include "platform/files/Replacement.h"
+#include "platform/writes/PosixIo.h"
+#include "platform/writes/Replacement.h"
 #include "as_ordinary_user.h"
 #include "temp_folder.h"
 

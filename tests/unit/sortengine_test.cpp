@@ -1,6 +1,6 @@
 #include "platform/sortengine/RecordSorter.h"
 #include "platform/sortengine/SortEngine.h"
-#include "platform/files/PosixIo.h"
+#include "platform/writes/PosixIo.h"
 #include "platform/sortengine/SortStatement.h"
 #include "records/CatalogRecord.h"
 #include "kill_part_way.h"

@@ -5,7 +5,7 @@
 #include "folder_snapshot.h"
 #include "main_window_fixture.h"
 
-#include "platform/files/Replacement.h"
+#include "platform/writes/Replacement.h"
 
 #include <filesystem>
 #include <algorithm>

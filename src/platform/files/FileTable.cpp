@@ -1,8 +1,8 @@
 #include "platform/files/FileTable.h"
 
-#include "platform/files/PosixIo.h"
-#include "platform/files/Replacement.h"
-#include "platform/files/ReadOnlyFolder.h"
+#include "platform/writes/PosixIo.h"
+#include "platform/writes/Replacement.h"
+#include "platform/writes/ReadOnlyFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -49,8 +49,7 @@ FileStatus ownFailure(const char* verb, const std::string& name, const char* why
 
 // The refusal of a read-only catalogue: why, and that `what` did not happen.
 FileStatus readOnlyFailure(const std::string& why, const std::string& what) {
-    return FileStatus::failure("The catalogue is open read-only, because " + why +
-                                   ".\r\nNothing is written into its folder, so " + what + ".",
+    return FileStatus::failure(posix::readOnlyWords(why, posix::Starts::Sentence) + ".\r\nNothing is written into its folder, so " + what + ".",
                                kCatalogueReadOnly);
 }
 

@@ -1,8 +1,8 @@
 #include "platform/sortengine/SortEngine.h"
 
-#include "platform/files/PosixIo.h"
-#include "platform/files/ReadOnlyFolder.h"
-#include "platform/files/Replacement.h"
+#include "platform/writes/PosixIo.h"
+#include "platform/writes/ReadOnlyFolder.h"
+#include "platform/writes/Replacement.h"
 
 #include "platform/sortengine/RecordSorter.h"
 #include "platform/sortengine/SortStatement.h"

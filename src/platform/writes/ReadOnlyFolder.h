@@ -38,9 +38,14 @@ private:
 std::optional<std::string> writeRefusedBecause(const std::string& path);
 // The same for a file of `folder`.
 std::optional<std::string> folderRefusedBecause(const std::string& folder);
+// The words of every refusal: "the catalogue is open read-only", and with a
+// reason ", because " and the reason; with a capital where they start a
+// sentence.
+enum class Starts { MidSentence, Sentence };
+std::string readOnlyWords(const std::optional<std::string>& why = std::nullopt, Starts starts = Starts::MidSentence);
 // What a failure's errno says, in the words of a sentence's middle: for a
-// refused write, "the catalogue is open read-only, because ..." with the
-// reason of `path`'s folder; otherwise errorText.
+// refused write, readOnlyWords with the reason of `path`'s folder;
+// otherwise errorText.
 std::string failureText(const std::string& path, int error);
 
 } // namespace posix

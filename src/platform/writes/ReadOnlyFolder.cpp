@@ -1,6 +1,6 @@
-#include "platform/files/ReadOnlyFolder.h"
+#include "platform/writes/ReadOnlyFolder.h"
 
-#include "platform/files/PosixIo.h"
+#include "platform/writes/PosixIo.h"
 
 #include <algorithm>
 #include <mutex>
@@ -57,9 +57,15 @@ std::optional<std::string> writeRefusedBecause(const std::string& path) {
     return folderRefusedBecause(folderOf(path));
 }
 
+std::string readOnlyWords(const std::optional<std::string>& why, Starts starts) {
+    std::string words = starts == Starts::Sentence ? "The" : "the";
+    words += " catalogue is open read-only";
+    if (why) words += ", because " + *why;
+    return words;
+}
+
 std::string failureText(const std::string& path, int error) {
-    if (error == kCatalogueReadOnly)
-        if (auto why = writeRefusedBecause(path)) return "the catalogue is open read-only, because " + *why;
+    if (error == kCatalogueReadOnly) return readOnlyWords(writeRefusedBecause(path));
     return errorText(error);
 }
 

@@ -1,7 +1,7 @@
-#include "platform/files/Replacement.h"
+#include "platform/writes/Replacement.h"
 
-#include "platform/files/PosixIo.h"
-#include "platform/files/ReadOnlyFolder.h"
+#include "platform/writes/PosixIo.h"
+#include "platform/writes/ReadOnlyFolder.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "platform/files/PosixIo.h"
+#include "platform/writes/PosixIo.h"
 
-#include "platform/files/ReadOnlyFolder.h"
+#include "platform/writes/ReadOnlyFolder.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,7 +20,7 @@ std::int64_t sizeOf(int fd) {
 
 std::string errorText(int error) {
     if (error == kNotRegularFile) return "Not a regular file";
-    if (error == kCatalogueReadOnly) return "The catalogue is open read-only";
+    if (error == kCatalogueReadOnly) return readOnlyWords(std::nullopt, Starts::Sentence);
     return std::strerror(error);
 }
 
