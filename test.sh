@@ -20,4 +20,4 @@ fi
 "$here/tools/build.sh" "$@"
 export QT_QPA_PLATFORM=offscreen
 cd "$here/$dir"
-ctest --output-on-failure -j"$(nproc)"
+ctest --output-on-failure --no-tests=error -j"$(nproc)"

@@ -72,14 +72,25 @@ std::string anotherUsersFile(const std::string& folder) {
     return {};
 }
 
-} // namespace
+bool HeldElsewhere(const platform::FileStatus& lock) { return !lock && lock.osError == EWOULDBLOCK; }
+
+ReadOnlyVerdict HeldVerdict() {
+    return {"another copy of the program has it open",
+            "The catalogue in this folder is open elsewhere, in another copy of the program." + kOpensReadOnly +
+                " here, so that the two cannot overwrite each other's films."};
+}
+
+// A judgement that finds the record file replaced between its open and its
+// lock (a copy onto this folder finishing just then) is made again on the
+// file that stands now; a name replaced at every try counts as held.
+constexpr int kJudgements = 8;
 
 // Nothing here makes, removes or sweeps a file until every other cause has
 // been ruled out: only the last trial, whether the folder takes a new file,
 // makes one (and removes it again), and that only for a catalogue that may
 // otherwise be written. A missing record file is left for the main window's
 // load to make, so a start that ends before it leaves the folder as it was.
-ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number) {
+ReadOnlyVerdict judgeOnce(platform::FileTable& files, int number, bool& replacedMeanwhile) {
     const std::string name = records::kRecordFile;
     std::error_code missing;
     const bool present = std::filesystem::symlink_status(files.pathOf(name), missing).type() !=
@@ -99,18 +110,21 @@ ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number) {
                     "The catalogue file can be read but not written.\r\n" + refused.message + kUntilPutRight};
     }
     // The folder is there before its record file is: two copies started at
-    // once on a fresh folder meet on its lock. The record file's own lock
-    // stops a second copy that reaches it through a link from elsewhere.
-    // A folder whose file system keeps no locks leaves the catalogue as it
-    // always was; only a lock held elsewhere makes this copy read-only.
-    const auto heldElsewhere = [&files](const std::string& locked) {
-        const auto lock = files.lockExclusive(locked);
-        return !lock && lock.osError == EWOULDBLOCK;
-    };
-    if (heldElsewhere(".") || (present && heldElsewhere(name)))
-        return {"another copy of the program has it open",
-                "The catalogue in this folder is open elsewhere, in another copy of the program." + kOpensReadOnly +
-                    " here, so that the two cannot overwrite each other's films."};
+    // once on a fresh folder meet on its lock. The record file's own lock,
+    // taken on the very file just opened, stops a second copy that reaches
+    // it through a link from elsewhere. A folder whose file system keeps no
+    // locks leaves the catalogue as it always was; only a lock held
+    // elsewhere makes this copy read-only.
+    if (HeldElsewhere(files.lockExclusive("."))) return HeldVerdict();
+    if (present) {
+        const platform::FileStatus lock = files.lockOpenFile(number);
+        if (HeldElsewhere(lock)) return HeldVerdict();
+        if (!lock && lock.osError == ESTALE) {
+            files.close(number);
+            replacedMeanwhile = true;
+            return HeldVerdict();
+        }
+    }
     if (present) {
         // Whatever would let a Save write one film over another.
         const auto shape = records::CheckRecordFile(files.lof(number), first);
@@ -135,6 +149,28 @@ ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number) {
     return {};
 }
 
+} // namespace
+
+ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number) {
+    ReadOnlyVerdict verdict;
+    for (int judged = 0; judged < kJudgements; ++judged) {
+        bool replacedMeanwhile = false;
+        verdict = judgeOnce(files, number, replacedMeanwhile);
+        if (!replacedMeanwhile) break;
+    }
+    return verdict;
+}
+
+namespace {
+
+std::string turnReadOnly(MainForm& f, const ReadOnlyVerdict& verdict) {
+    f.files.makeReadOnly(verdict.why);
+    f.w.setTitleNote(" (read-only)");
+    return verdict.notice;
+}
+
+} // namespace
+
 std::string DecideReadOnly(MainForm& f) {
     constexpr int kRecordFileNumber = 1; // the number the main window's load reads it through
     const ReadOnlyVerdict verdict = JudgeCatalogue(f.files, kRecordFileNumber);
@@ -144,9 +180,14 @@ std::string DecideReadOnly(MainForm& f) {
         platform::posix::sweepFolderOnce(f.files.folder());
         return {};
     }
-    f.files.makeReadOnly(verdict.why);
-    f.w.setTitleNote(" (read-only)");
-    return verdict.notice;
+    return turnReadOnly(f, verdict);
+}
+
+std::string HoldMadeRecordFile(MainForm& f, int number) {
+    const platform::FileStatus lock = f.files.lockOpenFile(number);
+    // Replaced since it was made: whatever put a file there holds it.
+    if (HeldElsewhere(lock) || (!lock && lock.osError == ESTALE)) return turnReadOnly(f, HeldVerdict());
+    return {};
 }
 
 } // namespace app

@@ -32,4 +32,12 @@ ReadOnlyVerdict JudgeCatalogue(platform::FileTable& files, int number);
 // person, empty when it may be written.
 std::string DecideReadOnly(MainForm& f);
 
+// Holds the record file that the main window's load has just made, open as
+// `number`, as a start holds one it finds: should another copy hold it, or
+// have put another file under its name already, the catalogue turns
+// read-only as the start would have made it. Returns what to tell the
+// person, empty when it is held. A file system that keeps no locks leaves
+// it writable, as at the start.
+std::string HoldMadeRecordFile(MainForm& f, int number);
+
 } // namespace app

@@ -4,6 +4,7 @@
 #include "records/Codes.h"
 #include "records/ContextIDs.h"
 #include "app/MainForm.h"
+#include "app/ReadOnlyStart.h"
 #include "records/ColorScheme.h"
 #include "records/RecordFileCheck.h"
 #include "records/Settings.h"
@@ -83,7 +84,8 @@ void MainForm::Form_Load() {
                        "\r\nNo record can be shown or saved until this is put right.");
             // A file made here is held as one found at the start is, so that
             // a copy onto this folder from elsewhere never replaces it.
-            if (st) (void)files.lockExclusive(kRecordFile);
+            if (st)
+                if (const std::string told = HoldMadeRecordFile(*this, s.FileNumber); !told.empty()) notice(told);
         }
         if (files.isOpen(s.FileNumber)) {
             try {

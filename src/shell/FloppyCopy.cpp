@@ -22,14 +22,15 @@ constexpr const char* kLineBreak = "\n\r";
 constexpr int kRecordFileNumber = 1;
 
 // How a failure of the check or the copy is answered. Held: the file on
-// the disk is a catalogue that a running copy of the program holds.
+// the disk is a catalogue that a running copy of the program holds, or may
+// be (whether one does could not be told).
 enum class Outcome { Done, NotFound, InvalidArgument, Held, Other };
 
 Outcome kindOf(const platform::FileStatus& st) {
     if (st) return Outcome::Done;
     if (st.osError == ENOENT) return Outcome::NotFound;
     if (st.osError == EINVAL) return Outcome::InvalidArgument;
-    if (st.osError == EWOULDBLOCK) return Outcome::Held;
+    if (st.osError == EWOULDBLOCK || st.osError == platform::kHoldUntold) return Outcome::Held;
     return Outcome::Other;
 }
 
@@ -165,11 +166,15 @@ Outcome CopyWindow::check() {
 // window goes, as after No.
 Outcome CopyWindow::copyFile() {
     const auto target = std::filesystem::path(targetFile_).parent_path() / s().CopySourceName;
-    const Outcome copied = kindOf(main_.files.fileCopy(s().CopySourceName, target.string()));
+    const platform::FileStatus status = main_.files.fileCopy(s().CopySourceName, target.string());
+    const Outcome copied = kindOf(status);
     if (copied != Outcome::Held) return copied;
-    main_.notice("\"" + s().CopyTargetPath +
-                 "\" is open in another copy of the program, so it was not replaced. Close the program there, then "
-                 "copy again.");
+    if (status.osError == platform::kHoldUntold)
+        main_.notice("\"" + s().CopyTargetPath + "\" was not replaced.\r\n" + status.message + ".");
+    else
+        main_.notice("\"" + s().CopyTargetPath +
+                     "\" is open in another copy of the program, so it was not replaced. Close the program there, "
+                     "then copy again.");
     w_.unload();
     return Outcome::Held;
 }

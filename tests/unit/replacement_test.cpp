@@ -207,8 +207,9 @@ TEST_F(ReplacementTest, ASweepLeavesALiveWritersFile) {
 TEST_F(ReplacementTest, AWriterWhoseFileWasSweptBeforeItsLockStartsAgain) {
     folder_.write("Last", " 1 \r\n");
     int locks = 0;
-    posix::setCallSeam([&](Call call, const std::string&) {
-        if (call == Call::Lock && locks++ == 0)
+    posix::setCallSeam([&](Call call, const std::string& at) {
+        // The writer's locks, not the sweep's own.
+        if (call == Call::Lock && fs::path(at).filename() == "Last" && locks++ == 0)
             posix::sweepOnce(folder_.path(), "a sweep of another run", [](const std::string&) { return true; });
         return 0;
     });
@@ -251,7 +252,10 @@ TEST_F(ReplacementTest, TheDataIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
     const std::vector<Call> inOrder = {Call::Open, Call::Lock, Call::Write, Call::Sync, Call::Rename, Call::SyncFolder};
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.replaceLine("AutoSave", "NO")); }), inOrder);
     folder_.write("Movkem.Dat", std::string(200000, 'r'));
-    EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.fileCopy("Movkem.Dat", "Copy.Dat")); }), inOrder);
+    // A copy first tries the lock of the folder it goes into.
+    std::vector<Call> copyInOrder = inOrder;
+    copyInOrder.insert(copyInOrder.begin(), Call::Lock);
+    EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.fileCopy("Movkem.Dat", "Copy.Dat")); }), copyInOrder);
 }
 
 // A call that fails up to the rename leaves the old file as it was and

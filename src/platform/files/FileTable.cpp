@@ -1,5 +1,6 @@
 #include "platform/files/FileTable.h"
 
+#include "platform/writes/FileLock.h"
 #include "platform/writes/PosixIo.h"
 #include "platform/writes/Replacement.h"
 #include "platform/writes/ReadOnlyFolder.h"
@@ -92,10 +93,7 @@ struct FileTable::Slot {
 
 FileTable::FileTable(std::string folder) : folder_(std::move(folder)) {}
 
-FileTable::~FileTable() {
-    closeAll();
-    for (const auto& [name, fd] : locks_) ::close(fd);
-}
+FileTable::~FileTable() { closeAll(); }
 
 std::string FileTable::pathOf(const std::string& name) const {
     std::filesystem::path path(name);
@@ -396,6 +394,52 @@ void FileTable::closeAll() {
     for (int number = 1; number <= kMaxNumber; ++number) close(number);
 }
 
+namespace {
+
+FileStatus heldFailure(const std::string& from, const std::string& to) {
+    return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) +
+                                   ": another copy of the program has it open",
+                               EWOULDBLOCK);
+}
+
+// Whether a running program holds the copy's target: its folder's lock,
+// which a program holds for its whole life, and the file's own (through a
+// link, the file it leads to), both kept until the copy stands so that no
+// program starting meanwhile takes the old file for its own. A lock that
+// cannot be tried leaves it unknown, and the copy does not go on.
+struct FileCopyGuard {
+    FileStatus status;
+    posix::FileLock folder, file;
+    bool nothingStood = false;
+};
+
+FileCopyGuard guardCopyTarget(const std::string& from, const std::string& to, const std::string& target) {
+    FileCopyGuard guard;
+    auto untold = [&](int error) {
+        guard.status = FileStatus::failure("Cannot tell whether another copy of the program has " + quoted(to) +
+                                               " open: " + errorText(error),
+                                           kHoldUntold);
+        return std::move(guard);
+    };
+    // Nothing to hold in a folder that is not there: the copy fails on it.
+    guard.folder = posix::FileLock(posix::folderOf(target));
+    if (guard.folder.error() == EWOULDBLOCK) guard.status = heldFailure(from, to);
+    else if (!guard.folder.held() && guard.folder.error() != ENOENT) return untold(guard.folder.error());
+    if (!guard.status) return guard;
+    struct stat standing {};
+    guard.nothingStood = ::lstat(target.c_str(), &standing) != 0 && errno == ENOENT;
+    if (guard.nothingStood) return guard;
+    guard.file = posix::FileLock(target);
+    const int error = guard.file.error();
+    if (error == EWOULDBLOCK) guard.status = heldFailure(from, to);
+    // A link to nothing, or a pipe or device the copy then refuses to
+    // replace, is no catalogue anybody holds.
+    else if (!guard.file.held() && error != ENOENT && error != posix::kNotRegularFile) return untold(error);
+    return guard;
+}
+
+} // namespace
+
 FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     if (faulty(FileOp::Read, from)) return osFailure("Cannot read", from, EIO);
     if (faulty(FileOp::Write, to)) return osFailure("Cannot write", to, ENOSPC);
@@ -416,26 +460,18 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
                                    EINVAL);
     }
     // A catalogue that a running copy of the program holds is never replaced:
-    // the rename would leave that copy saving into a file no name leads to,
-    // and its lock behind with it. The lock is taken here and kept until the
-    // copy stands, so no copy starting meanwhile takes the old file for its own.
-    struct stat target {};
-    const int held = ::lstat(pathOf(to).c_str(), &target) == 0 && S_ISREG(target.st_mode)
-                         ? openRetrying(pathOf(to), O_RDONLY | O_NOFOLLOW | O_NONBLOCK)
-                         : -1;
-    if (held >= 0 && posix::flockRetrying(held, LOCK_EX | LOCK_NB) == EWOULDBLOCK) {
-        ::close(held);
+    // the rename would leave that copy saving into a file no name leads to.
+    const std::string target = pathOf(to);
+    FileCopyGuard guard = guardCopyTarget(from, to, target);
+    if (!guard.status) {
         ::close(in);
-        return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) +
-                                       ": another copy of the program has it open",
-                                   EWOULDBLOCK);
+        return guard.status;
     }
     // The copy is written whole beside the target and renamed over it: a disk
     // that fills up leaves the old copy as it was, and what a killed copy left
     // beside it is cleared away by the next one.
-    posix::Replacement out(pathOf(to), source.st_mode & 07777);
+    posix::Replacement out(target, source.st_mode & 07777);
     if (out.error()) {
-        if (held >= 0) ::close(held);
         ::close(in);
         if (out.error() == kCatalogueReadOnly) return writeFailure(to, out.error());
         return osFailure("Cannot open", to, out.error());
@@ -456,10 +492,16 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
         at += got;
     }
     ::close(in);
-    if (status)
-        if (int error = out.commit(); error != 0) status = osFailure("Cannot write", to, error);
-    if (held >= 0) ::close(held);
-    return status;
+    if (!status) return status;
+    // Where nothing stood, the copy goes in only while the name is free: a
+    // program started there meanwhile has made its catalogue under it.
+    if (guard.nothingStood) {
+        if (int error = out.commitIfFree(); error == EEXIST) return heldFailure(from, to);
+        else if (error != 0) return osFailure("Cannot write", to, error);
+    } else if (int error = out.commit(); error != 0) {
+        return osFailure("Cannot write", to, error);
+    }
+    return FileStatus::success();
 }
 
 FileStatus FileTable::fileDateTime(const std::string& name, std::time_t& when, std::int64_t& length) const {
@@ -497,18 +539,24 @@ FileStatus FileTable::replaceLine(const std::string& name, const std::string& te
 FileStatus FileTable::lockExclusive(const std::string& name) {
     if (locks_.contains(name)) return FileStatus::success();
     // The folder itself ("."), there before any file of it, or a file in it.
-    int fd = openRetrying(pathOf(name), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return osFailure("Cannot lock", name, errno);
-    struct stat st {};
-    int error = ::fstat(fd, &st) != 0                          ? errno
-                : !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) ? posix::notRegularError(st.st_mode)
-                                                               : 0;
-    if (error == 0) error = posix::flockRetrying(fd, LOCK_EX | LOCK_NB);
-    if (error != 0) {
-        ::close(fd);
-        return osFailure("Cannot lock", name, error);
-    }
-    locks_.emplace(name, fd);
+    posix::FileLock lock(pathOf(name));
+    if (!lock.held()) return osFailure("Cannot lock", name, lock.error());
+    locks_.emplace(name, std::move(lock));
+    return FileStatus::success();
+}
+
+FileStatus FileTable::lockOpenFile(int number) {
+    const Slot* s = slot(number);
+    if (!s) return notOpen(number);
+    if (auto held = locks_.find(s->name); held != locks_.end() && held->second.isOn(s->fd))
+        return FileStatus::success();
+    posix::FileLock lock(pathOf(s->name));
+    if (!lock.held()) return osFailure("Cannot lock", s->name, lock.error());
+    // The name leads to another file than the one open: it was replaced in
+    // between, and this lock would guard a file nobody here reads.
+    if (!lock.isOn(s->fd))
+        return ownFailure("Cannot lock", s->name, "it was replaced after it was opened", ESTALE);
+    locks_.insert_or_assign(s->name, std::move(lock));
     return FileStatus::success();
 }
 

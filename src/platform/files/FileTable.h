@@ -5,6 +5,8 @@
 // No failure is silent: every call that can fail returns a FileStatus whose
 // message the caller can show.
 
+#include "platform/writes/FileLock.h"
+
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -33,6 +35,11 @@ struct [[nodiscard]] FileStatus {
     static FileStatus failure(std::string m) { return {false, std::move(m)}; }
     static FileStatus failure(std::string m, int osError) { return {false, std::move(m), osError}; }
 };
+
+// Not one of the system's errno values: a copy did not go on because it
+// could not tell whether a running program holds its target (the lock could
+// not be tried; the message says why).
+inline constexpr int kHoldUntold = 1 << 22;
 
 // Whether a write refused in a read-only catalogue's folder is behind `status`.
 bool refusedAsReadOnly(const FileStatus& status);
@@ -126,6 +133,10 @@ public:
     // so a crash leaves none behind. A lock held elsewhere fails with
     // EWOULDBLOCK.
     FileStatus lockExclusive(const std::string& name);
+    // The same lock on the file open as `number`, taken through its name and
+    // kept only when the name still leads to that very file: one put under
+    // the name since it was opened fails with ESTALE, unlocked.
+    FileStatus lockOpenFile(int number);
     const std::string& nameOf(int number) const;
 
     // Closing a number that is not open does nothing.
@@ -136,9 +147,13 @@ public:
     // under a temporary name and renamed into place once whole, so a copy
     // cut short leaves the old `to` as it was; a failing copy removes its
     // temporary file, and one left by a killed copy goes with the next copy
-    // to the same name. Copying a file onto itself fails and leaves it whole,
-    // and so does a copy onto a catalogue that a running copy of the program
-    // holds (see lockExclusive): it fails with EWOULDBLOCK and writes nothing.
+    // to the same name. Copying a file onto itself fails and leaves it whole.
+    // A catalogue that a running copy of the program holds is never replaced
+    // (see lockExclusive): the copy tries the locks of `to`'s folder and of
+    // `to` (through a link, of the file it leads to) and holds them until it
+    // stands; where nothing stood at `to`, it goes in only while the name is
+    // still free. Held, it fails with EWOULDBLOCK and writes nothing; a lock
+    // that cannot be tried fails with kHoldUntold, saying why.
     FileStatus fileCopy(const std::string& from, const std::string& to);
     // The date and time of last change and the length of a named file.
     FileStatus fileDateTime(const std::string& name, std::time_t& when, std::int64_t& length) const;
@@ -173,7 +188,7 @@ private:
     std::unique_ptr<Slot> slots_[kMaxNumber + 1];
     std::unique_ptr<posix::ReadOnlyFolder> readOnly_;
     FaultHook fault_;
-    std::map<std::string, int> locks_; // name locked, its descriptor
+    std::map<std::string, posix::FileLock> locks_; // by the name locked
 };
 
 } // namespace platform

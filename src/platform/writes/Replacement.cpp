@@ -1,5 +1,6 @@
 #include "platform/writes/Replacement.h"
 
+#include "platform/writes/FileLock.h"
 #include "platform/writes/PosixIo.h"
 #include "platform/writes/ReadOnlyFolder.h"
 
@@ -53,16 +54,13 @@ std::string uniquePart() {
 // waiting for its own lock finds it gone and starts again. Only the file
 // locked goes: one put under the name since it was opened is another's.
 void removeIfUnlocked(const fs::path& path) {
-    const int fd = openRetrying(path.string(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0) return;
-    struct stat held {};
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && flockRetrying(fd, LOCK_EX | LOCK_NB) == 0)
-        (void)throughSeam(Call::Remove, path.string(), [&] {
-            struct stat named {};
-            if (::lstat(path.c_str(), &named) != 0 || !sameFile(named, held)) return 0;
-            return ::unlink(path.c_str()) == 0 ? 0 : errno;
-        });
-    ::close(fd);
+    const FileLock lock(path.string(), FileLock::Links::Refuse);
+    if (!lock.held() || !S_ISREG(lock.file().st_mode)) return;
+    (void)throughSeam(Call::Remove, path.string(), [&] {
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) != 0 || !sameFile(named, lock.file())) return 0;
+        return ::unlink(path.c_str()) == 0 ? 0 : errno;
+    });
 }
 
 int syncFolder(const std::string& folder) {
@@ -207,11 +205,18 @@ int Replacement::write(std::string_view data, std::int64_t offset) {
 }
 
 int Replacement::commit() {
+    return commitBy(path_, [&] { return ::rename(temp_.c_str(), path_.c_str()) == 0 ? 0 : errno; });
+}
+
+int Replacement::commitIfFree() {
+    return commitBy(path_, [&] { return renameNoReplace(temp_, path_); });
+}
+
+// Flushes the new file, then renames it to `name` by `rename`.
+int Replacement::commitBy(const std::string& name, const std::function<int()>& rename) {
     if (fd_ < 0) return error_ ? error_ : EBADF;
     int error = throughSeam(Call::Sync, path_, [&] { return syncData(fd_); });
-    if (error == 0)
-        error = throughSeam(Call::Rename, path_,
-                            [&] { return ::rename(temp_.c_str(), path_.c_str()) == 0 ? 0 : errno; });
+    if (error == 0) error = throughSeam(Call::Rename, name, rename);
     return settle(error);
 }
 

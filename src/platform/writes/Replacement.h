@@ -71,6 +71,10 @@ public:
     // rename has happened the file is written; the folder is flushed after
     // it, and a folder that cannot be flushed does not undo that.
     int commit();
+    // As commit, but only while no file stands at `path` (nothing stood there
+    // when the replacement began): EEXIST, the new file gone, when one has
+    // come there since.
+    int commitIfFree();
     // As commit, but the new file never replaces one: it takes the first of
     // nameFor(1), nameFor(2), ... (paths in the folder of `path`) under which
     // no file stands, whoever else is making one at the same moment, and
@@ -81,6 +85,7 @@ public:
 private:
     int create(std::optional<mode_t> mode, Leftovers leftovers);
     int createLocked(const std::string& folder, mode_t initial);
+    int commitBy(const std::string& name, const std::function<int()>& rename);
     int settle(int error);
     void discard();
 

@@ -1,0 +1,53 @@
+#pragma once
+// The one way the program takes a lock: an exclusive advisory lock (flock)
+// on a file or a folder, tried without waiting. A running program holds its
+// folder's and its record file's locks for its whole life; a copy onto a
+// drive holds its target's while it writes; the sweep holds a leftover's
+// while it removes it.
+
+#include <string>
+
+#include <sys/stat.h>
+
+namespace platform::posix {
+
+class FileLock {
+public:
+    enum class Links { Follow, Refuse };
+    // Opens `path` for reading (never waiting on a pipe's other end) and
+    // tries its lock once. error() says why it is not held:
+    //   EWOULDBLOCK  another open of the file holds it, in this process or
+    //                another;
+    //   ENOENT       nothing stands at `path` (a link to nothing as well);
+    //   ELOOP        `path` is a link and links are refused;
+    //   kNotRegularFile  a pipe, a device or a socket: only a regular file
+    //                or a folder is locked;
+    //   the open's errno otherwise (EACCES: it may not be read);
+    //   ENOLCK, EINVAL or EOPNOTSUPP: the file system takes no locks.
+    // Only EWOULDBLOCK means another holds it, and only ENOENT that there is
+    // nothing to hold; every other failure leaves that unknown.
+    explicit FileLock(const std::string& path, Links links = Links::Follow);
+    FileLock() = default;
+    ~FileLock();
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool held() const { return fd_ >= 0; }
+    int error() const { return error_; }
+    // What is locked (valid while held).
+    const struct stat& file() const { return file_; }
+    // Whether the lock is on the file open as `fd`: false when the name it
+    // was taken through led to another file by then.
+    bool isOn(int fd) const;
+    // Drops the lock now.
+    void release();
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+    struct stat file_ {};
+};
+
+} // namespace platform::posix
