@@ -74,6 +74,8 @@ void CatalogRecord::setEol() {
     bytes_[kRecordLength - 1] = '\n';
 }
 
-bool CatalogRecord::isFree() const { return bytes_.compare(0, 40, std::string(40, ' ')) == 0; }
+bool CatalogRecord::isFree() const {
+    return std::string_view(bytes_).substr(0, kRecordLength - 2).find_first_not_of(' ') == std::string_view::npos;
+}
 
 } // namespace records

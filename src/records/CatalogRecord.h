@@ -44,7 +44,10 @@ public:
     // The 32 text fields to blanks; EOL is left alone.
     void blankFields();
     void setEol();
-    // A free slot: Title is 40 blanks.
+    // A free slot: every text field is blank, as Delete leaves a record and
+    // as a slot the file grew past (or a cut last record) reads. EOL holds no
+    // film: CR LF after a Delete, blanks in such a slot. A film stored
+    // without a title is no free slot.
     bool isFree() const;
 
 private:

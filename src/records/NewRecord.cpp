@@ -56,9 +56,9 @@ void MainForm::cmdNew_Click() {
     s.RowMatched = 0;
     s.RecordCount = slot.recordCount;
 
-    // The fields are blanked with their boxes: a free slot can still hold
-    // old values (CAV/CLV above all, which its box puts back from the
-    // record), and none of them may pass into the new film.
+    // The fields are blanked with their boxes: RecBuf can still hold the
+    // values of the film shown before (CAV/CLV above all, which its box puts
+    // back from the record), and none of them may pass into the new film.
     if (!slot.shortcut) {
         s.CurrentRecord = slot.number;
         EmptyRecordBoxes(*this, kNewClearOrder);

@@ -49,6 +49,32 @@ TEST(RecordLayout, ShortBytesArePaddedToARecord) {
     EXPECT_EQ(rec.field("Title"), "Alien" + std::string(35, ' '));
 }
 
+// New takes a slot only when no field holds anything: a film stored without
+// a title keeps its place, whichever field it was saved with.
+TEST(RecordLayout, FreeOnlyWhenEveryFieldIsBlank) {
+    const std::string blanks(records::kRecordLength, ' ');
+    struct Case {
+        const char* what;
+        CatalogRecord rec;
+        bool free;
+    };
+    auto with = [](const char* field, const char* value) {
+        CatalogRecord rec;
+        rec.setField(field, value);
+        return rec;
+    };
+    const Case cases[] = {
+        {"as Delete leaves it, CR LF at its end", CatalogRecord(), true},
+        {"a slot the file grew past, blanks throughout", CatalogRecord(blanks), true},
+        {"a cut last record of blanks", CatalogRecord(std::string(300, ' ')), true},
+        {"a title only", with("Title", "Rebecca"), false},
+        {"a director without a title", with("Director", "Alfred Hitchcock"), false},
+        {"the format letter alone", with("Format", "L"), false},
+        {"the last field alone", with("Ratings", "*"), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.rec.isFree(), c.free) << c.what;
+}
+
 TEST(LeadingArticle, MovesOneArticleBehindTheTitle) {
     const std::string the36 = "The " + std::string(36, 'x');
     const std::string the35 = "The " + std::string(35, 'x');
