@@ -13,6 +13,8 @@
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/Window.h"
 #include "platform/clock/DateFormat.h"
+#include "folder_snapshot.h"
+#include "platform/writes/PosixIo.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,8 @@
 #include <unistd.h>
 
 namespace {
+
+namespace posix = platform::posix;
 
 // Puts the disk into drive A: while the no-disk message is shown.
 class DiskInsertingDialogs : public platform::ScriptedDialogs {
@@ -145,6 +149,96 @@ TEST(FloppyCopy, ACatalogueThatARunningCopyHoldsOnTheDiskIsNotReplaced) {
         EXPECT_EQ(after.st_ino, held.st_ino) << "the running copy's file still stands under its name";
         EXPECT_EQ(after.st_size, held.st_size);
         EXPECT_EQ(names(folder.path() / "stick"), onDisk) << "nothing else is written on the disk";
+        EXPECT_FALSE(run.copy().loaded());
+        EXPECT_TRUE(run.program.files().isOpen(1));
+    }
+}
+
+// Every other way a copy could put a new file under a program on the disk:
+// the program's window not loaded yet (nothing on the disk to lock but the
+// folder), its catalogue reached through a link, a file made under the name
+// while the copy was written, and a lock that cannot be tried at all. Each
+// is refused with a message, and the disk keeps what it held.
+TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
+    const std::string held = "\"A:\\Movkem.Dat\" is open in another copy of the program, so it was not replaced. "
+                             "Close the program there, then copy again.";
+    struct Case {
+        const char* what;
+        // Sets the disk up (the program there, if any, is kept in `holder`);
+        // returns the seam that plays what happens meanwhile, if anything.
+        std::function<posix::CallSeam(const std::filesystem::path& stick, std::unique_ptr<app::Program>& holder,
+                                      platform::ScriptedDialogs& answers)>
+            arrange;
+        bool asksToReplace;
+        std::string notice; // empty: the held message
+    };
+    const auto programOn = [](const std::filesystem::path& folder, platform::ScriptedDialogs& answers) {
+        return std::make_unique<app::Program>(app::ProgramSetup{
+            .folder = folder.string(), .programFolder = std::string(REELKEEP_SOURCE_DIR) + "/data", .dialogs = &answers});
+    };
+    const Case cases[] = {
+        {"a program on the empty disk, its start-up picture up",
+         [&](const auto& stick, auto& holder, auto& answers) {
+             holder = programOn(stick, answers);
+             holder->start();
+             return posix::CallSeam{};
+         },
+         false, ""},
+        {"the disk's catalogue a link to one that a program holds elsewhere",
+         [&](const auto& stick, auto& holder, auto& answers) {
+             const auto elsewhere = stick.parent_path() / "elsewhere";
+             std::filesystem::create_directory(elsewhere);
+             std::ofstream(elsewhere / "Movkem.Dat", std::ios::binary) << films(1);
+             holder = programOn(elsewhere, answers);
+             holder->startMain();
+             std::filesystem::create_symlink("../elsewhere/Movkem.Dat", stick / "Movkem.Dat");
+             return posix::CallSeam{};
+         },
+         true, ""},
+        {"a catalogue made under the name while the copy was written",
+         [](const auto& stick, auto&, auto&) {
+             return posix::CallSeam([stick](posix::Call call, const std::string& at) {
+                 if (call == posix::Call::Rename && at == (stick / "Movkem.Dat").string())
+                     std::ofstream(stick / "Movkem.Dat", std::ios::binary) << films(3);
+                 return 0;
+             });
+         },
+         false, ""},
+        {"a disk whose folder takes no locks",
+         [](const auto& stick, auto&, auto&) {
+             return posix::CallSeam([stick](posix::Call call, const std::string& at) {
+                 return call == posix::Call::Lock && at == stick.string() ? ENOLCK : 0;
+             });
+         },
+         false, "was not replaced.\r\nCannot tell whether another copy of the program has "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unittest::TempFolder folder{"reelkeep-copy-"};
+        folder.write("Movkem.Dat", films(2));
+        const auto stick = folder.path() / "stick";
+        std::filesystem::create_directory(stick);
+        platform::ScriptedDialogs holderAnswers;
+        std::unique_ptr<app::Program> holder;
+        CopyRun run(folder.path(), stick);
+        const posix::CallSeam meanwhile = c.arrange(stick, holder, holderAnswers);
+        const auto onDisk = unittest::snapshot(stick);
+        posix::setCallSeam(meanwhile);
+        run.copyToA();
+        posix::setCallSeam({});
+
+        const auto& shown = run.dialogs.shown();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0].text.find("REPLACE CURRENT FILE") != std::string::npos, c.asksToReplace) << shown[0].text;
+        if (c.notice.empty()) EXPECT_EQ(shown[1].text, held);
+        else EXPECT_NE(shown[1].text.find(c.notice), std::string::npos) << shown[1].text;
+        EXPECT_EQ(shown[1].icon, platform::MsgIcon::Exclamation);
+        auto expected = onDisk;
+        if (meanwhile && c.notice.empty()) expected["Movkem.Dat"] = films(3);
+        EXPECT_EQ(unittest::snapshot(stick), expected) << "the disk keeps what it held";
+        if (std::filesystem::is_symlink(stick / "Movkem.Dat")) {
+            EXPECT_EQ(folder.read("elsewhere/Movkem.Dat"), films(1));
+        }
         EXPECT_FALSE(run.copy().loaded());
         EXPECT_TRUE(run.program.files().isOpen(1));
     }

@@ -5,12 +5,17 @@
 #include "folder_snapshot.h"
 #include "main_window_fixture.h"
 
+#include "platform/files/FileTable.h"
+#include "platform/writes/PosixIo.h"
 #include "platform/writes/Replacement.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -107,6 +112,51 @@ TEST_F(StartupFolder, AWritableStartSweepsEveryLeftoverOfTheProgramsOwn) {
     EXPECT_FALSE(folder_.exists(index));
     EXPECT_TRUE(folder_.exists(live));
     EXPECT_TRUE(folder_.exists("notes.tmp"));
+}
+
+// A start holds the very file it reads and saves through. A copy that puts
+// a new file under the name between the start's open and its lock leaves
+// the start on the new file, holding it; a file the main window's load has
+// just made and cannot hold turns the catalogue read-only, as at the start.
+TEST_F(StartupFolder, AStartHoldsTheVeryFileItReadsAndSaves) {
+    const std::string film(649, ' ');
+    // The record file's own lock: not the lock of a temporary file written
+    // for it, which is told right after that file's creation.
+    auto onTheRecordFilesLock = [&](std::function<int()> meanwhile) {
+        return [this, meanwhile, done = false, after = platform::posix::Call::Open](
+                   platform::posix::Call call, const std::string& at) mutable {
+            const platform::posix::Call before = std::exchange(after, call);
+            if (call != platform::posix::Call::Lock || before == platform::posix::Call::Open ||
+                at != folder_.path("Movkem.Dat") || done)
+                return 0;
+            done = true;
+            return meanwhile();
+        };
+    };
+
+    writeFile("Movkem.Dat", film);
+    writeFile("Copied.Dat", film + film);
+    platform::posix::setCallSeam(onTheRecordFilesLock([&] {
+        fs::rename(folder_.path() / "Copied.Dat", folder_.path() / "Movkem.Dat");
+        return 0;
+    }));
+    start();
+    platform::posix::setCallSeam({});
+    EXPECT_FALSE(program_->files().readOnly());
+    EXPECT_EQ(program_->files().lof(1), 2 * 649) << "the start reads the file that stands under the name";
+    platform::FileTable another(folder_.path().string());
+    EXPECT_EQ(another.lockExclusive("Movkem.Dat").osError, EWOULDBLOCK) << "and holds it";
+    program_.reset();
+
+    fs::remove(folder_.path() / "Movkem.Dat");
+    platform::posix::setCallSeam(onTheRecordFilesLock([] { return EWOULDBLOCK; }));
+    start();
+    platform::posix::setCallSeam({});
+    EXPECT_TRUE(program_->files().readOnly());
+    EXPECT_EQ(main().titleNote(), " (read-only)");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.shown()[0].text.starts_with("The catalogue in this folder is open elsewhere"))
+        << dialogs.shown()[0].text;
 }
 
 } // namespace

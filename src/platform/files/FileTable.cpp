@@ -422,8 +422,11 @@ FileCopyGuard guardCopyTarget(const std::string& from, const std::string& to, co
         return std::move(guard);
     };
     // Nothing to hold in a folder that is not there: the copy fails on it.
+    // A name given to another file while it was locked is another writer's
+    // at work there: held as well.
+    const auto heldBy = [](int error) { return error == EWOULDBLOCK || error == ESTALE; };
     guard.folder = posix::FileLock(posix::folderOf(target));
-    if (guard.folder.error() == EWOULDBLOCK) guard.status = heldFailure(from, to);
+    if (heldBy(guard.folder.error())) guard.status = heldFailure(from, to);
     else if (!guard.folder.held() && guard.folder.error() != ENOENT) return untold(guard.folder.error());
     if (!guard.status) return guard;
     struct stat standing {};
@@ -431,7 +434,7 @@ FileCopyGuard guardCopyTarget(const std::string& from, const std::string& to, co
     if (guard.nothingStood) return guard;
     guard.file = posix::FileLock(target);
     const int error = guard.file.error();
-    if (error == EWOULDBLOCK) guard.status = heldFailure(from, to);
+    if (heldBy(error)) guard.status = heldFailure(from, to);
     // A link to nothing, or a pipe or device the copy then refuses to
     // replace, is no catalogue anybody holds.
     else if (!guard.file.held() && error != ENOENT && error != posix::kNotRegularFile) return untold(error);
@@ -551,11 +554,11 @@ FileStatus FileTable::lockOpenFile(int number) {
     if (auto held = locks_.find(s->name); held != locks_.end() && held->second.isOn(s->fd))
         return FileStatus::success();
     posix::FileLock lock(pathOf(s->name));
-    if (!lock.held()) return osFailure("Cannot lock", s->name, lock.error());
     // The name leads to another file than the one open: it was replaced in
     // between, and this lock would guard a file nobody here reads.
-    if (!lock.isOn(s->fd))
+    if (lock.error() == ESTALE || (lock.held() && !lock.isOn(s->fd)))
         return ownFailure("Cannot lock", s->name, "it was replaced after it was opened", ESTALE);
+    if (!lock.held()) return osFailure("Cannot lock", s->name, lock.error());
     locks_.insert_or_assign(s->name, std::move(lock));
     return FileStatus::success();
 }

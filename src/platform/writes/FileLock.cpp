@@ -20,6 +20,12 @@ FileLock::FileLock(const std::string& path, Links links) {
     if (::fstat(fd, &file_) != 0) error_ = errno;
     else if (!S_ISREG(file_.st_mode) && !S_ISDIR(file_.st_mode)) error_ = kNotRegularFile;
     else error_ = throughSeam(Call::Lock, path, [fd] { return flockRetrying(fd, LOCK_EX | LOCK_NB); });
+    // The name may have been given to another file between the open and the
+    // lock: this lock would guard a file the name no longer leads to.
+    struct stat named {};
+    if (error_ == 0 && ((links == Links::Follow ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named)) != 0 ||
+                        !sameFile(named, file_)))
+        error_ = ESTALE;
     if (error_ != 0) {
         ::close(fd);
         return;

@@ -23,7 +23,9 @@ public:
     //   kNotRegularFile  a pipe, a device or a socket: only a regular file
     //                or a folder is locked;
     //   the open's errno otherwise (EACCES: it may not be read);
-    //   ENOLCK, EINVAL or EOPNOTSUPP: the file system takes no locks.
+    //   ENOLCK, EINVAL or EOPNOTSUPP: the file system takes no locks;
+    //   ESTALE       by the time the lock was taken, `path` named another
+    //                file than the one locked (it was replaced meanwhile).
     // Only EWOULDBLOCK means another holds it, and only ENOENT that there is
     // nothing to hold; every other failure leaves that unknown.
     explicit FileLock(const std::string& path, Links links = Links::Follow);
