@@ -26,6 +26,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -67,6 +68,48 @@ constexpr Command kCommands[] = {
     {true, "mnuTxtColor", "the colour was not changed"},
     {true, "mnuMessColor", "the colour was not changed"},
     {true, "mnudefault", "the default colours were not put back"},
+};
+
+// Another copy of the program holding the catalogue, started to its main
+// window in a process of its own and holding it until this goes. Started in
+// the test's own process, its writable start would mark the folder swept for
+// every row's child, and a read-only start's sweep could never show.
+class CopyInAProcessOfItsOwn {
+public:
+    explicit CopyInAProcessOfItsOwn(app::ProgramSetup setup) {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(done_) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ready[0]);
+            ::close(done_[1]);
+            platform::ScriptedDialogs answers;
+            setup.dialogs = &answers;
+            app::Program program(setup);
+            program.startMain();
+            char byte = program.files().readOnly() ? 'r' : 'w';
+            (void)::write(ready[1], &byte, 1);
+            (void)::read(done_[0], &byte, 1); // until the parent closes its end
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(done_[0]);
+        char byte = 0;
+        writable_ = ::read(ready[0], &byte, 1) == 1 && byte == 'w';
+        ::close(ready[0]);
+    }
+    ~CopyInAProcessOfItsOwn() {
+        ::close(done_[1]);
+        if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    }
+    CopyInAProcessOfItsOwn(const CopyInAProcessOfItsOwn&) = delete;
+    CopyInAProcessOfItsOwn& operator=(const CopyInAProcessOfItsOwn&) = delete;
+    bool writable() const { return writable_; }
+
+private:
+    pid_t child_ = -1;
+    int done_[2] = {-1, -1};
+    bool writable_ = false;
 };
 
 class ReadOnlyCauses : public MainWindowTest {
@@ -176,14 +219,13 @@ TEST_F(ReadOnlyCauses, EachIsToldAtStartAndEveryWriteIsRefusedWithIt) {
     const std::string folder = folder_.path().string();
     const std::string kept = "It opens read-only: records can be viewed, but nothing can be saved until this is put right.";
     const std::string nothingShown = "No record can be shown or saved until this is put right.";
-    std::unique_ptr<app::Program> firstCopy;
-    platform::ScriptedDialogs firstCopyAnswers;
+    std::unique_ptr<CopyInAProcessOfItsOwn> firstCopy;
 
     const std::vector<Cause> causes = {
         {"another copy holds it",
          [&] {
-             firstCopy = std::make_unique<app::Program>(setupFor(firstCopyAnswers));
-             firstCopy->startMain();
+             firstCopy = std::make_unique<CopyInAProcessOfItsOwn>(setupFor(dialogs));
+             ASSERT_TRUE(firstCopy->writable());
              fs::remove(folder_.path() / "Fo1");
          },
          "The catalogue in this folder is open elsewhere, in another copy of the program.\r\nIt opens read-only",
