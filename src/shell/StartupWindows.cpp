@@ -78,8 +78,8 @@ void option1_MouseDown(const Windows& w, bool& notKept) {
 
 // The option and the check box show marked only once their switch is kept:
 // after a refused or failed write they go back to unmarked, rather than
-// show a setting that was not kept. The option's access key writes nothing
-// and marks it all the same, as it always has.
+// show a setting that was not kept. A click on the option and its access key
+// alike run its mouse press before the selection that raises this Click.
 void option1_Click(const Windows& w, bool& notKept) {
     if (notKept) w.info.option("option1").showValue(false);
     notKept = false;
@@ -167,7 +167,7 @@ void addStartupWindows(app::MainForm& main) {
 
     w.info.events().load = [w] { w.main.guarded([&] { info_Load(w); }); };
     w.info.control("Command1").events().click = m.proc([w](int) { Command1_Click(w); });
-    // Only the mouse press acts: choosing the option by its access key does nothing more.
+    // The mouse press writes the switch; the option's access key acts as a click, mouse press included.
     auto notKept = std::make_shared<bool>(false);
     w.info.control("option1").events().mouseDown =
         m.proc([w, notKept](int, int, int, int, int) { option1_MouseDown(w, *notKept); });
