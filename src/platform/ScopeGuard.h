@@ -26,6 +26,18 @@ private:
     int exceptions_;
 };
 
+// Runs `action` when the scope is left, however it is left.
+template <class F> class OnExit {
+public:
+    explicit OnExit(F action) : action_(std::move(action)) {}
+    ~OnExit() { action_(); }
+    OnExit(const OnExit&) = delete;
+    OnExit& operator=(const OnExit&) = delete;
+
+private:
+    F action_;
+};
+
 // Sets `var` to `value` for the scope; the old value comes back when it is left.
 template <class T> class ValueFor {
 public:

@@ -6,7 +6,9 @@
 #include "shell/FlagFiles.h"
 #include "ui/SmallWindows.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace shell {
 
@@ -68,22 +70,45 @@ void Command1_Click(const Windows& w) {
     w.info.setVisible(false);
 }
 
-// `notKept` tells the Click that follows whether the switch was written: a
-// refused or failed write ends the command before this procedure does.
-void option1_MouseDown(const Windows& w, bool& notKept) {
-    notKept = true;
-    notKept = !WriteWordOrTell(w.main, kFeaturesFlag, "NO", "the features window was not switched off");
+// The features option and the quick-start check box switch their window off
+// from the next start, and show marked only once that switch is written:
+// after a refused or failed write the control goes back to unmarked rather
+// than show a setting that was not kept. write() writes the switch, settle()
+// unmarks the control unless it was kept; the control's Click settles it, as
+// the Click runs once the control is marked. The check box writes in its
+// Click. The option writes in its mouse press, which its click and its
+// access key alike deliver before the selection that marks it and runs its
+// Click; pressed again once marked, it runs no Click and stays marked: its
+// switch was kept before.
+class SwitchOff {
+public:
+    SwitchOff(const char* flag, const char* what, std::function<void()> unmark)
+        : flag_(flag), what_(what), unmark_(std::move(unmark)) {}
+
+    // Writes "NO" into the switch's flag file. A refusal ends the command, as
+    // it ends every refused command, with the write not kept.
+    void write(app::MainForm& f) {
+        kept_ = false;
+        kept_ = WriteWordOrTell(f, flag_, "NO", what_);
+    }
+    // Unmarks the control unless its last write was kept.
+    void settle() const {
+        if (!kept_) unmark_();
+    }
+
+private:
+    const char* flag_;
+    const char* what_; // what a refusal says did not happen
+    std::function<void()> unmark_;
+    bool kept_ = true;
+};
+
+void option1_MouseDown(const Windows& w, SwitchOff& option) {
+    option.write(w.main);
     followQuickStartSwitch(w);
 }
 
-// The option and the check box show marked only once their switch is kept:
-// after a refused or failed write they go back to unmarked, rather than
-// show a setting that was not kept. The option's access key writes nothing
-// and marks it all the same, as it always has.
-void option1_Click(const Windows& w, bool& notKept) {
-    if (notKept) w.info.option("option1").showValue(false);
-    notKept = false;
-}
+void option1_Click(const SwitchOff& option) { option.settle(); }
 
 void quick_Load(const Windows& w) {
     auto& s = w.main.s;
@@ -113,12 +138,11 @@ void cmdContinue_Click(const Windows& w) {
     w.main.w.show();
 }
 
-void Check1_Click(const Windows& w) {
-    auto& box = w.quick.checkBox("Check1");
-    platform::OnUnwind unmark([&box] { box.showValue(0); });
-    // Ticked or cleared, the box switches the window off from the next start.
-    if (!WriteWordOrTell(w.main, kQuickStartFlag, "NO", "the quick-start window was not switched off"))
-        box.showValue(0);
+// Ticked or cleared, the box switches the window off from the next start. It
+// is settled however the Click ends: a refusal ends it in the write.
+void Check1_Click(const Windows& w, SwitchOff& box) {
+    const platform::OnExit settle([&box] { box.settle(); });
+    box.write(w.main);
 }
 
 } // namespace
@@ -167,11 +191,11 @@ void addStartupWindows(app::MainForm& main) {
 
     w.info.events().load = [w] { w.main.guarded([&] { info_Load(w); }); };
     w.info.control("Command1").events().click = m.proc([w](int) { Command1_Click(w); });
-    // Only the mouse press acts: choosing the option by its access key does nothing more.
-    auto notKept = std::make_shared<bool>(false);
+    auto option = std::make_shared<SwitchOff>(kFeaturesFlag, "the features window was not switched off",
+                                              [w] { w.info.option("option1").showValue(false); });
     w.info.control("option1").events().mouseDown =
-        m.proc([w, notKept](int, int, int, int, int) { option1_MouseDown(w, *notKept); });
-    w.info.control("option1").events().click = m.proc([w, notKept](int) { option1_Click(w, *notKept); });
+        m.proc([w, option](int, int, int, int, int) { option1_MouseDown(w, *option); });
+    w.info.control("option1").events().click = m.proc([option](int) { option1_Click(*option); });
     w.info.events().unload = [&m](int& cancel) { m.guarded([&] { m.EndProgram(cancel); }); };
 
     w.quick.events().load = [w] { w.main.guarded([&] { quick_Load(w); }); };
@@ -179,7 +203,9 @@ void addStartupWindows(app::MainForm& main) {
     // The close box leads on as continue does: closed on the way from the
     // features window, it would leave nothing shown and no way on.
     w.quick.events().unload = [w](int&) { w.main.guarded([&] { cmdContinue_Click(w); }); };
-    w.quick.control("Check1").events().click = m.proc([w](int) { Check1_Click(w); });
+    auto box = std::make_shared<SwitchOff>(kQuickStartFlag, "the quick-start window was not switched off",
+                                           [w] { w.quick.checkBox("Check1").showValue(0); });
+    w.quick.control("Check1").events().click = m.proc([w, box](int) { Check1_Click(w, *box); });
 }
 
 } // namespace shell

@@ -447,7 +447,8 @@ TEST(QtView, KeysGoToTheModelWhichDecidesWhereTheFocusGoes) {
         {Qt::Key_Backtab, Qt::ShiftModifier, "txtName", {"lstFormat.LostFocus", "txtName.GotFocus"}},
         {Qt::Key_Return, {}, "txtName", {"txtName.KeyPress 13"}},
         {Qt::Key_G, Qt::AltModifier, "cmdGo", {"txtName.LostFocus", "cmdGo.GotFocus", "cmdGo.Click"}},
-        {Qt::Key_2, Qt::AltModifier, "optPage", {"cmdGo.LostFocus", "optPage(1).GotFocus", "optPage(1).Click"}},
+        {Qt::Key_2, Qt::AltModifier, "optPage",
+         {"cmdGo.LostFocus", "optPage(1).GotFocus", "optPage(1).MouseDown", "optPage(1).Click"}},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(key(top, c.qtKey, c.mods)) << c.qtKey;

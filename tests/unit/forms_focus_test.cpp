@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using formstest::TestWindow;
 using forms::ControlKind;
 using V = std::vector<std::string>;
@@ -161,6 +164,30 @@ TEST(FormsAccessKeys, ButtonLabelOptionAndMenu) {
     t.take();
     t.app.userKey('O', forms::shift::Alt);
     EXPECT_EQ(t.take(), V{"mnuSort.Click"});
+}
+
+// An option whose letter is its own: each press of its key delivers what a
+// click on it delivers, MouseDown included, also once it is selected (then
+// without Click), so a window that acts on the option's mouse press acts on
+// its key as well.
+TEST(FormsAccessKeys, AnOptionsOwnLetterActsAsAClickOnIt) {
+    const std::pair<const char*, std::function<void(TestWindow&)>> presses[] = {
+        {"Alt+T", [](TestWindow& t) { t.app.userKey('T', forms::shift::Alt); }},
+        {"a click", [](TestWindow& t) { t.app.userClick(t.c("optTwo")); }},
+    };
+    for (const auto& [name, press] : presses) {
+        SCOPED_TRACE(name);
+        TestWindow t;
+        t.c("optTwo").setCaption("&Two");
+        t.w.option("optOne").setValue(true);
+        t.take();
+        press(t);
+        press(t);
+        EXPECT_TRUE(t.w.option("optTwo").value());
+        EXPECT_FALSE(t.w.option("optOne").value());
+        EXPECT_EQ(t.take(), (V{"txtA.LostFocus", "optTwo.GotFocus", "optTwo.MouseDown", "optTwo.Click",
+                               "optTwo.MouseDown"}));
+    }
 }
 
 // Key codes of F1 to F12 (112 to 123) are the character codes of "p" to

@@ -23,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -167,10 +168,17 @@ protected:
         answers.shown().clear();
 
         a.userClick(a.window("frmOpener").control("cmdStart"));
-        a.userClick(a.window("frmInfo").control("option1"));
-        refusedOnce("the features option", "the features window was not switched off");
         // Refused, the option and the check box stay unmarked: nothing was kept.
-        if (a.window("frmInfo").option("option1").value()) wrong << "the features option shows marked\n";
+        // The option's Alt+C does what its click does.
+        const std::pair<std::string, std::function<void()>> optionPresses[] = {
+            {"the features option", [&] { a.userClick(a.window("frmInfo").control("option1")); }},
+            {"Alt+C on the features option", [&] { a.userKey('C', forms::shift::Alt); }},
+        };
+        for (const auto& [press, run] : optionPresses) {
+            run();
+            refusedOnce(press, "the features window was not switched off");
+            if (a.window("frmInfo").option("option1").value()) wrong << press << ": the option shows marked\n";
+        }
         a.userClick(a.window("frmInfo").control("Command1"));
         a.userClick(a.window("frmQuickStart").control("Check1"));
         refusedOnce("the quick-start check box", "the quick-start window was not switched off");

@@ -31,7 +31,11 @@ void OptionButton::showValue(bool v) {
     }
 }
 
-void OptionButton::accessKeyEffect(bool) {
+void OptionButton::accessKeyEffect(bool only) {
+    if (only) {
+        app().userClick(*this);
+        return;
+    }
     app().userFocus(*this, FocusSource::Keyboard);
     setValue(true);
 }

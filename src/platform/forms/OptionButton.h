@@ -7,6 +7,12 @@ namespace forms {
 // An option button. Selecting it (by code or by the user: a click, its
 // access key) clears the other options of its container and runs Click only
 // when it was not selected.
+//
+// Its access key, when no other control shares the letter, acts as a click
+// on it: the focus moves here, MouseDown runs, then it is selected (Click
+// when it was not), the same events in the same order whether or not it was
+// selected, so that a window acting on the option's mouse press acts on its
+// key too. A letter it shares moves the focus on to it and selects it.
 class OptionButton : public Control {
 public:
     OptionButton(Window& w, const ControlDef& def);
