@@ -53,7 +53,7 @@ std::string refusalSentence(const std::string& path, int error) {
 // stands for it, and renamed into place at the job's end.
 struct QtPrintSpooler::PdfOutput {
     PdfOutput(const QString& path, const QPrinter& settings, const QString& title)
-        : file(QFile::encodeName(path).toStdString()) {
+        : file(platform::posix::Replacement::newFile(QFile::encodeName(path).toStdString())) {
         if (file.error() || !device.open(file.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return;
         writer = std::make_unique<QPdfWriter>(&device);
         writer->setResolution(settings.resolution());

@@ -47,6 +47,7 @@
 #include <regex>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -480,6 +481,47 @@ TEST(PrintToPdf, ReportsInOneSecondEachKeepAPdfOfTheirOwn) {
         EXPECT_TRUE(whole(shared.path() / (abridged + ".pdf")));
         EXPECT_TRUE(whole(shared.path() / (abridged + " (2).pdf")));
     }
+}
+
+// What stands under the first name a report's PDF might take is no file it
+// replaces, so nothing is asked of it: the report goes into its folder all
+// the same, under the next name and with the usual mode, and the namesake
+// stays as it was. Run as root, too: a read-only file would lend its mode.
+TEST(PrintToPdf, ANamesakeOfTheFirstPdfNameIsAskedNothing) {
+    qtApp();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    const std::string first = "Print All Titles (Full List) 2026-12-12 15.30.05";
+    struct Case {
+        const char* what;
+        bool folder; // else a read-only file
+    };
+    const mode_t umask = ::umask(022);
+    for (const Case c : {Case{"a read-only file", false}, Case{"a folder", true}}) {
+        unittest::TempFolder folder("reelkeep-print-"), home("reelkeep-home-");
+        writeNineFilms(folder);
+        if (c.folder) fs::create_directory(folder.path() / (first + ".pdf"));
+        else folder.write(first + ".pdf", "a person's own");
+        ::chmod(folder.path(first + ".pdf").c_str(), 0444);
+        const HomeAt at(home.path());
+        Printing printing(folder, nullptr);
+        printing.printFullList();
+
+        EXPECT_EQ(printing.lastMessage(), "End of file!   please wait. There are 2 pages to print.") << c.what;
+        EXPECT_EQ(printing.spooler.destination().toStdString(), folder.path(first + " (2).pdf")) << c.what;
+        struct stat st {};
+        ASSERT_EQ(::stat(folder.path(first + " (2).pdf").c_str(), &st), 0) << c.what;
+        EXPECT_EQ(st.st_mode & 07777, 0644u) << c.what;
+        ASSERT_EQ(::stat(folder.path(first + ".pdf").c_str(), &st), 0) << c.what;
+        EXPECT_EQ(st.st_mode & 07777, 0444u) << c.what;
+        if (c.folder) {
+            EXPECT_TRUE(fs::is_empty(folder.path() / (first + ".pdf"))) << c.what;
+        } else {
+            EXPECT_EQ(folder.read(first + ".pdf"), "a person's own") << c.what;
+        }
+        EXPECT_FALSE(fs::exists(home.path() / "Documents")) << c.what;
+        ::chmod(folder.path(first + ".pdf").c_str(), 0755);
+    }
+    ::umask(umask);
 }
 
 // The box around every word printed on each page of a PDF, and the paper,
