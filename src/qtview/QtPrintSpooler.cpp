@@ -17,10 +17,11 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+
+#include <sys/stat.h>
 
 namespace qtview {
 
@@ -36,15 +37,20 @@ void removeKilledPdfs(const QString& folder) {
                                [](const std::string& name) { return name.ends_with(".pdf"); });
 }
 
-// Why the PDF could not be made in a folder, as a sentence of the fallback's
-// message: a read-only catalogue's reason in words of its own (it may hold
-// brackets itself), any other failure the system's text in brackets.
-std::string refusalSentence(const std::string& path, int error) {
-    std::string reason = platform::posix::failureText(path, error);
-    if (error != platform::kCatalogueReadOnly) return "(" + reason + ").";
-    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-    return reason + ".";
+// Why the PDF `path` could not be made in its folder: a read-only
+// catalogue's reason in words of its own (they may hold brackets
+// themselves), any other failure the system's text in brackets. As a
+// sentence of its own, or as the end of the sentence that names the folder.
+std::string whyNotMade(const std::string& path, int error, platform::posix::Starts starts) {
+    using platform::posix::Starts;
+    if (error == platform::kCatalogueReadOnly)
+        return (starts == Starts::Sentence ? "" : ": ") +
+               platform::posix::readOnlyWords(platform::posix::writeRefusedBecause(path), starts) + ".";
+    return (starts == Starts::Sentence ? "(" : " (") + platform::posix::failureText(path, error) + ").";
 }
+
+// A path as the person's messages show it.
+std::string shown(const QString& path) { return fromQt(QDir::toNativeSeparators(path)); }
 
 } // namespace
 
@@ -53,7 +59,7 @@ std::string refusalSentence(const std::string& path, int error) {
 // stands for it, and renamed into place at the job's end.
 struct QtPrintSpooler::PdfOutput {
     PdfOutput(const QString& path, const QPrinter& settings, const QString& title)
-        : file(QFile::encodeName(path).toStdString()) {
+        : file(platform::posix::Replacement::newFile(QFile::encodeName(path).toStdString())) {
         if (file.error() || !device.open(file.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return;
         writer = std::make_unique<QPdfWriter>(&device);
         writer->setResolution(settings.resolution());
@@ -82,6 +88,9 @@ struct QtPrintSpooler::PdfOutput {
         return path.chopped(suffix.size()) + QStringLiteral(" (%1)").arg(n) + suffix;
     }
 
+    // Why the file could not be made, where writer is null.
+    int error() const { return file.error() ? file.error() : EIO; }
+
     platform::posix::Replacement file;
     QFile device;
     std::unique_ptr<QPdfWriter> writer; // null when the file could not be made
@@ -105,7 +114,7 @@ QString QtPrintSpooler::pdfName(const std::string& documentName, const platform:
 
 std::string QtPrintSpooler::failure(const char* what) const {
     if (!pdfPath_.isEmpty())
-        return "The PDF file \"" + fromQt(QDir::toNativeSeparators(pdfPath_)) + "\" could not be " + what + ".";
+        return "The PDF file \"" + shown(pdfPath_) + "\" could not be " + what + ".";
     return "The printer \"" + fromQt(destination_) + "\" could not " +
            (std::string(what) == "written" ? "take the job." : std::string("be ") + what + ".");
 }
@@ -139,57 +148,88 @@ void QtPrintSpooler::begin(const std::string& documentName, const platform::Date
     }
     printer_->setDocName(toQt(documentName));
     pages_.clear();
+    std::string nowhere; // why no folder took the PDF
     if (!pdfPath_.isEmpty()) {
         removeKilledPdfs(QFileInfo(pdfPath_).absolutePath());
         // A read-only catalogue's folder refuses the PDF as it refuses every
         // write, with its reason.
         pdf_ = std::make_unique<PdfOutput>(pdfPath_, *printer_, toQt(documentName));
-        if (!pdf_->writer)
-            fallBackOnDocuments(fileName, toQt(documentName),
-                                refusalSentence(QFile::encodeName(pdfPath_).toStdString(),
-                                                pdf_->file.error() ? pdf_->file.error() : EIO));
+        if (!pdf_->writer) nowhere = fallBackOnDocuments(fileName, toQt(documentName), pdf_->error());
     }
     destination_ = pdfPath_.isEmpty() ? printer_->printerName() : pdfPath_;
     painter_ = std::make_unique<QPainter>();
     if ((pdf_ && !pdf_->writer) || !painter_->begin(&device())) {
         painter_.reset();
         pdf_.reset();
-        throw platform::PrintError(failure("written"));
+        throw platform::PrintError(nowhere.empty() ? failure("written") : nowhere);
     }
 }
 
 namespace {
 
 // The desktop's documents folder, of a home that is a real one: HOME
-// absolute, there, and not the root folder. Empty where there is none: an
-// unset or relative HOME would put the folder at the root or below the
-// folder the program runs in, the catalogue's.
-QString documentsFolder() {
+// absolute, there, and not the root folder. Where there is none, empty, and
+// `whyNone` ends the sentence that says so: an unset or relative HOME would
+// put the folder at the root or below the folder the program runs in, the
+// catalogue's.
+QString documentsFolder(std::string& whyNone) {
     const QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty() || !QDir::isAbsolutePath(home) || !QFileInfo(home).isDir() || QDir(home).isRoot()) return {};
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir::isAbsolutePath(documents) ? documents : QString();
+    if (home.isEmpty()) {
+        whyNone = ", because no home folder is set.";
+    } else if (!QDir::isAbsolutePath(home) || !QFileInfo(home).isDir()) {
+        whyNone = ", because the home \"" + shown(home) + "\" is not an absolute path to a folder.";
+    } else if (QDir(home).isRoot()) {
+        whyNone = ", because the home \"" + shown(home) + "\" is the root folder.";
+    } else {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (QDir::isAbsolutePath(documents)) return documents;
+        whyNone = ", because \"" + shown(documents) + "\" is not an absolute path to a folder.";
+    }
+    return {};
 }
 
 } // namespace
 
 // A PDF folder that takes no file (read-only, or no folder at all) leaves
 // the report to the person's documents folder, made where it alone is
-// missing. Where that takes no file either, the job fails naming the first
-// file. `refusal` is the sentence that says why the first folder took none.
-void QtPrintSpooler::fallBackOnDocuments(const QString& fileName, const QString& title, const std::string& refusal) {
+// missing. `error` is why the first folder took none. Where the documents
+// folder takes no file either, the job fails: returned are the sentences
+// that say why each folder took none; empty where the documents folder
+// took the PDF.
+std::string QtPrintSpooler::fallBackOnDocuments(const QString& fileName, const QString& title, int error) {
+    using platform::posix::Starts;
     const QString refused = QFileInfo(pdfPath_).absolutePath();
-    const QString documents = documentsFolder();
-    if (documents.isEmpty() || QDir(documents) == QDir(refused)) return;
-    if (!QFileInfo(documents).isDir() && !QDir().mkdir(documents)) return;
+    const std::string refusedPdf = QFile::encodeName(pdfPath_).toStdString();
+    // Why neither folder took the PDF; `why` ends the documents folder's
+    // sentence.
+    auto nowhere = [&](const std::string& why) {
+        return "The PDF file could not be made in the folder \"" + shown(refused) + "\"" +
+               whyNotMade(refusedPdf, error, Starts::MidSentence) + " Nor could it be made in your documents folder" +
+               why;
+    };
+    std::string whyNone;
+    const QString documents = documentsFolder(whyNone);
+    if (documents.isEmpty()) return nowhere(whyNone);
+    if (QDir(documents) == QDir(refused)) return nowhere(", as that is the same folder.");
+    const QFileInfo there(documents);
+    if (there.exists() && !there.isDir()) return nowhere(", because \"" + shown(documents) + "\" is not a folder.");
+    if (!there.exists()) {
+        const std::string folder = QFile::encodeName(documents).toStdString();
+        if (const int made = ::mkdir(folder.c_str(), 0777) == 0 ? 0 : errno; made != 0)
+            return nowhere(", because the folder \"" + shown(documents) + "\" could not be made (" +
+                           platform::posix::failureText(folder, made) + ").");
+    }
     const QString path = QDir(documents).absoluteFilePath(fileName);
     removeKilledPdfs(documents);
     auto output = std::make_unique<PdfOutput>(path, *printer_, title);
-    if (!output->writer) return;
-    refusal_ = refusal;
+    if (!output->writer)
+        return nowhere(" \"" + shown(documents) + "\"" +
+                       whyNotMade(QFile::encodeName(path).toStdString(), output->error(), Starts::MidSentence));
+    refusal_ = whyNotMade(refusedPdf, error, Starts::Sentence);
     refusedFolder_ = refused;
     pdf_ = std::move(output);
     pdfPath_ = path;
+    return {};
 }
 
 // The first PDF of a run says where it went, and so does the first into
@@ -199,17 +239,15 @@ void QtPrintSpooler::tellWhereThePdfWent(const QString& path) {
     if (!tell_ || folder == toldFolder_) return;
     toldFolder_ = folder;
     // The folders stand on lines of their own: paths are long.
-    auto shown = [](const QString& folder) {
-        return "\r\n\r\n" + fromQt(QDir::toNativeSeparators(folder)) + "\r\n\r\n";
-    };
+    auto apart = [](const QString& folder) { return "\r\n\r\n" + shown(folder) + "\r\n\r\n"; };
     const std::string report = "the report \"" + fromQt(printer_->docName()) + "\"";
     const std::string later = "Later reports of this run go there too. File > Setup Printer chooses another folder.";
     if (refusedFolder_.isEmpty()) {
-        tell_("The PDF file of " + report + " was written into the folder" + shown(folder) + later,
+        tell_("The PDF file of " + report + " was written into the folder" + apart(folder) + later,
               platform::MsgIcon::Information);
     } else {
-        tell_("The PDF file of " + report + " could not be made in the folder" + shown(refusedFolder_) + refusal_ +
-                  " It was written into your documents folder instead:" + shown(folder) + later,
+        tell_("The PDF file of " + report + " could not be made in the folder" + apart(refusedFolder_) + refusal_ +
+                  " It was written into your documents folder instead:" + apart(folder) + later,
               platform::MsgIcon::Exclamation);
     }
 }

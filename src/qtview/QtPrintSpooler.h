@@ -4,7 +4,9 @@
 // all, or "Print to File (PDF)" chosen) to a PDF named after the report and
 // the time it started, in the folder chosen in Setup Printer or else the
 // catalogue folder. Where that folder takes no file (read-only, or no
-// folder at all) the PDF goes to the person's documents folder instead.
+// folder at all) the PDF goes to the person's documents folder instead;
+// where that takes none either, the job fails saying why each folder took
+// none.
 // No PDF replaces another: a report whose name is taken, by a report of the
 // same second here or in another copy of the program, is numbered. The
 // first PDF of a run, and the first into another folder, tells the person
@@ -66,7 +68,7 @@ private:
 
     std::string failure(const char* what) const;
     QPagedPaintDevice& device() const;
-    void fallBackOnDocuments(const QString& fileName, const QString& title, const std::string& refusal);
+    std::string fallBackOnDocuments(const QString& fileName, const QString& title, int error);
     void tellWhereThePdfWent(const QString& path);
 
     std::string folder_;

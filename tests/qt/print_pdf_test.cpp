@@ -47,6 +47,7 @@
 #include <regex>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -303,60 +304,133 @@ TEST(PrintToPdf, TheReadOnlyReasonStandsInOneLevelOfBrackets) {
                                 "another folder.");
 }
 
+// `text` with `by` in the place of every `mark`.
+std::string withEvery(std::string text, const std::string& mark, const std::string& by) {
+    for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += by.size())
+        text.replace(at, mark.size(), by);
+    return text;
+}
+
 // The documents folder is the desktop's documents folder of a home that is
 // a real one: absolute, there, and not the root folder. Nothing but that one
-// folder is made; where there is no such home the report fails as any PDF
-// that cannot be written does, and nothing is written anywhere else.
+// folder is made; where there is no such home, or the folder cannot be made
+// or is none, the report fails and nothing is written anywhere else. The
+// message says why each folder tried took no file, the first one (a chosen
+// folder that is none, or a read-only catalogue's) and the documents folder,
+// and names no file that was never made.
 TEST(PrintToPdf, WithNoRealHomeTheReportFailsAndNoDocumentsFolderIsMade) {
     qtApp();
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
     const bool rootDocumentsThere = fs::exists("/Documents");
     struct Case {
         const char* what;
-        std::optional<std::string> home; // relative to the test's folder where it does not start with "/"
-        const char* documentsDir;         // the desktop's documents folder, when the home names one
-        const char* notMade;              // a folder the report must not make, in the test's folder
+        // "$T" stands for the test's folder; a path that starts with neither
+        // it nor "/" names a place in the test's folder, given relative to
+        // the folder the program runs in.
+        std::optional<std::string> home;
+        const char* documentsDir; // the desktop's documents folder, when the home names one
+        const char* notMade;      // a folder the report must not make, in the test's folder
+        const char* why;          // ends "Nor could it be made in your documents folder"; "$HOME" for HOME
     };
+    const char* notAFolder = ", because the home \"$HOME\" is not an absolute path to a folder.";
     const Case cases[] = {
-        {"no HOME", std::nullopt, nullptr, nullptr},
-        {"an empty HOME", "", nullptr, nullptr},
-        {"the root folder as HOME", "/", nullptr, nullptr},
-        {"a relative HOME", "relative", nullptr, "relative/Documents"},
-        {"a HOME that is not there", "gone/home", nullptr, "gone"},
-        {"a documents folder two folders down", "home", "$HOME/deep/Documents", "home/deep"},
+        {"no HOME", std::nullopt, nullptr, nullptr, ", because no home folder is set."},
+        {"an empty HOME", "", nullptr, nullptr, ", because no home folder is set."},
+        {"the root folder as HOME", "/", nullptr, nullptr, ", because the home \"/\" is the root folder."},
+        {"a relative HOME", "relative", nullptr, "relative/Documents", notAFolder},
+        {"a HOME that is not there", "$T/gone/home", nullptr, "gone", notAFolder},
+        {"a documents folder two folders down", "$T/home", "$HOME/deep/Documents", "home/deep",
+         ", because the folder \"$HOME/deep/Documents\" could not be made (No such file or directory)."},
+        {"a documents folder that is a file", "$T/home", nullptr, nullptr,
+         ", because \"$HOME/Documents\" is not a folder."},
     };
     for (const Case& c : cases) {
-        unittest::TempFolder folder("reelkeep-print-");
+        for (const bool readOnly : {false, true}) {
+            const std::string what = std::string(c.what) + (readOnly ? ", a read-only catalogue" : ", a chosen file");
+            unittest::TempFolder folder("reelkeep-print-");
+            writeNineFilms(folder);
+            folder.write("a file", "");
+            fs::create_directory(folder.path() / "relative");
+            fs::create_directory(folder.path() / "home");
+            folder.write("home/Documents", "");
+            if (c.documentsDir) {
+                fs::create_directory(folder.path() / "home" / ".config");
+                folder.write("home/.config/user-dirs.dirs",
+                             std::string("XDG_DOCUMENTS_DIR=\"") + c.documentsDir + "\"\n");
+            }
+            std::optional<std::string> home = c.home;
+            if (home && home->starts_with("$T")) home = folder.path().string() + home->substr(2);
+            else if (home && !home->empty() && !home->starts_with("/"))
+                home = fs::relative(folder.path() / *home, fs::current_path()).string();
+            const HomeAt at(home.value_or(""));
+            if (!home) ::unsetenv("HOME");
+            Printing printing(folder, nullptr);
+            std::optional<platform::posix::ReadOnlyFolder> refused;
+            std::string first = "\"" + folder.path("a file") + "\" (Not a directory).";
+            if (readOnly) {
+                refused.emplace(folder.path().string(), "another copy of the program has it open");
+                first = "\"" + folder.path().string() +
+                        "\": the catalogue is open read-only, because another copy of the program has it open.";
+            } else {
+                printing.spooler.setPdfFolder(QString::fromStdString(folder.path("a file")));
+            }
+            printing.printFullList();
+
+            EXPECT_EQ(printing.lastMessage(),
+                      "Print All Titles (Full List) was not printed: the printer failed.\r\nThe PDF file could not "
+                      "be made in the folder " + first + " Nor could it be made in your documents folder" +
+                          withEvery(c.why, "$HOME", home.value_or("")))
+                << what;
+            EXPECT_EQ(printing.lastMessage().find(".pdf"), std::string::npos) << what;
+            EXPECT_TRUE(printing.toldWhere().empty()) << what;
+            if (c.notMade) {
+                EXPECT_FALSE(fs::exists(folder.path() / c.notMade)) << what;
+            }
+            EXPECT_TRUE(rootDocumentsThere || !fs::exists("/Documents")) << what;
+        }
+    }
+}
+
+// A documents folder that takes no file either (here the read-only
+// catalogue's own folder, named by the desktop's settings) is said to, with
+// its reason; where it is the folder that refused first, that is said.
+// Nothing is written into the catalogue folder.
+TEST(PrintToPdf, ADocumentsFolderThatTakesNoFileEitherIsSaidToWithItsReason) {
+    qtApp();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    const std::string readOnly = "the catalogue is open read-only, because another copy of the program has it open.";
+    struct Case {
+        const char* what;
+        const char* pdfFolder; // chosen in Setup Printer; none for the catalogue folder
+        const char* why;       // "$T" for the catalogue folder, "$R" for its read-only reason
+    };
+    const Case cases[] = {
+        {"the catalogue folder", nullptr,
+         "The PDF file could not be made in the folder \"$T\": $R Nor could it be made in your documents folder, as "
+         "that is the same folder."},
+        {"a chosen folder that is a file", "a file",
+         "The PDF file could not be made in the folder \"$T/a file\" (Not a directory). Nor could it be made in your "
+         "documents folder \"$T\": $R"},
+    };
+    for (const Case& c : cases) {
+        unittest::TempFolder folder("reelkeep-print-"), home("reelkeep-home-");
         writeNineFilms(folder);
         folder.write("a file", "");
-        fs::create_directory(folder.path() / "relative");
-        fs::create_directory(folder.path() / "home");
-        if (c.documentsDir) {
-            fs::create_directory(folder.path() / "home" / ".config");
-            folder.write("home/.config/user-dirs.dirs", std::string("XDG_DOCUMENTS_DIR=\"") + c.documentsDir + "\"\n");
-        }
-        std::optional<HomeAt> at;
-        if (c.home && c.home->starts_with("/")) at.emplace(*c.home);
-        else if (c.home && c.home->empty()) at.emplace("");
-        else if (c.home) at.emplace(fs::relative(folder.path() / *c.home, fs::current_path()));
-        else {
-            at.emplace("");
-            ::unsetenv("HOME");
-        }
+        fs::create_directory(home.path() / ".config");
+        home.write(".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + folder.path().string() + "\"\n");
+        const HomeAt at(home.path());
         Printing printing(folder, nullptr);
-        printing.spooler.setPdfFolder(QString::fromStdString(folder.path("a file")));
+        if (c.pdfFolder) printing.spooler.setPdfFolder(QString::fromStdString(folder.path(c.pdfFolder)));
+        const platform::posix::ReadOnlyFolder refused(folder.path().string(),
+                                                      "another copy of the program has it open");
+        const auto before = unittest::snapshot(folder.path());
         printing.printFullList();
 
-        EXPECT_EQ(printing.lastMessage(),
-                  "Print All Titles (Full List) was not printed: the printer failed.\r\nThe PDF file \"" +
-                      folder.path("a file") + "/Print All Titles (Full List) 2026-12-12 15.30.05.pdf\" could not be "
-                                              "written.")
+        const std::string why = withEvery(withEvery(c.why, "$T", folder.path().string()), "$R", readOnly);
+        EXPECT_EQ(printing.lastMessage(), "Print All Titles (Full List) was not printed: the printer failed.\r\n" + why)
             << c.what;
         EXPECT_TRUE(printing.toldWhere().empty()) << c.what;
-        if (c.notMade) {
-            EXPECT_FALSE(fs::exists(folder.path() / c.notMade)) << c.what;
-        }
-        EXPECT_TRUE(rootDocumentsThere || !fs::exists("/Documents")) << c.what;
+        EXPECT_EQ(unittest::snapshot(folder.path()), before) << c.what;
     }
 }
 
@@ -404,8 +478,14 @@ TEST(PrintToPdf, APdfThatCannotBeWrittenWholeStopsTheReportWithAMessageAndIsNotL
             if (c.fullAt > 0) full.emplace(c.fullAt);
             printing.printFullList();
         }
-        EXPECT_EQ(printing.lastMessage(), "Print All Titles (Full List) was not printed: the printer failed.\r\n"
-                                          "The PDF file \"" + pdf.string() + "\" could not be written.")
+        // A PDF never made names the folders that took none; one cut short
+        // names itself.
+        const std::string why =
+            c.fullAt > 0 ? "The PDF file \"" + pdf.string() + "\" could not be written."
+                         : "The PDF file could not be made in the folder \"" + folder.path("a file") +
+                               "\" (Not a directory). Nor could it be made in your documents folder, because the "
+                               "home \"" + folder.path("a file") + "\" is not an absolute path to a folder.";
+        EXPECT_EQ(printing.lastMessage(), "Print All Titles (Full List) was not printed: the printer failed.\r\n" + why)
             << c.folder;
         EXPECT_FALSE(fs::exists(pdf)) << c.folder;
         for (const auto& entry : fs::directory_iterator(folder.path()))
@@ -480,6 +560,47 @@ TEST(PrintToPdf, ReportsInOneSecondEachKeepAPdfOfTheirOwn) {
         EXPECT_TRUE(whole(shared.path() / (abridged + ".pdf")));
         EXPECT_TRUE(whole(shared.path() / (abridged + " (2).pdf")));
     }
+}
+
+// What stands under the first name a report's PDF might take is no file it
+// replaces, so nothing is asked of it: the report goes into its folder all
+// the same, under the next name and with the usual mode, and the namesake
+// stays as it was. Run as root, too: a read-only file would lend its mode.
+TEST(PrintToPdf, ANamesakeOfTheFirstPdfNameIsAskedNothing) {
+    qtApp();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    const std::string first = "Print All Titles (Full List) 2026-12-12 15.30.05";
+    struct Case {
+        const char* what;
+        bool folder; // else a read-only file
+    };
+    const mode_t umask = ::umask(022);
+    for (const Case c : {Case{"a read-only file", false}, Case{"a folder", true}}) {
+        unittest::TempFolder folder("reelkeep-print-"), home("reelkeep-home-");
+        writeNineFilms(folder);
+        if (c.folder) fs::create_directory(folder.path() / (first + ".pdf"));
+        else folder.write(first + ".pdf", "a person's own");
+        ::chmod(folder.path(first + ".pdf").c_str(), 0444);
+        const HomeAt at(home.path());
+        Printing printing(folder, nullptr);
+        printing.printFullList();
+
+        EXPECT_EQ(printing.lastMessage(), "End of file!   please wait. There are 2 pages to print.") << c.what;
+        EXPECT_EQ(printing.spooler.destination().toStdString(), folder.path(first + " (2).pdf")) << c.what;
+        struct stat st {};
+        ASSERT_EQ(::stat(folder.path(first + " (2).pdf").c_str(), &st), 0) << c.what;
+        EXPECT_EQ(st.st_mode & 07777, 0644u) << c.what;
+        ASSERT_EQ(::stat(folder.path(first + ".pdf").c_str(), &st), 0) << c.what;
+        EXPECT_EQ(st.st_mode & 07777, 0444u) << c.what;
+        if (c.folder) {
+            EXPECT_TRUE(fs::is_empty(folder.path() / (first + ".pdf"))) << c.what;
+        } else {
+            EXPECT_EQ(folder.read(first + ".pdf"), "a person's own") << c.what;
+        }
+        EXPECT_FALSE(fs::exists(home.path() / "Documents")) << c.what;
+        ::chmod(folder.path(first + ".pdf").c_str(), 0755);
+    }
+    ::umask(umask);
 }
 
 // The box around every word printed on each page of a PDF, and the paper,

@@ -324,4 +324,48 @@ TEST_F(ReplacementTest, FilesFinishedAtOneMomentUnderOneNameEachKeepANameOfTheir
     EXPECT_EQ(names().size(), static_cast<std::size_t>(kWriters + 1)) << "and nothing is left beside them";
 }
 
+// A file made under a name of its own asks nothing of what stands under the
+// first name it might take: not a file we may not write, whose mode it would
+// take, nor a folder. It takes the next free name and the usual mode, and
+// the namesake stays as it was. Run as a user whom permissions stop.
+TEST_F(ReplacementTest, ANewFileAsksNothingOfANamesake) {
+    struct Case {
+        const char* what;
+        std::function<void()> make; // puts the namesake at "Report.pdf"
+        mode_t namesakeMode;
+    };
+    const Case cases[] = {
+        {"a read-only file", [&] { folder_.write("Report.pdf", "a person's own"); }, 0444},
+        {"a folder", [&] { fs::create_directory(path("Report.pdf")); }, 0555},
+    };
+    ::chmod(folder_.path().c_str(), 0777);
+    auto numbered = [&](int n) { return path(n == 1 ? "Report.pdf" : "Report (" + std::to_string(n) + ").pdf"); };
+    for (const Case& c : cases) {
+        c.make();
+        ::chmod(path("Report.pdf").c_str(), c.namesakeMode);
+        EXPECT_EQ(unittest::asOrdinaryUser([&]() -> std::string {
+                      ::umask(027);
+                      posix::Replacement file = posix::Replacement::newFile(path("Report.pdf"));
+                      if (file.error()) return "not made: " + posix::errorText(file.error());
+                      std::string took;
+                      int error = file.write("report", 0);
+                      if (error == 0) error = file.commitAsNew(numbered, took);
+                      if (error) return "not committed: " + posix::errorText(error);
+                      return took == numbered(2) ? "" : "took " + took;
+                  }),
+                  "")
+            << c.what;
+        EXPECT_EQ(folder_.read("Report (2).pdf"), "report") << c.what;
+        EXPECT_EQ(modeOf("Report (2).pdf"), 0640u) << c.what;
+        EXPECT_EQ(modeOf("Report.pdf"), c.namesakeMode) << c.what;
+        if (fs::is_regular_file(path("Report.pdf"))) {
+            EXPECT_EQ(folder_.read("Report.pdf"), "a person's own") << c.what;
+        }
+        ::chmod(path("Report.pdf").c_str(), 0700);
+        fs::remove_all(path("Report.pdf"));
+        fs::remove(path("Report (2).pdf"));
+        EXPECT_TRUE(fs::is_empty(folder_.path())) << c.what << ": something was left beside them";
+    }
+}
+
 } // namespace

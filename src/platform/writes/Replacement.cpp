@@ -127,16 +127,24 @@ void sweepFolderOnce(const fs::path& folder) {
 }
 
 Replacement::Replacement(std::string path, std::optional<mode_t> mode, Leftovers leftovers)
+    : Replacement(std::move(path), mode, leftovers, Namesake::Replaced) {}
+
+Replacement::Replacement(std::string path, std::optional<mode_t> mode, Leftovers leftovers, Namesake namesake)
     : path_(std::move(path)) {
-    error_ = create(mode, leftovers);
+    error_ = create(mode, leftovers, namesake);
 }
 
-int Replacement::create(std::optional<mode_t> mode, Leftovers leftovers) {
+Replacement Replacement::newFile(std::string path) {
+    return Replacement(std::move(path), std::nullopt, Leftovers::Sweep, Namesake::Ignored);
+}
+
+int Replacement::create(std::optional<mode_t> mode, Leftovers leftovers, Namesake namesake) {
     if (writeRefusedBecause(path_)) return kCatalogueReadOnly;
     // lstat: a link is replaced, never followed, so it may point anywhere;
-    // the file made in its place is a new one.
+    // the file made in its place is a new one. So is a file of a name of its
+    // own, whatever stands under the name it is made beside.
     struct stat old {};
-    const bool exists = ::lstat(path_.c_str(), &old) == 0;
+    const bool exists = namesake == Namesake::Replaced && ::lstat(path_.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) return notRegularError(old.st_mode);
     const bool replacing = exists && S_ISREG(old.st_mode);
     // A file its owner made read-only stays so, as it did when it was

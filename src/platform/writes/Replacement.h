@@ -58,6 +58,11 @@ public:
     enum class Leftovers { Sweep, Leave };
     explicit Replacement(std::string path, std::optional<mode_t> mode = std::nullopt,
                          Leftovers leftovers = Leftovers::Sweep);
+    // A new file to be committed with commitAsNew, under a name of its own:
+    // it replaces nothing, so whatever stands at `path` is asked nothing,
+    // neither whether we may write it nor its mode, owner or group, and the
+    // new file takes the usual mode. Leftovers are swept as for any other.
+    static Replacement newFile(std::string path);
     ~Replacement();
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
@@ -75,15 +80,20 @@ public:
     // when the replacement began): EEXIST, the new file gone, when one has
     // come there since.
     int commitIfFree();
-    // As commit, but the new file never replaces one: it takes the first of
-    // nameFor(1), nameFor(2), ... (paths in the folder of `path`) under which
-    // no file stands, whoever else is making one at the same moment, and
-    // `took` says which. EEXIST once none of the first kMaxNames is free.
+    // As commit, but the new file (made by newFile) never replaces one: it
+    // takes the first of nameFor(1), nameFor(2), ... (paths in the folder of
+    // `path`) under which no file stands, whoever else is making one at the
+    // same moment, and `took` says which. EEXIST once none of the first
+    // kMaxNames is free.
     static constexpr int kMaxNames = 1000;
     int commitAsNew(const std::function<std::string(int)>& nameFor, std::string& took);
 
 private:
-    int create(std::optional<mode_t> mode, Leftovers leftovers);
+    // Whether the file at `path` is the one this replaces, or a namesake
+    // that a file of a name of its own has no business with.
+    enum class Namesake { Replaced, Ignored };
+    Replacement(std::string path, std::optional<mode_t> mode, Leftovers leftovers, Namesake namesake);
+    int create(std::optional<mode_t> mode, Leftovers leftovers, Namesake namesake);
     int createLocked(const std::string& folder, mode_t initial);
     int commitBy(const std::string& name, const std::function<int()>& rename);
     int settle(int error);
