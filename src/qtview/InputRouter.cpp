@@ -83,8 +83,11 @@ void InputRouter::watchControl(QWidget& widget, forms::Control& c) {
     }
     if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, &c] {
+            // Qt toggled an option or a box itself; the model's value is the
+            // one to show, while the click's procedures run (a box they bring
+            // up shows over it) and after them.
+            view_.controlChanged(c, forms::Prop::Value);
             handToModel(app_, [&] { app_.userClick(c); });
-            // Qt toggled an option or a box itself; the model's value is the one to show.
             view_.controlChanged(c, forms::Prop::Value);
         });
     }

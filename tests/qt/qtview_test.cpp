@@ -344,6 +344,23 @@ TEST(QtView, ClicksTypingAndPicksReachTheModelAsAPersonGivesThem) {
     EXPECT_EQ(h.take(), (V{"mnuSort.Click"}));
 }
 
+// A procedure that runs on a click (and may bring up a box, as a refused
+// switch does) meets the option as the model has it, not as Qt marked it on
+// its own: unmarked until the model selects it.
+TEST(QtView, AnOptionShowsNoMarkOfQtsOwnWhileItsClickRuns) {
+    ViewHarness h;
+    auto& one = h.widget<QRadioButton>("optPage", 0);
+    ASSERT_FALSE(h.w.option("optPage", 0).value());
+    std::optional<bool> markedAtMouseDown;
+    h.w.control("optPage", 0).events().mouseDown = [&](int, int, int, int, int) {
+        markedAtMouseDown = one.isChecked();
+    };
+    one.click();
+    EXPECT_EQ(markedAtMouseDown, std::optional<bool>(false));
+    EXPECT_TRUE(one.isChecked());
+    EXPECT_TRUE(h.w.option("optPage", 0).value());
+}
+
 // A person mends a typo inside a word: the mouse and the selecting keys set
 // the model's insertion point and selection, and typing replaces what is
 // selected.
