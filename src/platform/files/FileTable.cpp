@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +49,8 @@ FileStatus ownFailure(const char* verb, const std::string& name, const char* why
 
 // The refusal of a read-only catalogue: why, and that `what` did not happen.
 FileStatus readOnlyFailure(const std::string& why, const std::string& what) {
-    return FileStatus::failure(posix::readOnlyWords(why, posix::Starts::Sentence) + ".\r\nNothing is written into its folder, so " + what + ".",
+    return FileStatus::failure(posix::readOnlyWords(why, posix::Starts::Sentence) +
+                                   ".\r\nNothing is written into its folder, so " + what + ".",
                                kCatalogueReadOnly);
 }
 
@@ -415,29 +415,27 @@ struct FileCopyGuard {
 
 FileCopyGuard guardCopyTarget(const std::string& from, const std::string& to, const std::string& target) {
     FileCopyGuard guard;
-    auto untold = [&](int error) {
-        guard.status = FileStatus::failure("Cannot tell whether another copy of the program has " + quoted(to) +
-                                               " open: " + errorText(error),
-                                           kHoldUntold);
-        return std::move(guard);
+    // What a lock tried says: nothing stands there to hold (a folder not
+    // there, which the copy then fails on; a link to nothing; a pipe or
+    // device the copy then refuses to replace), held (or the name given to
+    // another file while it was locked: another writer at work there), or
+    // unknown, and the copy does not go on.
+    const auto judged = [&](const posix::FileLock& lock, bool nothingToHold) {
+        const int error = lock.error();
+        if (lock.held() || nothingToHold) return FileStatus::success();
+        if (error == EWOULDBLOCK || error == ESTALE) return heldFailure(from, to);
+        return FileStatus::failure("Cannot tell whether another copy of the program has " + quoted(to) +
+                                       " open: " + errorText(error),
+                                   kHoldUntold);
     };
-    // Nothing to hold in a folder that is not there: the copy fails on it.
-    // A name given to another file while it was locked is another writer's
-    // at work there: held as well.
-    const auto heldBy = [](int error) { return error == EWOULDBLOCK || error == ESTALE; };
     guard.folder = posix::FileLock(posix::folderOf(target));
-    if (heldBy(guard.folder.error())) guard.status = heldFailure(from, to);
-    else if (!guard.folder.held() && guard.folder.error() != ENOENT) return untold(guard.folder.error());
+    guard.status = judged(guard.folder, guard.folder.error() == ENOENT);
     if (!guard.status) return guard;
     struct stat standing {};
     guard.nothingStood = ::lstat(target.c_str(), &standing) != 0 && errno == ENOENT;
     if (guard.nothingStood) return guard;
     guard.file = posix::FileLock(target);
-    const int error = guard.file.error();
-    if (heldBy(error)) guard.status = heldFailure(from, to);
-    // A link to nothing, or a pipe or device the copy then refuses to
-    // replace, is no catalogue anybody holds.
-    else if (!guard.file.held() && error != ENOENT && error != posix::kNotRegularFile) return untold(error);
+    guard.status = judged(guard.file, guard.file.error() == ENOENT || guard.file.error() == posix::kNotRegularFile);
     return guard;
 }
 

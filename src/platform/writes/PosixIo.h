@@ -51,17 +51,18 @@ bool sameFile(const std::string& a, const std::string& b);
 // The calls through which the program writes a file (the temporary file's
 // creation, its lock, its writes, its flush, the rename and the folder's
 // flush, a record's write and flush, and the sweep's removal of a leftover)
-// and every lock tried without waiting (FileLock) each pass one seam first, so that a test can see which calls run in which
-// order, make one fail as a full disk or a failing device would, or do what
-// another process might do just before it.
+// and every lock tried without waiting (FileLock) each pass one seam first,
+// so that a test can see which calls run in which order, make one fail as a
+// full disk or a failing device would, or do what another process might do
+// just before it.
 enum class Call { Open, Lock, Write, Sync, Rename, SyncFolder, Remove };
 // Runs the call: 0, or its errno.
 using RunCall = std::function<int()>;
 // Told of each call before it runs, with the file it is for (the file
 // written; for the sweep's removal, the leftover; for a FileLock, the path
-// it locks): 0 lets the call run, an
-// errno fails it in its place, the call not run at all. A writer therefore
-// never has to undo a call the seam says failed.
+// it locks): 0 lets the call run, an errno fails it in its place, the call
+// not run at all. A writer therefore never has to undo a call the seam says
+// failed.
 using CallSeam = std::function<int(Call, const std::string& path)>;
 // Installs `seam` for the whole process (none: every call just runs).
 void setCallSeam(CallSeam seam);
