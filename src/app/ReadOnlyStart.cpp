@@ -2,8 +2,8 @@
 
 #include "app/MainForm.h"
 #include "browse/AutoSaveSort.h"
-#include "platform/writes/PosixIo.h"
-#include "platform/writes/Replacement.h"
+#include "platform/disk/PosixIo.h"
+#include "platform/disk/Replacement.h"
 #include "records/CatalogRecord.h"
 #include "records/Codes.h"
 #include "records/ColorScheme.h"
@@ -140,8 +140,8 @@ ReadOnlyVerdict judgeOnce(platform::FileTable& files, int number, bool& replaced
                     "\" belongs to another user, and the folder lets only a file's owner replace it." +
                     kUntilPutRight};
     // Every file but the records is written as a new file renamed into place.
-    if (int error = platform::posix::probeNewFile(files.folder(), name); error != 0) {
-        const std::string reason = platform::posix::errorText(error);
+    if (int error = platform::disk::probeNewFile(files.folder(), name); error != 0) {
+        const std::string reason = platform::disk::errorText(error);
         return {"its folder takes no new file (" + reason + ")",
                 "The catalogue's folder takes no new file.\r\nCannot make a file in \"" + shownFolder(files.folder()) +
                     "\": " + reason + kUntilPutRight};
@@ -177,7 +177,7 @@ std::string DecideReadOnly(MainForm& f) {
     // What killed writers left in the folder goes once, whatever its name:
     // one of a file never written again would otherwise stay for good.
     if (verdict.why.empty()) {
-        platform::posix::sweepFolderOnce(f.files.folder());
+        platform::disk::sweepFolderOnce(f.files.folder());
         return {};
     }
     return turnReadOnly(f, verdict);

@@ -1,7 +1,7 @@
 #include "qtview/QtPrintSpooler.h"
 
-#include "platform/writes/ReadOnlyFolder.h"
-#include "platform/writes/Replacement.h"
+#include "platform/disk/ReadOnlyFolder.h"
+#include "platform/disk/Replacement.h"
 #include "qtview/Convert.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ namespace {
 // Only the program's own temporary files go; a person's files stay, whatever
 // they are called.
 void removeKilledPdfs(const QString& folder) {
-    platform::posix::sweepOnce(QFile::encodeName(folder).toStdString(), "*.pdf",
+    platform::disk::sweepOnce(QFile::encodeName(folder).toStdString(), "*.pdf",
                                [](const std::string& name) { return name.ends_with(".pdf"); });
 }
 
@@ -41,12 +41,12 @@ void removeKilledPdfs(const QString& folder) {
 // catalogue's reason in words of its own (they may hold brackets
 // themselves), any other failure the system's text in brackets. As a
 // sentence of its own, or as the end of the sentence that names the folder.
-std::string whyNotMade(const std::string& path, int error, platform::posix::Starts starts) {
-    using platform::posix::Starts;
+std::string whyNotMade(const std::string& path, int error, platform::disk::Starts starts) {
+    using platform::disk::Starts;
     if (error == platform::kCatalogueReadOnly)
         return (starts == Starts::Sentence ? "" : ": ") +
-               platform::posix::readOnlyWords(platform::posix::writeRefusedBecause(path), starts) + ".";
-    return (starts == Starts::Sentence ? "(" : " (") + platform::posix::failureText(path, error) + ").";
+               platform::disk::readOnlyWords(platform::disk::writeRefusedBecause(path), starts) + ".";
+    return (starts == Starts::Sentence ? "(" : " (") + platform::disk::failureText(path, error) + ").";
 }
 
 // A path as the person's messages show it.
@@ -59,7 +59,7 @@ std::string shown(const QString& path) { return fromQt(QDir::toNativeSeparators(
 // stands for it, and renamed into place at the job's end.
 struct QtPrintSpooler::PdfOutput {
     PdfOutput(const QString& path, const QPrinter& settings, const QString& title)
-        : file(platform::posix::Replacement::newFile(QFile::encodeName(path).toStdString())) {
+        : file(platform::disk::Replacement::newFile(QFile::encodeName(path).toStdString())) {
         if (file.error() || !device.open(file.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return;
         writer = std::make_unique<QPdfWriter>(&device);
         writer->setResolution(settings.resolution());
@@ -91,7 +91,7 @@ struct QtPrintSpooler::PdfOutput {
     // Why the file could not be made, where writer is null.
     int error() const { return file.error() ? file.error() : EIO; }
 
-    platform::posix::Replacement file;
+    platform::disk::Replacement file;
     QFile device;
     std::unique_ptr<QPdfWriter> writer; // null when the file could not be made
 };
@@ -197,7 +197,7 @@ QString documentsFolder(std::string& whyNone) {
 // that say why each folder took none; empty where the documents folder
 // took the PDF.
 std::string QtPrintSpooler::fallBackOnDocuments(const QString& fileName, const QString& title, int error) {
-    using platform::posix::Starts;
+    using platform::disk::Starts;
     const QString refused = QFileInfo(pdfPath_).absolutePath();
     const std::string refusedPdf = QFile::encodeName(pdfPath_).toStdString();
     // Why neither folder took the PDF; `why` ends the documents folder's
@@ -217,7 +217,7 @@ std::string QtPrintSpooler::fallBackOnDocuments(const QString& fileName, const Q
         const std::string folder = QFile::encodeName(documents).toStdString();
         if (const int made = ::mkdir(folder.c_str(), 0777) == 0 ? 0 : errno; made != 0)
             return nowhere(", because the folder \"" + shown(documents) + "\" could not be made (" +
-                           platform::posix::failureText(folder, made) + ").");
+                           platform::disk::failureText(folder, made) + ").");
     }
     const QString path = QDir(documents).absoluteFilePath(fileName);
     removeKilledPdfs(documents);

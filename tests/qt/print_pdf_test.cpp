@@ -9,8 +9,8 @@
 // Printer's choice of a printer or a folder, and Qt's printing loaded from
 // its module only when wanted.
 #include "app/Program.h"
-#include "platform/writes/ReadOnlyFolder.h"
-#include "platform/writes/Replacement.h"
+#include "platform/disk/ReadOnlyFolder.h"
+#include "platform/disk/Replacement.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MenuItem.h"
@@ -289,7 +289,7 @@ TEST(PrintToPdf, TheReadOnlyReasonStandsInOneLevelOfBrackets) {
     writeNineFilms(folder);
     const HomeAt at(home.path());
     Printing printing(folder, nullptr);
-    const platform::posix::ReadOnlyFolder readOnly(folder.path().string(),
+    const platform::disk::ReadOnlyFolder readOnly(folder.path().string(),
                                                    "its file cannot be written (Read-only file system)");
     printing.printFullList();
 
@@ -365,7 +365,7 @@ TEST(PrintToPdf, WithNoRealHomeTheReportFailsAndNoDocumentsFolderIsMade) {
             const HomeAt at(home.value_or(""));
             if (!home) ::unsetenv("HOME");
             Printing printing(folder, nullptr);
-            std::optional<platform::posix::ReadOnlyFolder> refused;
+            std::optional<platform::disk::ReadOnlyFolder> refused;
             std::string first = "\"" + folder.path("a file") + "\" (Not a directory).";
             if (readOnly) {
                 refused.emplace(folder.path().string(), "another copy of the program has it open");
@@ -421,7 +421,7 @@ TEST(PrintToPdf, ADocumentsFolderThatTakesNoFileEitherIsSaidToWithItsReason) {
         const HomeAt at(home.path());
         Printing printing(folder, nullptr);
         if (c.pdfFolder) printing.spooler.setPdfFolder(QString::fromStdString(folder.path(c.pdfFolder)));
-        const platform::posix::ReadOnlyFolder refused(folder.path().string(),
+        const platform::disk::ReadOnlyFolder refused(folder.path().string(),
                                                       "another copy of the program has it open");
         const auto before = unittest::snapshot(folder.path());
         printing.printFullList();
@@ -720,14 +720,14 @@ TEST(PrintToPdf, AKilledReportLeavesItsPdfWholeOrNoneAndTheNextReportNoLeftover)
 
     const std::string notes = "notes.pdf.13598-0.tmp";
     folder.write(notes, "a person's own");
-    platform::posix::Replacement running(folder.path("Print By Genre 2026-12-12 15.31.00.pdf"));
+    platform::disk::Replacement running(folder.path("Print By Genre 2026-12-12 15.31.00.pdf"));
     ASSERT_EQ(running.error(), 0);
     print(folder, 59);
     EXPECT_EQ(folder.read(notes), "a person's own");
     std::size_t left = 0;
     for (const auto& entry : fs::directory_iterator(folder.path())) {
         const std::string name = entry.path().filename().string();
-        if (name == notes || platform::posix::temporaryFor(name)) {
+        if (name == notes || platform::disk::temporaryFor(name)) {
             ++left;
             continue;
         }

@@ -1,6 +1,6 @@
 #include "platform/files/FileTable.h"
-#include "platform/writes/PosixIo.h"
-#include "platform/writes/ReadOnlyFolder.h"
+#include "platform/disk/PosixIo.h"
+#include "platform/disk/ReadOnlyFolder.h"
 #include "as_ordinary_user.h"
 #include "kill_part_way.h"
 #include "temp_folder.h"
@@ -207,16 +207,16 @@ TEST_F(FilesTest, WriteCutShortLeavesNoTornRecordAndNoPartialCopy) {
 // for every reader: the failure says so rather than that nothing was saved.
 // A write that fails leaves the file as it was.
 TEST_F(FilesTest, AFlushThatFailsAfterTheRecordIsInSaysTheRecordIsThere) {
-    using posix::Call;
+    using disk::Call;
     for (Call failing : {Call::Sync, Call::Write}) {
         write("Movkem.Dat", "record1 ");
         ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
-        posix::setCallSeam([&](Call call, const std::string& at) {
+        disk::setCallSeam([&](Call call, const std::string& at) {
             return call == failing && at == path("Movkem.Dat") ? EIO : 0;
         });
         const FileStatus edited = files_->put(1, 1, "edited");
         const FileStatus added = files_->put(1, 2, "added");
-        posix::setCallSeam({});
+        disk::setCallSeam({});
         files_->close(1);
         if (failing == Call::Sync) {
             for (const FileStatus& put : {edited, added}) {

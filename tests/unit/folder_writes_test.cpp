@@ -7,7 +7,7 @@
 #include "main_window_fixture.h"
 
 #include "app/ReadOnlyStart.h"
-#include "platform/writes/PosixIo.h"
+#include "platform/disk/PosixIo.h"
 #include "records/CatalogRecord.h"
 
 #include <cerrno>
@@ -142,12 +142,12 @@ TEST(FolderThatTakesNoNewFile, IsNamedByItsPath) {
     const fs::path startedIn = fs::current_path();
     fs::current_path(folder.path());
     const std::string named = fs::current_path().string();
-    platform::posix::setCallSeam([](platform::posix::Call call, const std::string&) {
-        return call == platform::posix::Call::Write ? EACCES : 0;
+    platform::disk::setCallSeam([](platform::disk::Call call, const std::string&) {
+        return call == platform::disk::Call::Write ? EACCES : 0;
     });
     platform::FileTable files(".");
     const app::ReadOnlyVerdict verdict = app::JudgeCatalogue(files, 1);
-    platform::posix::setCallSeam({});
+    platform::disk::setCallSeam({});
     files.closeAll();
     fs::current_path(startedIn);
     EXPECT_NE(verdict.notice.find("Cannot make a file in \"" + named + "\": Permission denied"), std::string::npos)

@@ -11,8 +11,8 @@
 #include "folder_snapshot.h"
 #include "main_window_fixture.h"
 
-#include "platform/writes/PosixIo.h"
-#include "platform/writes/Replacement.h"
+#include "platform/disk/PosixIo.h"
+#include "platform/disk/Replacement.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/OptionButton.h"
 
@@ -128,7 +128,7 @@ protected:
     // What two killed writers left, one of them of a file never written again.
     void leaveLeftovers() {
         for (const char* name : {"Fo1", "Movkem.Dat"}) {
-            const std::string leftover = platform::posix::temporaryName(name, "Kil1ed");
+            const std::string leftover = platform::disk::temporaryName(name, "Kil1ed");
             folder_.write(leftover, "half");
             ::chmod(folder_.path(leftover).c_str(), 0666);
         }
@@ -144,8 +144,8 @@ protected:
         // making one (an open that fails) is no write. Any file made is
         // written, so its write is seen.
         std::set<std::string> written;
-        platform::posix::setCallSeam([&](platform::posix::Call call, const std::string& path) {
-            if (call != platform::posix::Call::Open && call != platform::posix::Call::Lock) written.insert(path);
+        platform::disk::setCallSeam([&](platform::disk::Call call, const std::string& path) {
+            if (call != platform::disk::Call::Open && call != platform::disk::Call::Lock) written.insert(path);
             return 0;
         });
         platform::ScriptedDialogs answers;
@@ -212,7 +212,7 @@ protected:
         for (const auto& shown : answers.shown())
             if (shown.text.find("read-only") != std::string::npos) wrong << "the report was refused\n";
         if (c.shown && !program.printer().lastJob()) wrong << "the report did not print\n";
-        platform::posix::setCallSeam({});
+        platform::disk::setCallSeam({});
         for (const std::string& path : written) wrong << "written: " << path << "\n";
         return wrong.str();
     }

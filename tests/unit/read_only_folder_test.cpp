@@ -3,8 +3,8 @@
 // that was made read-only lives.
 #include "browse/SortRun.h"
 #include "platform/files/FileTable.h"
-#include "platform/writes/ReadOnlyFolder.h"
-#include "platform/writes/Replacement.h"
+#include "platform/disk/ReadOnlyFolder.h"
+#include "platform/disk/Replacement.h"
 #include "platform/sortengine/SortEngine.h"
 #include "records/CatalogRecord.h"
 #include "folder_snapshot.h"
@@ -32,7 +32,7 @@ TEST(ReadOnlyFolder, EveryWriterOfTheProcessMeetsTheRefusalAndTakesItsReason) {
     film.setField("Title", "Alien");
     folder.write("Movkem.Dat", film.bytes());
     folder.write("Titlekem", "stale index\r\n");
-    const std::string leftover = platform::posix::temporaryName("Titlekem", "Kil1ed");
+    const std::string leftover = platform::disk::temporaryName("Titlekem", "Kil1ed");
     folder.write(leftover, "left by a killed run");
     fs::create_directory(folder.path() / "drive");
 
@@ -49,7 +49,7 @@ TEST(ReadOnlyFolder, EveryWriterOfTheProcessMeetsTheRefusalAndTakesItsReason) {
     platform::FileTable another(folder.path().string());
     const Writer writers[] = {
         {"the write primitive",
-         [&] { return std::to_string(platform::posix::Replacement(folder.path("AutoSave")).error()); },
+         [&] { return std::to_string(platform::disk::Replacement(folder.path("AutoSave")).error()); },
          std::to_string(platform::kCatalogueReadOnly)},
         {"a one-line file through any table of the process",
          [&] { return another.replaceLine("AutoSave", "NO").message; }, because + "\"AutoSave\" was not written."},
@@ -69,7 +69,7 @@ TEST(ReadOnlyFolder, EveryWriterOfTheProcessMeetsTheRefusalAndTakesItsReason) {
          "Cannot write \"" + folder.path("Titlekem") + "\": the catalogue is open read-only, because " + kWhy},
         {"the sweep of what a killed run left",
          [&] {
-             platform::posix::sweepOnce(folder.path(), "every name", [](const std::string&) { return true; });
+             platform::disk::sweepOnce(folder.path(), "every name", [](const std::string&) { return true; });
              return std::string(fs::exists(folder.path(leftover)) ? "kept" : "swept");
          },
          "kept"},
@@ -82,7 +82,7 @@ TEST(ReadOnlyFolder, EveryWriterOfTheProcessMeetsTheRefusalAndTakesItsReason) {
     // The refusal ends with the table that was made read-only.
     another.closeAll();
     table.reset();
-    EXPECT_EQ(platform::posix::Replacement(folder.path("AutoSave")).error(), 0);
+    EXPECT_EQ(platform::disk::Replacement(folder.path("AutoSave")).error(), 0);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // ones it leaves, the order of its calls, and new files that never replace
 // one another.
 #include "platform/files/FileTable.h"
-#include "platform/writes/PosixIo.h"
-#include "platform/writes/Replacement.h"
+#include "platform/disk/PosixIo.h"
+#include "platform/disk/Replacement.h"
 #include "as_ordinary_user.h"
 #include "temp_folder.h"
 
@@ -27,7 +27,7 @@
 
 using namespace platform;
 namespace fs = std::filesystem;
-using posix::Call;
+using disk::Call;
 
 namespace {
 
@@ -48,12 +48,12 @@ protected:
     // a run of writes; `failing` fails as an I/O error and runs nothing.
     std::vector<Call> callsOf(const std::function<void()>& write, std::optional<Call> failing = std::nullopt) {
         std::vector<Call> calls;
-        posix::setCallSeam([&](Call call, const std::string&) {
+        disk::setCallSeam([&](Call call, const std::string&) {
             if (calls.empty() || calls.back() != call || call != Call::Write) calls.push_back(call);
             return call == failing ? EIO : 0;
         });
         write();
-        posix::setCallSeam({});
+        disk::setCallSeam({});
         return calls;
     }
 
@@ -148,12 +148,12 @@ TEST_F(ReplacementTest, RunAsRootTheFileKeepsItsOwnerAndGroup) {
 // --- leftovers ---------------------------------------------------------------
 
 TEST(TemporaryNames, OnlyTheProgramsOwnFormIsRead) {
-    EXPECT_EQ(posix::temporaryName("Last", "Ab3xY9"), ".Last.reelkeep-Ab3xY9.tmp");
-    EXPECT_EQ(posix::temporaryFor(".Last.reelkeep-Ab3xY9.tmp"), "Last");
+    EXPECT_EQ(disk::temporaryName("Last", "Ab3xY9"), ".Last.reelkeep-Ab3xY9.tmp");
+    EXPECT_EQ(disk::temporaryFor(".Last.reelkeep-Ab3xY9.tmp"), "Last");
     for (const char* other : {"Last.2023-12.tmp", "Last.13598-0.tmp", "notes.pdf.13598-0.tmp", ".Last.reelkeep-Ab3xY.tmp",
                               ".Last.reelkeep-Ab3xY9.tmp.bak", ".Last.reelkeep-Ab3-Y9.tmp", "Last.reelkeep-Ab3xY9.tmp",
                               "..reelkeep-Ab3xY9.tmp"})
-        EXPECT_EQ(posix::temporaryFor(other), std::nullopt) << other;
+        EXPECT_EQ(disk::temporaryFor(other), std::nullopt) << other;
 }
 
 // The first write of "Last" in a run clears away the program's own
@@ -163,11 +163,11 @@ TEST(TemporaryNames, OnlyTheProgramsOwnFormIsRead) {
 // it too), not another file's. No process id is asked: the leftover here
 // could have been left by a process of this very id, and it goes.
 TEST_F(ReplacementTest, OnlyTheProgramsOwnUnlockedLeftoversAreSwept) {
-    const std::string leftover = posix::temporaryName("Last", "Kil1ed");
-    const std::string live = posix::temporaryName("Last", "Live01");
-    const std::string otherFile = posix::temporaryName("AutoSave", "Kil1ed");
+    const std::string leftover = disk::temporaryName("Last", "Kil1ed");
+    const std::string live = disk::temporaryName("Last", "Live01");
+    const std::string otherFile = disk::temporaryName("AutoSave", "Kil1ed");
     const std::set<std::string> kept = {live, otherFile, "Last.2023-12.tmp", "Last." + std::to_string(::getpid()) + "-0.tmp",
-                                        "notes.pdf.13598-0.tmp", posix::temporaryName("Last", "Kil1ed") + ".bak"};
+                                        "notes.pdf.13598-0.tmp", disk::temporaryName("Last", "Kil1ed") + ".bak"};
     for (const auto& name : kept) folder_.write(name, "x");
     folder_.write(leftover, "half a line");
     const int writer = ::open(path(live).c_str(), O_RDONLY | O_CLOEXEC);
@@ -190,10 +190,10 @@ TEST_F(ReplacementTest, OnlyTheProgramsOwnUnlockedLeftoversAreSwept) {
 // A writer's own temporary file survives a sweep that runs while it writes,
 // and is renamed into place afterwards.
 TEST_F(ReplacementTest, ASweepLeavesALiveWritersFile) {
-    posix::Replacement writer(path("Titlekem"));
+    disk::Replacement writer(path("Titlekem"));
     ASSERT_EQ(writer.error(), 0);
     ASSERT_EQ(writer.write(" 3\r\n", 0), 0);
-    posix::sweepOnce(folder_.path(), "every name", [](const std::string&) { return true; });
+    disk::sweepOnce(folder_.path(), "every name", [](const std::string&) { return true; });
     EXPECT_EQ(names().size(), 1u);
     ASSERT_EQ(writer.commit(), 0);
     EXPECT_EQ(names(), std::set<std::string>{"Titlekem"});
@@ -207,14 +207,14 @@ TEST_F(ReplacementTest, ASweepLeavesALiveWritersFile) {
 TEST_F(ReplacementTest, AWriterWhoseFileWasSweptBeforeItsLockStartsAgain) {
     folder_.write("Last", " 1 \r\n");
     int locks = 0;
-    posix::setCallSeam([&](Call call, const std::string& at) {
+    disk::setCallSeam([&](Call call, const std::string& at) {
         // The writer's locks, not the sweep's own.
         if (call == Call::Lock && fs::path(at).filename() == "Last" && locks++ == 0)
-            posix::sweepOnce(folder_.path(), "a sweep of another run", [](const std::string&) { return true; });
+            disk::sweepOnce(folder_.path(), "a sweep of another run", [](const std::string&) { return true; });
         return 0;
     });
     const FileStatus written = files_.replaceLine("Last", " 2 ");
-    posix::setCallSeam({});
+    disk::setCallSeam({});
     EXPECT_TRUE(written) << written.message;
     EXPECT_EQ(folder_.read("Last"), " 2 \r\n");
     EXPECT_EQ(names(), std::set<std::string>{"Last"});
@@ -225,19 +225,19 @@ TEST_F(ReplacementTest, AWriterWhoseFileWasSweptBeforeItsLockStartsAgain) {
 // writer's file bears the name now) stays: a sweep removes only the file
 // it holds locked.
 TEST_F(ReplacementTest, ASweepRemovesOnlyTheFileItLocked) {
-    const std::string leftover = posix::temporaryName("Last", "Kil1ed");
+    const std::string leftover = disk::temporaryName("Last", "Kil1ed");
     folder_.write(leftover, "left by a killed run");
     folder_.write("live", "a live writer's");
     const int writer = ::open(path("live").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(writer, LOCK_EX), 0);
-    posix::setCallSeam([&](Call call, const std::string& at) {
+    disk::setCallSeam([&](Call call, const std::string& at) {
         if (call == Call::Remove && fs::path(at).filename() == leftover) {
             EXPECT_EQ(::rename(path("live").c_str(), path(leftover).c_str()), 0);
         }
         return 0;
     });
-    posix::sweepOnce(folder_.path(), "Last", [](const std::string&) { return true; });
-    posix::setCallSeam({});
+    disk::sweepOnce(folder_.path(), "Last", [](const std::string&) { return true; });
+    disk::setCallSeam({});
     ::close(writer);
     ASSERT_TRUE(fs::exists(path(leftover)));
     EXPECT_EQ(folder_.read(leftover), "a live writer's");
@@ -301,7 +301,7 @@ TEST_F(ReplacementTest, FilesFinishedAtOneMomentUnderOneNameEachKeepANameOfTheir
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(go[1]);
-            posix::Replacement file(path("Report.pdf"));
+            disk::Replacement file(path("Report.pdf"));
             char wait;
             std::string took;
             const bool done = file.write(std::to_string(writer), 0) == 0 && ::read(go[0], &wait, 1) == 0 &&
@@ -345,12 +345,12 @@ TEST_F(ReplacementTest, ANewFileAsksNothingOfANamesake) {
         ::chmod(path("Report.pdf").c_str(), c.namesakeMode);
         EXPECT_EQ(unittest::asOrdinaryUser([&]() -> std::string {
                       ::umask(027);
-                      posix::Replacement file = posix::Replacement::newFile(path("Report.pdf"));
-                      if (file.error()) return "not made: " + posix::errorText(file.error());
+                      disk::Replacement file = disk::Replacement::newFile(path("Report.pdf"));
+                      if (file.error()) return "not made: " + disk::errorText(file.error());
                       std::string took;
                       int error = file.write("report", 0);
                       if (error == 0) error = file.commitAsNew(numbered, took);
-                      if (error) return "not committed: " + posix::errorText(error);
+                      if (error) return "not committed: " + disk::errorText(error);
                       return took == numbered(2) ? "" : "took " + took;
                   }),
                   "")

@@ -14,7 +14,7 @@
 #include "platform/forms/Window.h"
 #include "platform/clock/DateFormat.h"
 #include "folder_snapshot.h"
-#include "platform/writes/PosixIo.h"
+#include "platform/disk/PosixIo.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@
 
 namespace {
 
-namespace posix = platform::posix;
+namespace disk = platform::disk;
 
 // Puts the disk into drive A: while the no-disk message is shown.
 class DiskInsertingDialogs : public platform::ScriptedDialogs {
@@ -166,7 +166,7 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
         const char* what;
         // Sets the disk up (the program there, if any, is kept in `holder`);
         // returns the seam that plays what happens meanwhile, if anything.
-        std::function<posix::CallSeam(const std::filesystem::path& stick, std::unique_ptr<app::Program>& holder,
+        std::function<disk::CallSeam(const std::filesystem::path& stick, std::unique_ptr<app::Program>& holder,
                                       platform::ScriptedDialogs& answers)>
             arrange;
         bool asksToReplace;
@@ -181,7 +181,7 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
          [&](const auto& stick, auto& holder, auto& answers) {
              holder = programOn(stick, answers);
              holder->start();
-             return posix::CallSeam{};
+             return disk::CallSeam{};
          },
          false, ""},
         {"the disk's catalogue a link to one that a program holds elsewhere",
@@ -192,13 +192,13 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
              holder = programOn(elsewhere, answers);
              holder->startMain();
              std::filesystem::create_symlink("../elsewhere/Movkem.Dat", stick / "Movkem.Dat");
-             return posix::CallSeam{};
+             return disk::CallSeam{};
          },
          true, ""},
         {"a catalogue made under the name while the copy was written",
          [](const auto& stick, auto&, auto&) {
-             return posix::CallSeam([stick](posix::Call call, const std::string& at) {
-                 if (call == posix::Call::Rename && at == (stick / "Movkem.Dat").string())
+             return disk::CallSeam([stick](disk::Call call, const std::string& at) {
+                 if (call == disk::Call::Rename && at == (stick / "Movkem.Dat").string())
                      std::ofstream(stick / "Movkem.Dat", std::ios::binary) << films(3);
                  return 0;
              });
@@ -206,8 +206,8 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
          false, ""},
         {"a disk whose folder takes no locks",
          [](const auto& stick, auto&, auto&) {
-             return posix::CallSeam([stick](posix::Call call, const std::string& at) {
-                 return call == posix::Call::Lock && at == stick.string() ? ENOLCK : 0;
+             return disk::CallSeam([stick](disk::Call call, const std::string& at) {
+                 return call == disk::Call::Lock && at == stick.string() ? ENOLCK : 0;
              });
          },
          false, "was not replaced.\r\nCannot tell whether another copy of the program has "},
@@ -221,11 +221,11 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
         platform::ScriptedDialogs holderAnswers;
         std::unique_ptr<app::Program> holder;
         CopyRun run(folder.path(), stick);
-        const posix::CallSeam meanwhile = c.arrange(stick, holder, holderAnswers);
+        const disk::CallSeam meanwhile = c.arrange(stick, holder, holderAnswers);
         const auto onDisk = unittest::snapshot(stick);
-        posix::setCallSeam(meanwhile);
+        disk::setCallSeam(meanwhile);
         run.copyToA();
-        posix::setCallSeam({});
+        disk::setCallSeam({});
 
         const auto& shown = run.dialogs.shown();
         ASSERT_EQ(shown.size(), 2u);

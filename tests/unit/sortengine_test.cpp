@@ -1,6 +1,6 @@
 #include "platform/sortengine/RecordSorter.h"
 #include "platform/sortengine/SortEngine.h"
-#include "platform/writes/PosixIo.h"
+#include "platform/disk/PosixIo.h"
 #include "platform/sortengine/SortStatement.h"
 #include "records/CatalogRecord.h"
 #include "kill_part_way.h"
@@ -204,15 +204,15 @@ TEST_F(SortEngineTest, ALinkedOutputIsReplacedAndItsTargetLeftAlone) {
 // A flush or a rename that fails at the system call keeps the old index
 // whole: the run fails, and not even the emptying after it gets through.
 TEST_F(SortEngineTest, AFailingFlushOrRenameKeepsTheOldOutput) {
-    using platform::posix::Call;
+    using platform::disk::Call;
     write("Movkem.Dat", record("Alien", "V"));
     for (Call failing : {Call::Sync, Call::Rename}) {
         write("Out.Dat", line("Stale", 1));
-        platform::posix::setCallSeam([&](Call call, const std::string&) {
+        platform::disk::setCallSeam([&](Call call, const std::string&) {
             return call == failing ? EIO : 0;
         });
         const auto outcome = sort(kTitleStatement);
-        platform::posix::setCallSeam({});
+        platform::disk::setCallSeam({});
         EXPECT_EQ(outcome.rc, ReturnCode::OutputUnwritable);
         EXPECT_EQ(outcome.message, "Cannot write \"" + path("Out.Dat") + "\": Input/output error");
         EXPECT_EQ(read("Out.Dat"), line("Stale", 1));

@@ -6,8 +6,8 @@
 #include "main_window_fixture.h"
 
 #include "platform/files/FileTable.h"
-#include "platform/writes/PosixIo.h"
-#include "platform/writes/Replacement.h"
+#include "platform/disk/PosixIo.h"
+#include "platform/disk/Replacement.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -99,9 +99,9 @@ TEST_F(StartupFolder, TwoCopiesStartedAtOnceOnAFreshFolderGiveOneWriter) {
 TEST_F(StartupFolder, AWritableStartSweepsEveryLeftoverOfTheProgramsOwn) {
     writeFile("Fo", "NO\r\n");
     writeFile("Fo1", "NO\r\n");
-    const std::string never = platform::posix::temporaryName("Fo1", "Kil1ed");
-    const std::string index = platform::posix::temporaryName("Titlekem.Dat", "Kil1ed");
-    const std::string live = platform::posix::temporaryName("AutoSave", "Live01");
+    const std::string never = platform::disk::temporaryName("Fo1", "Kil1ed");
+    const std::string index = platform::disk::temporaryName("Titlekem.Dat", "Kil1ed");
+    const std::string live = platform::disk::temporaryName("AutoSave", "Live01");
     for (const std::string& name : {never, index, live, std::string("notes.tmp")}) writeFile(name, "half");
     const int writer = ::open(folder_.path(live).c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(writer, LOCK_EX), 0);
@@ -123,10 +123,10 @@ TEST_F(StartupFolder, AStartHoldsTheVeryFileItReadsAndSaves) {
     // The record file's own lock: not the lock of a temporary file written
     // for it, which is told right after that file's creation.
     auto onTheRecordFilesLock = [&](std::function<int()> meanwhile) {
-        return [this, meanwhile, done = false, after = platform::posix::Call::Open](
-                   platform::posix::Call call, const std::string& at) mutable {
-            const platform::posix::Call before = std::exchange(after, call);
-            if (call != platform::posix::Call::Lock || before == platform::posix::Call::Open ||
+        return [this, meanwhile, done = false, after = platform::disk::Call::Open](
+                   platform::disk::Call call, const std::string& at) mutable {
+            const platform::disk::Call before = std::exchange(after, call);
+            if (call != platform::disk::Call::Lock || before == platform::disk::Call::Open ||
                 at != folder_.path("Movkem.Dat") || done)
                 return 0;
             done = true;
@@ -136,12 +136,12 @@ TEST_F(StartupFolder, AStartHoldsTheVeryFileItReadsAndSaves) {
 
     writeFile("Movkem.Dat", film);
     writeFile("Copied.Dat", film + film);
-    platform::posix::setCallSeam(onTheRecordFilesLock([&] {
+    platform::disk::setCallSeam(onTheRecordFilesLock([&] {
         fs::rename(folder_.path() / "Copied.Dat", folder_.path() / "Movkem.Dat");
         return 0;
     }));
     start();
-    platform::posix::setCallSeam({});
+    platform::disk::setCallSeam({});
     EXPECT_FALSE(program_->files().readOnly());
     EXPECT_EQ(program_->files().lof(1), 2 * 649) << "the start reads the file that stands under the name";
     platform::FileTable another(folder_.path().string());
@@ -149,9 +149,9 @@ TEST_F(StartupFolder, AStartHoldsTheVeryFileItReadsAndSaves) {
     program_.reset();
 
     fs::remove(folder_.path() / "Movkem.Dat");
-    platform::posix::setCallSeam(onTheRecordFilesLock([] { return EWOULDBLOCK; }));
+    platform::disk::setCallSeam(onTheRecordFilesLock([] { return EWOULDBLOCK; }));
     start();
-    platform::posix::setCallSeam({});
+    platform::disk::setCallSeam({});
     EXPECT_TRUE(program_->files().readOnly());
     EXPECT_EQ(main().titleNote(), " (read-only)");
     ASSERT_EQ(dialogs.shown().size(), 1u);

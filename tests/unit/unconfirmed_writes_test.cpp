@@ -5,12 +5,12 @@
 // not confirm it is kept, not that nothing was saved.
 #include "main_window_fixture.h"
 
-#include "platform/writes/PosixIo.h"
+#include "platform/disk/PosixIo.h"
 #include "records/CatalogRecord.h"
 
 #include <cerrno>
 
-using platform::posix::Call;
+using platform::disk::Call;
 
 namespace {
 
@@ -18,12 +18,12 @@ class UnconfirmedWrites : public MainWindowTest {
 protected:
     // From now on `call` fails for the file `name` of the folder.
     void failing(Call call, const std::string& name) {
-        platform::posix::setCallSeam([call, path = folder_.path(name)](Call made, const std::string& at) {
+        platform::disk::setCallSeam([call, path = folder_.path(name)](Call made, const std::string& at) {
             return made == call && at == path ? EIO : 0;
         });
     }
     void TearDown() override {
-        platform::posix::setCallSeam({});
+        platform::disk::setCallSeam({});
         MainWindowTest::TearDown();
     }
 };

@@ -1,9 +1,9 @@
 #include "platform/files/FileTable.h"
 
-#include "platform/writes/FileLock.h"
-#include "platform/writes/PosixIo.h"
-#include "platform/writes/Replacement.h"
-#include "platform/writes/ReadOnlyFolder.h"
+#include "platform/disk/FileLock.h"
+#include "platform/disk/PosixIo.h"
+#include "platform/disk/Replacement.h"
+#include "platform/disk/ReadOnlyFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,12 +24,12 @@
 
 namespace platform {
 
-using posix::errorText;
-using posix::openRegular;
-using posix::openRetrying;
-using posix::readAt;
-using posix::sizeOf;
-using posix::writeAll;
+using disk::errorText;
+using disk::openRegular;
+using disk::openRetrying;
+using disk::readAt;
+using disk::sizeOf;
+using disk::writeAll;
 
 namespace {
 
@@ -49,7 +49,7 @@ FileStatus ownFailure(const char* verb, const std::string& name, const char* why
 
 // The refusal of a read-only catalogue: why, and that `what` did not happen.
 FileStatus readOnlyFailure(const std::string& why, const std::string& what) {
-    return FileStatus::failure(posix::readOnlyWords(why, posix::Starts::Sentence) +
+    return FileStatus::failure(disk::readOnlyWords(why, disk::Starts::Sentence) +
                                    ".\r\nNothing is written into its folder, so " + what + ".",
                                kCatalogueReadOnly);
 }
@@ -141,7 +141,7 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     std::string path = pathOf(name);
     // A read-only catalogue neither makes a file nor holds one open for
     // writing: every put into it is refused all the same.
-    const bool readOnlyFolder = posix::writeRefusedBecause(path).has_value();
+    const bool readOnlyFolder = disk::writeRefusedBecause(path).has_value();
     if (readOnlyFolder) missing = Missing::ReadsEmpty;
     int writeRefused = 0;
     int fd = openRegular(path, readOnlyFolder ? O_RDONLY : O_RDWR);
@@ -189,18 +189,18 @@ FileStatus FileTable::putRefusal(int number) const {
 }
 
 void FileTable::makeReadOnly(std::string why) {
-    if (!readOnly_) readOnly_ = std::make_unique<posix::ReadOnlyFolder>(folder_, std::move(why));
+    if (!readOnly_) readOnly_ = std::make_unique<disk::ReadOnlyFolder>(folder_, std::move(why));
 }
 
-bool FileTable::readOnly() const { return posix::folderRefusedBecause(folder_).has_value(); }
+bool FileTable::readOnly() const { return disk::folderRefusedBecause(folder_).has_value(); }
 
 FileStatus FileTable::readOnlyRefusal(const std::string& what) const {
-    const auto why = posix::folderRefusedBecause(folder_);
+    const auto why = disk::folderRefusedBecause(folder_);
     return why ? readOnlyFailure(*why, what) : FileStatus::success();
 }
 
 FileStatus FileTable::writeFailure(const std::string& name, int error, const std::string& what) const {
-    const auto why = error == kCatalogueReadOnly ? posix::writeRefusedBecause(pathOf(name)) : std::nullopt;
+    const auto why = error == kCatalogueReadOnly ? disk::writeRefusedBecause(pathOf(name)) : std::nullopt;
     if (!why) return osFailure("Cannot write", name, error);
     return readOnlyFailure(*why, what.empty() ? quoted(name) + " was not written" : what);
 }
@@ -254,7 +254,7 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     const std::string path = pathOf(s->name);
     // Asked at every put: the file may have been opened before the
     // catalogue was found to be read-only.
-    if (posix::writeRefusedBecause(path)) return writeFailure(s->name, kCatalogueReadOnly);
+    if (disk::writeRefusedBecause(path)) return writeFailure(s->name, kCatalogueReadOnly);
     if (faulty(FileOp::Write, s->name)) return osFailure("Cannot write", s->name, ENOSPC);
     if (!s->refusal) return s->refusal;
 
@@ -265,7 +265,7 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     if (oldSize < 0) return osFailure("Cannot write", s->name, errno);
 
     auto write = [&](std::string_view bytes, std::int64_t at) {
-        return posix::throughSeam(posix::Call::Write, path, [&] { return writeAll(s->fd, bytes, at); });
+        return disk::throughSeam(disk::Call::Write, path, [&] { return writeAll(s->fd, bytes, at); });
     };
     int error = 0;
     if (offset > oldSize) {
@@ -288,7 +288,7 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     // Saved means on the disk: a power cut after the person is told so must
     // not lose the record. Should the disk not confirm it, the record is in
     // the file all the same, whole, and every reader sees it: say so.
-    if (error = posix::throughSeam(posix::Call::Sync, path, [&] { return posix::syncData(s->fd); }); error != 0) {
+    if (error = disk::throughSeam(disk::Call::Sync, path, [&] { return disk::syncData(s->fd); }); error != 0) {
         const std::string& name = s->name;
         FileStatus unconfirmed = FileStatus::failure(
             "The record is in " + quoted(name) + ", but the disk did not confirm that it is kept: " + errorText(error),
@@ -409,7 +409,7 @@ FileStatus heldFailure(const std::string& from, const std::string& to) {
 // cannot be tried leaves it unknown, and the copy does not go on.
 struct FileCopyGuard {
     FileStatus status;
-    posix::FileLock folder, file;
+    disk::FileLock folder, file;
     bool nothingStood = false;
 };
 
@@ -420,7 +420,7 @@ FileCopyGuard guardCopyTarget(const std::string& from, const std::string& to, co
     // device the copy then refuses to replace), held (or the name given to
     // another file while it was locked: another writer at work there), or
     // unknown, and the copy does not go on.
-    const auto judged = [&](const posix::FileLock& lock, bool nothingToHold) {
+    const auto judged = [&](const disk::FileLock& lock, bool nothingToHold) {
         const int error = lock.error();
         if (lock.held() || nothingToHold) return FileStatus::success();
         if (error == EWOULDBLOCK || error == ESTALE) return heldFailure(from, to);
@@ -428,14 +428,14 @@ FileCopyGuard guardCopyTarget(const std::string& from, const std::string& to, co
                                        " open: " + errorText(error),
                                    kHoldUntold);
     };
-    guard.folder = posix::FileLock(posix::folderOf(target));
+    guard.folder = disk::FileLock(disk::folderOf(target));
     guard.status = judged(guard.folder, guard.folder.error() == ENOENT);
     if (!guard.status) return guard;
     struct stat standing {};
     guard.nothingStood = ::lstat(target.c_str(), &standing) != 0 && errno == ENOENT;
     if (guard.nothingStood) return guard;
-    guard.file = posix::FileLock(target);
-    guard.status = judged(guard.file, guard.file.error() == ENOENT || guard.file.error() == posix::kNotRegularFile);
+    guard.file = disk::FileLock(target);
+    guard.status = judged(guard.file, guard.file.error() == ENOENT || guard.file.error() == disk::kNotRegularFile);
     return guard;
 }
 
@@ -454,7 +454,7 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
         return osFailure("Cannot read", from, error);
     }
     // Opening the target would cut the source to nothing before a byte is read.
-    if (::stat(pathOf(to).c_str(), &existing) == 0 && posix::sameFile(existing, source)) {
+    if (::stat(pathOf(to).c_str(), &existing) == 0 && disk::sameFile(existing, source)) {
         ::close(in);
         return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) +
                                        ": they are the same file",
@@ -471,7 +471,7 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     // The copy is written whole beside the target and renamed over it: a disk
     // that fills up leaves the old copy as it was, and what a killed copy left
     // beside it is cleared away by the next one.
-    posix::Replacement out(target, source.st_mode & 07777);
+    disk::Replacement out(target, source.st_mode & 07777);
     if (out.error()) {
         ::close(in);
         if (out.error() == kCatalogueReadOnly) return writeFailure(to, out.error());
@@ -530,7 +530,7 @@ FileStatus FileTable::readFirstItem(int number, const std::string& name, std::st
 
 FileStatus FileTable::replaceLine(const std::string& name, const std::string& text, const std::string& what) {
     if (faulty(FileOp::Write, name)) return osFailure("Cannot write", name, ENOSPC);
-    posix::Replacement file(pathOf(name));
+    disk::Replacement file(pathOf(name));
     if (file.error()) return writeFailure(name, file.error(), what);
     if (int error = file.write(text + "\r\n", 0); error != 0) return osFailure("Cannot write", name, error);
     if (int error = file.commit(); error != 0) return osFailure("Cannot write", name, error);
@@ -540,7 +540,7 @@ FileStatus FileTable::replaceLine(const std::string& name, const std::string& te
 FileStatus FileTable::lockExclusive(const std::string& name) {
     if (locks_.contains(name)) return FileStatus::success();
     // The folder itself ("."), there before any file of it, or a file in it.
-    posix::FileLock lock(pathOf(name));
+    disk::FileLock lock(pathOf(name));
     if (!lock.held()) return osFailure("Cannot lock", name, lock.error());
     locks_.emplace(name, std::move(lock));
     return FileStatus::success();
@@ -551,7 +551,7 @@ FileStatus FileTable::lockOpenFile(int number) {
     if (!s) return notOpen(number);
     if (auto held = locks_.find(s->name); held != locks_.end() && held->second.isOn(s->fd))
         return FileStatus::success();
-    posix::FileLock lock(pathOf(s->name));
+    disk::FileLock lock(pathOf(s->name));
     // The name leads to another file than the one open: it was replaced in
     // between, and this lock would guard a file nobody here reads.
     if (lock.error() == ESTALE || (lock.held() && !lock.isOn(s->fd)))

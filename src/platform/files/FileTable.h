@@ -5,7 +5,7 @@
 // No failure is silent: every call that can fail returns a FileStatus whose
 // message the caller can show.
 
-#include "platform/writes/FileLock.h"
+#include "platform/disk/FileLock.h"
 
 #include <cstdint>
 #include <ctime>
@@ -16,7 +16,7 @@
 
 namespace platform {
 
-namespace posix {
+namespace disk {
 class ReadOnlyFolder;
 }
 
@@ -163,7 +163,7 @@ public:
     // first kOneLineLimit bytes, is read, however large the file.
     static constexpr std::int64_t kOneLineLimit = 4096;
     FileStatus readFirstItem(int number, const std::string& name, std::string& item);
-    // Makes `name` hold the one line and CR LF, through posix::Replacement:
+    // Makes `name` hold the one line and CR LF, through disk::Replacement:
     // all at once and on the disk, a crash or a failure leaves the old line;
     // a link named `name` is replaced, its target never written. A folder, a
     // pipe or a device of that name fails and stays as it is.
@@ -186,9 +186,9 @@ private:
 
     std::string folder_;
     std::unique_ptr<Slot> slots_[kMaxNumber + 1];
-    std::unique_ptr<posix::ReadOnlyFolder> readOnly_;
+    std::unique_ptr<disk::ReadOnlyFolder> readOnly_;
     FaultHook fault_;
-    std::map<std::string, posix::FileLock> locks_; // by the name locked
+    std::map<std::string, disk::FileLock> locks_; // by the name locked
 };
 
 } // namespace platform

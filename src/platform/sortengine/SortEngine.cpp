@@ -1,8 +1,8 @@
 #include "platform/sortengine/SortEngine.h"
 
-#include "platform/writes/PosixIo.h"
-#include "platform/writes/ReadOnlyFolder.h"
-#include "platform/writes/Replacement.h"
+#include "platform/disk/PosixIo.h"
+#include "platform/disk/ReadOnlyFolder.h"
+#include "platform/disk/Replacement.h"
 
 #include "platform/sortengine/RecordSorter.h"
 #include "platform/sortengine/SortStatement.h"
@@ -37,7 +37,7 @@ using platform::FaultHook;
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 Failure osFailure(ReturnCode rc, const char* verb, const std::string& path, int error) {
-    return {rc, std::string(verb) + " " + quoted(path) + ": " + platform::posix::failureText(path, error)};
+    return {rc, std::string(verb) + " " + quoted(path) + ": " + platform::disk::failureText(path, error)};
 }
 
 class Descriptor {
@@ -64,7 +64,7 @@ bool faulty(const FaultHook& fault, platform::FileOp op, const std::string& path
 void readRecords(const std::string& path, const SortStatement& statement, RecordSorter& sorter, const FaultHook& fault) {
     if (faulty(fault, platform::FileOp::Read, path))
         throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, EIO);
-    Descriptor in(platform::posix::openRegular(path, O_RDONLY));
+    Descriptor in(platform::disk::openRegular(path, O_RDONLY));
     if (in.get() < 0) throw osFailure(ReturnCode::InputUnreadable, "Cannot open", path, errno);
     struct stat st {};
     if (::fstat(in.get(), &st) != 0) throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, errno);
@@ -100,7 +100,7 @@ void readRecords(const std::string& path, const SortStatement& statement, Record
     }
 }
 
-void writeLines(platform::posix::Replacement& out, const std::string& path, const RecordSorter& sorter) {
+void writeLines(platform::disk::Replacement& out, const std::string& path, const RecordSorter& sorter) {
     off_t offset = 0;
     int error = 0;
     const bool written = sorter.write([&](std::string_view block) {
@@ -118,7 +118,7 @@ SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPat
 
     if (faulty(fault, platform::FileOp::Write, outputPath))
         throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, ENOSPC);
-    platform::posix::Replacement out(outputPath);
+    platform::disk::Replacement out(outputPath);
     if (out.error()) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, out.error());
 
     try {
@@ -142,7 +142,7 @@ SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPat
 // that counts: should this fail too, the count of "0" that the run writes
 // after any failure keeps the old lines from counting as sorted.
 void emptyOutput(const std::string& outputPath) {
-    platform::posix::Replacement out(outputPath);
+    platform::disk::Replacement out(outputPath);
     (void)out.commit();
 }
 
@@ -153,7 +153,7 @@ SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath
     SortOutcome outcome;
     // Writing the output would destroy the records still to be read, and
     // emptying it after a failure would destroy them all.
-    if (platform::posix::sameFile(inputPath, outputPath)) {
+    if (platform::disk::sameFile(inputPath, outputPath)) {
         outcome = {0, ReturnCode::OutputUnwritable, "The output " + quoted(outputPath) + " is the input itself"};
         count = 0;
         rc = code(outcome.rc);

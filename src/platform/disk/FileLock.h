@@ -9,7 +9,7 @@
 
 #include <sys/stat.h>
 
-namespace platform::posix {
+namespace platform::disk {
 
 class FileLock {
 public:
@@ -52,4 +52,4 @@ private:
     struct stat file_ {};
 };
 
-} // namespace platform::posix
+} // namespace platform::disk

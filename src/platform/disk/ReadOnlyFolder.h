@@ -1,6 +1,6 @@
 #pragma once
 // A catalogue opened read-only writes nothing into its folder. The refusal
-// lives here, in the write layer that every writer of the process passes
+// lives here, in the disk layer that every writer of the process passes
 // (the write primitive, the record file, the sort engine, the PDF spooler
 // in its module), so that each meets it and takes its reason from it.
 
@@ -13,7 +13,7 @@ namespace platform {
 // folder is a read-only catalogue's.
 inline constexpr int kCatalogueReadOnly = 1 << 21;
 
-namespace posix {
+namespace disk {
 
 // While it lives, every write of a file that lies in `folder` itself is
 // refused with kCatalogueReadOnly because of `why` (words that follow
@@ -48,5 +48,5 @@ std::string readOnlyWords(const std::optional<std::string>& why = std::nullopt, 
 // otherwise errorText.
 std::string failureText(const std::string& path, int error);
 
-} // namespace posix
+} // namespace disk
 } // namespace platform

@@ -1,6 +1,6 @@
-#include "platform/writes/FileLock.h"
+#include "platform/disk/FileLock.h"
 
-#include "platform/writes/PosixIo.h"
+#include "platform/disk/PosixIo.h"
 
 #include <cerrno>
 #include <utility>
@@ -9,7 +9,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace platform::posix {
+namespace platform::disk {
 
 FileLock::FileLock(const std::string& path, Links links) {
     const int fd = openRetrying(path, O_RDONLY | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0));
@@ -58,4 +58,4 @@ void FileLock::release() {
     fd_ = -1;
 }
 
-} // namespace platform::posix
+} // namespace platform::disk

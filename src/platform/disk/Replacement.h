@@ -14,7 +14,7 @@
 
 #include <sys/types.h>
 
-namespace platform::posix {
+namespace platform::disk {
 
 // The temporary name of a file `name` (".NAME.reelkeep-XXXXXX.tmp", XXXXXX
 // being `unique`, six letters or digits): hidden, so that no list shows it,
@@ -109,4 +109,4 @@ private:
 // untouched. 0, or the errno of the failure.
 int probeNewFile(const std::string& folder, const std::string& name);
 
-} // namespace platform::posix
+} // namespace platform::disk

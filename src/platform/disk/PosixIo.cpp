@@ -1,6 +1,6 @@
-#include "platform/writes/PosixIo.h"
+#include "platform/disk/PosixIo.h"
 
-#include "platform/writes/ReadOnlyFolder.h"
+#include "platform/disk/ReadOnlyFolder.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform::posix {
+namespace platform::disk {
 
 std::int64_t sizeOf(int fd) {
     struct stat st {};
@@ -138,4 +138,4 @@ int throughSeam(Call call, const std::string& path, const RunCall& run) {
     return run();
 }
 
-} // namespace platform::posix
+} // namespace platform::disk

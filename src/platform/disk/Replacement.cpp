@@ -1,8 +1,8 @@
-#include "platform/writes/Replacement.h"
+#include "platform/disk/Replacement.h"
 
-#include "platform/writes/FileLock.h"
-#include "platform/writes/PosixIo.h"
-#include "platform/writes/ReadOnlyFolder.h"
+#include "platform/disk/FileLock.h"
+#include "platform/disk/PosixIo.h"
+#include "platform/disk/ReadOnlyFolder.h"
 
 #include <cerrno>
 #include <chrono>
@@ -17,7 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform::posix {
+namespace platform::disk {
 
 namespace fs = std::filesystem;
 
@@ -265,4 +265,4 @@ int probeNewFile(const std::string& folder, const std::string& name) {
     return probe.error() ? probe.error() : probe.write(" ", 0);
 }
 
-} // namespace platform::posix
+} // namespace platform::disk

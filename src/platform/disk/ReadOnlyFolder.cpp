@@ -1,6 +1,6 @@
-#include "platform/writes/ReadOnlyFolder.h"
+#include "platform/disk/ReadOnlyFolder.h"
 
-#include "platform/writes/PosixIo.h"
+#include "platform/disk/PosixIo.h"
 
 #include <algorithm>
 #include <mutex>
@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-namespace platform::posix {
+namespace platform::disk {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::string failureText(const std::string& path, int error) {
     return errorText(error);
 }
 
-} // namespace platform::posix
+} // namespace platform::disk

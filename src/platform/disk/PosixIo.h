@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-namespace platform::posix {
+namespace platform::disk {
 
 // Not one of the system's errno values: the path names a pipe, a device or
 // a socket, which the program never reads as one of its files.
@@ -69,4 +69,4 @@ void setCallSeam(CallSeam seam);
 // Runs `run` unless the seam installed fails it: 0, or the errno.
 int throughSeam(Call call, const std::string& path, const RunCall& run);
 
-} // namespace platform::posix
+} // namespace platform::disk
