@@ -81,8 +81,8 @@ ReadOnlyVerdict HeldVerdict() {
 }
 
 // A judgement that finds the record file replaced between its open and its
-// lock (a copy onto this folder finishing just then) is made again on the
-// file that stands now; a name replaced at every try counts as held.
+// lock (a file put under its name just then) is made again on the file that
+// stands now; a name replaced at every try counts as held.
 constexpr int kJudgements = 8;
 
 // Nothing here makes, removes or sweeps a file until every other cause has
@@ -92,6 +92,13 @@ constexpr int kJudgements = 8;
 // load to make, so a start that ends before it leaves the folder as it was.
 ReadOnlyVerdict judgeOnce(platform::FileTable& files, int number, bool& replacedMeanwhile) {
     const std::string name = records::kRecordFile;
+    // The folder's lock comes first, before the record file is looked for:
+    // a copy onto this folder from another program tries it, so once it is
+    // held no copy lands here unseen, and whatever stands here now is the
+    // file judged. The folder is there before its record file is, so two
+    // copies started at once on a fresh folder meet on it too. Held
+    // elsewhere, the file is still opened below so that its records show.
+    const bool folderHeld = HeldElsewhere(files.lockExclusive("."));
     std::error_code missing;
     const bool present = std::filesystem::symlink_status(files.pathOf(name), missing).type() !=
                          std::filesystem::file_type::not_found;
@@ -109,17 +116,15 @@ ReadOnlyVerdict judgeOnce(platform::FileTable& files, int number, bool& replaced
             return {"its file cannot be written (" + reasonOf(refused.message) + ")",
                     "The catalogue file can be read but not written.\r\n" + refused.message + kUntilPutRight};
     }
-    // The folder is there before its record file is: two copies started at
-    // once on a fresh folder meet on its lock. The record file's own lock,
-    // taken on the very file just opened, stops a second copy that reaches
-    // it through a link from elsewhere. A folder whose file system keeps no
-    // locks leaves the catalogue as it always was; only a lock held
-    // elsewhere makes this copy read-only.
-    if (HeldElsewhere(files.lockExclusive("."))) return HeldVerdict();
+    // The record file's own lock, taken on the very file just opened, stops
+    // a second copy that reaches it through a link from elsewhere. A folder
+    // whose file system keeps no locks leaves the catalogue as it always
+    // was; only a lock held elsewhere makes this copy read-only.
+    if (folderHeld) return HeldVerdict();
     if (present) {
         const platform::FileStatus lock = files.lockOpenFile(number);
         if (HeldElsewhere(lock)) return HeldVerdict();
-        if (!lock && lock.osError == ESTALE) {
+        if (!lock && lock.osError == platform::disk::kReplacedMeanwhile) {
             files.close(number);
             replacedMeanwhile = true;
             return HeldVerdict();
@@ -186,8 +191,23 @@ std::string DecideReadOnly(MainForm& f) {
 std::string HoldMadeRecordFile(MainForm& f, int number) {
     const platform::FileStatus lock = f.files.lockOpenFile(number);
     // Replaced since it was made: whatever put a file there holds it.
-    if (HeldElsewhere(lock) || (!lock && lock.osError == ESTALE)) return turnReadOnly(f, HeldVerdict());
+    if (HeldElsewhere(lock) || (!lock && lock.osError == platform::disk::kReplacedMeanwhile))
+        return turnReadOnly(f, HeldVerdict());
     return {};
+}
+
+std::string MakeRecordFile(MainForm& f, int number) {
+    const platform::FileStatus made = f.files.openRandom(number, records::kRecordFile,
+                                                         static_cast<int>(records::kRecordLength),
+                                                         platform::FileTable::Missing::CreateNew);
+    if (made) return HoldMadeRecordFile(f, number);
+    // A file came to stand there since the start looked (another program's
+    // copy finishing, say): judged as at any start before it is written.
+    if (made.osError == EEXIST) {
+        const ReadOnlyVerdict verdict = JudgeCatalogue(f.files, number);
+        return verdict.why.empty() ? std::string() : turnReadOnly(f, verdict);
+    }
+    return "The catalogue file cannot be opened.\r\n" + made.message + kNothingShown;
 }
 
 } // namespace app

@@ -40,4 +40,11 @@ std::string DecideReadOnly(MainForm& f);
 // it writable, as at the start.
 std::string HoldMadeRecordFile(MainForm& f, int number);
 
+// The main window's load, when the start found no record file: makes it new
+// as `number` and holds it (HoldMadeRecordFile). Should a file have come to
+// stand under its name since the start looked, none is made and that file is
+// judged as at any start, so nothing opens for writing that was not judged
+// or made here. Returns what to tell the person, empty when all is well.
+std::string MakeRecordFile(MainForm& f, int number);
+
 } // namespace app

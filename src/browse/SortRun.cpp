@@ -78,7 +78,7 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
     status.setCaption("\n\r" + std::string(pass.caption));
 
     const auto outcome = sortengine::s_1mains(f.files.pathOf(records::kRecordFile), f.files.pathOf(index),
-                                              SortStatementText(pass), engine.count, engine.rc, f.files.faultHook());
+                                              SortStatementText(pass), engine.count, engine.rc);
     f.ctl("lblNumrec").setCaption(platform::Str(engine.count));
     f.ctl("lblRetcode").setCaption(platform::Str(engine.rc));
     // The engine renamed a new index into place; the number opened above

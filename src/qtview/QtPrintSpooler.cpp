@@ -2,6 +2,7 @@
 
 #include "platform/disk/ReadOnlyFolder.h"
 #include "platform/disk/Replacement.h"
+#include "platform/disk/Seam.h"
 #include "qtview/Convert.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ void removeKilledPdfs(const QString& folder) {
 // sentence of its own, or as the end of the sentence that names the folder.
 std::string whyNotMade(const std::string& path, int error, platform::disk::Starts starts) {
     using platform::disk::Starts;
-    if (error == platform::kCatalogueReadOnly)
+    if (error == platform::disk::kCatalogueReadOnly)
         return (starts == Starts::Sentence ? "" : ": ") +
                platform::disk::readOnlyWords(platform::disk::writeRefusedBecause(path), starts) + ".";
     return (starts == Starts::Sentence ? "(" : " (") + platform::disk::failureText(path, error) + ").";
@@ -215,7 +216,9 @@ std::string QtPrintSpooler::fallBackOnDocuments(const QString& fileName, const Q
     if (there.exists() && !there.isDir()) return nowhere(", because \"" + shown(documents) + "\" is not a folder.");
     if (!there.exists()) {
         const std::string folder = QFile::encodeName(documents).toStdString();
-        if (const int made = ::mkdir(folder.c_str(), 0777) == 0 ? 0 : errno; made != 0)
+        if (const int made = platform::disk::throughSeam(platform::disk::Call::MakeFolder, folder,
+                                                         [&] { return ::mkdir(folder.c_str(), 0777) == 0 ? 0 : errno; });
+            made != 0)
             return nowhere(", because the folder \"" + shown(documents) + "\" could not be made (" +
                            platform::disk::failureText(folder, made) + ").");
     }

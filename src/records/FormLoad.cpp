@@ -77,16 +77,10 @@ void MainForm::Form_Load() {
         s.CurrentRecord = 1;
         // The start opened the file and judged it, or told the person why it
         // cannot be opened or read (it is closed then, and no record shows).
-        if (!files.isOpen(s.FileNumber) && !files.readOnly()) {
-            auto st = files.openRandom(s.FileNumber, kRecordFile, static_cast<int>(kRecordLength));
-            if (!st)
-                notice("The catalogue file cannot be opened.\r\n" + st.message +
-                       "\r\nNo record can be shown or saved until this is put right.");
-            // A file made here is held as one found at the start is, so that
-            // a copy onto this folder from elsewhere never replaces it.
-            if (st)
-                if (const std::string told = HoldMadeRecordFile(*this, s.FileNumber); !told.empty()) notice(told);
-        }
+        // A file made here is held as one found at the start is, so that a
+        // copy onto this folder from elsewhere never replaces it.
+        if (!files.isOpen(s.FileNumber) && !files.readOnly())
+            if (const std::string told = MakeRecordFile(*this, s.FileNumber); !told.empty()) notice(told);
         if (files.isOpen(s.FileNumber)) {
             try {
                 readRecord(1);

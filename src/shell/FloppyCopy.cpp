@@ -1,5 +1,6 @@
 #include "shell/FloppyCopy.h"
 
+#include "platform/disk/OwnErrors.h"
 #include "platform/forms/DirListBox.h"
 #include "platform/forms/DriveListBox.h"
 #include "platform/forms/FileListBox.h"
@@ -23,14 +24,17 @@ constexpr int kRecordFileNumber = 1;
 
 // How a failure of the check or the copy is answered. Held: the file on
 // the disk is a catalogue that a running copy of the program holds, or may
-// be (whether one does could not be told).
+// be (whether one does could not be told), or one came to stand there while
+// the copy was written.
 enum class Outcome { Done, NotFound, InvalidArgument, Held, Other };
 
 Outcome kindOf(const platform::FileStatus& st) {
     if (st) return Outcome::Done;
     if (st.osError == ENOENT) return Outcome::NotFound;
     if (st.osError == EINVAL) return Outcome::InvalidArgument;
-    if (st.osError == EWOULDBLOCK || st.osError == platform::kHoldUntold) return Outcome::Held;
+    if (st.osError == EWOULDBLOCK || st.osError == platform::disk::kHoldUntold ||
+        st.osError == platform::disk::kAppearedMeanwhile)
+        return Outcome::Held;
     return Outcome::Other;
 }
 
@@ -169,8 +173,11 @@ Outcome CopyWindow::copyFile() {
     const platform::FileStatus status = main_.files.fileCopy(s().CopySourceName, target.string());
     const Outcome copied = kindOf(status);
     if (copied != Outcome::Held) return copied;
-    if (status.osError == platform::kHoldUntold)
+    if (status.osError == platform::disk::kHoldUntold)
         main_.notice("\"" + s().CopyTargetPath + "\" was not replaced.\r\n" + status.message + ".");
+    else if (status.osError == platform::disk::kAppearedMeanwhile)
+        main_.notice("A file appeared at \"" + s().CopyTargetPath +
+                     "\" while it was copied, and nothing was replaced.");
     else
         main_.notice("\"" + s().CopyTargetPath +
                      "\" is open in another copy of the program, so it was not replaced. Close the program there, "

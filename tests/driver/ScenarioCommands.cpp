@@ -116,7 +116,7 @@ const Row kRows[] = {
          d.answerColor(a[0].text == "cancel" ? std::nullopt : std::optional(static_cast<std::int32_t>(number(a[0])))); }},
     {"answer printer ok|cancel", [](ScenarioDriver& d, Args a) { d.answerPrinter(a[0].text == "ok"); }},
     {"fault write|read <file>", [](ScenarioDriver& d, Args a) {
-         d.fault(a[0].text == "write" ? platform::FileOp::Write : platform::FileOp::Read, a[1].text); }},
+         d.fault(a[0].text == "write" ? platform::disk::Call::Write : platform::disk::Call::Read, a[1].text); }},
     {"fault none", [](ScenarioDriver& d, Args) { d.clearFaults(); }},
     {"fault print", [](ScenarioDriver& d, Args) { d.faultPrint(); }},
     {"clock \"<time>\"", [](ScenarioDriver& d, Args a) { d.setClock(*platform::ParseDateTime(a[0].text)); },

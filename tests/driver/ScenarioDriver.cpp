@@ -48,7 +48,16 @@ struct HelpKeyRecorder {
 
 } // namespace
 
-ScenarioDriver::ScenarioDriver() = default;
+// A read of a faulted file fails as a failing device would, a write as a
+// full disk would; every other call runs.
+ScenarioDriver::ScenarioDriver()
+    : seam_(std::make_unique<platform::disk::SeamScope>([this](platform::disk::Call call, const std::string& path) {
+          const std::string name = std::filesystem::path(path).filename().string();
+          const bool hit = std::any_of(faults_.begin(), faults_.end(), [&](const auto& f) {
+              return f.first == call && sameFileName(f.second, name);
+          });
+          return !hit ? 0 : call == platform::disk::Call::Read ? EIO : ENOSPC;
+      })) {}
 ScenarioDriver::~ScenarioDriver() = default;
 
 app::Program& ScenarioDriver::program() {
@@ -94,10 +103,6 @@ void ScenarioDriver::launch() {
     }
     app::ProgramSetup setup{folder_.path().string(), std::string(REELKEEP_SOURCE_DIR) + "/data", &dialogs_, &helpViewer_};
     program_ = std::make_unique<app::Program>(setup);
-    program_->files().setFaultHook([this](platform::FileOp op, const std::string& name) {
-        return std::any_of(faults_.begin(), faults_.end(),
-                           [&](const auto& f) { return f.first == op && sameFileName(f.second, name); });
-    });
     // The machine's own drives stay out of scenarios: no disk unless `drive` puts one in.
     for (char letter : {'A', 'B'}) program_->drives().insert(letter, std::nullopt);
     for (const auto& [letter, root] : drives_) program_->drives().insert(letter, root);
@@ -271,7 +276,7 @@ void ScenarioDriver::answerPrinter(bool ok) {
     ++answersQueued_;
 }
 
-void ScenarioDriver::fault(platform::FileOp op, const std::string& name) { faults_.emplace_back(op, name); }
+void ScenarioDriver::fault(platform::disk::Call call, const std::string& name) { faults_.emplace_back(call, name); }
 
 void ScenarioDriver::clearFaults() {
     faults_.clear();

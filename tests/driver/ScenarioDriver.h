@@ -13,6 +13,7 @@
 #include "ScenarioFolder.h"
 #include "platform/clock/Clock.h"
 #include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/disk/Seam.h"
 #include "platform/files/FileTable.h"
 #include "platform/help/HelpSystem.h"
 
@@ -99,8 +100,9 @@ public:
     void answerColor(std::optional<std::int32_t> color);
     void answerPrinter(bool ok);
 
-    // From now on, operations `op` on file `name` (any case) fail as an I/O error would.
-    void fault(platform::FileOp op, const std::string& name);
+    // From now on, reads (Call::Read) or writes (Call::Write) of file `name`
+    // (any case, in any folder) fail as a failing device or a full disk would.
+    void fault(platform::disk::Call call, const std::string& name);
     void clearFaults();
     // From now on the printer fails at the first item of a job.
     void faultPrint();
@@ -159,7 +161,8 @@ private:
     platform::ScriptedDialogs dialogs_;
     RecordingHelpViewer helpViewer_;
     std::shared_ptr<std::vector<int>> helpKeyTopics_ = std::make_shared<std::vector<int>>();
-    std::vector<std::pair<platform::FileOp, std::string>> faults_;
+    std::vector<std::pair<platform::disk::Call, std::string>> faults_;
+    std::unique_ptr<platform::disk::SeamScope> seam_;
     bool printFault_ = false;
     std::optional<platform::DateTime> clock_;
     std::vector<std::pair<char, std::optional<std::string>>> drives_; // as `drive` set them

@@ -10,6 +10,7 @@
 #include "platform/forms/TextBox.h"
 #include "qtview/ModelBoundary.h"
 #include "records/CatalogRecord.h"
+#include "../unit/file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@ using unittest::indexLine;
 using unittest::recordBytes;
 
 class ModelBoundaryTest : public MainWindowTest {
+protected:
+    unittest::FileFaults faults_;
 protected:
     void SetUp() override {
         writeFile("Movkem.Dat", recordBytes({"Alien", "SF", "V"}) + recordBytes({"Heat", "CR", "D"}) +
@@ -65,8 +68,8 @@ TEST_F(ModelBoundaryTest, AFaultInAMainWindowProcedureLeavesFileErrorsToldAsThem
     EXPECT_FALSE(click("cmdNext"));
     EXPECT_TRUE(toldAsProgramError());
 
-    program_->files().setFaultHook([](platform::FileOp op, const std::string& name) {
-        return op == platform::FileOp::Read && name == "Movkem.Dat";
+    faults_.set([](platform::disk::Call call, const std::string& name) {
+        return call == platform::disk::Call::Read && name == "Movkem.Dat";
     });
     const std::size_t shownBefore = dialogs.shown().size();
     EXPECT_TRUE(click("cmdNext"));

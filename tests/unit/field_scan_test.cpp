@@ -4,6 +4,7 @@
 #include "browse/RecordScan.h"
 #include "platform/files/FileTable.h"
 #include "temp_folder.h"
+#include "file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ TEST(FieldEquals, WantsTheWholeTrimmedValue) {
 }
 
 class RecordScanTest : public ::testing::Test {
+protected:
+    unittest::FileFaults faults_;
 protected:
     static constexpr std::size_t kLength = 10;
     // Records "r1", "r2", ... of kLength bytes each.
@@ -84,7 +87,7 @@ TEST_F(RecordScanTest, FindsHitsAcrossBlocksAndReadsPastTheEndAsBlanks) {
 
 TEST_F(RecordScanTest, AFailedReadNamesTheRecordItStoppedAt) {
     writeRecords(5);
-    files_.setFaultHook([](platform::FileOp op, const std::string&) { return op == platform::FileOp::Read; });
+    faults_.set([](platform::disk::Call call, const std::string&) { return call == platform::disk::Call::Read; });
     browse::RecordScan scan(files_, 1, kLength, 3, 5);
     platform::FileStatus st;
     EXPECT_EQ(scan.find([](std::string_view) { return true; }, st), 3);

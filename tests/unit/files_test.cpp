@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -211,12 +212,12 @@ TEST_F(FilesTest, AFlushThatFailsAfterTheRecordIsInSaysTheRecordIsThere) {
     for (Call failing : {Call::Sync, Call::Write}) {
         write("Movkem.Dat", "record1 ");
         ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
-        disk::setCallSeam([&](Call call, const std::string& at) {
+        std::optional<disk::SeamScope> seam(std::in_place, [&](Call call, const std::string& at) {
             return call == failing && at == path("Movkem.Dat") ? EIO : 0;
         });
         const FileStatus edited = files_->put(1, 1, "edited");
         const FileStatus added = files_->put(1, 2, "added");
-        disk::setCallSeam({});
+        seam.reset();
         files_->close(1);
         if (failing == Call::Sync) {
             for (const FileStatus& put : {edited, added}) {
@@ -554,7 +555,7 @@ TEST_F(FilesTest, AReadOnlyTableRefusesEveryWriteIntoItsFolderOnly) {
     EXPECT_EQ(files_->fileCopy("Movkem.Dat", folder_.path("Copy.Dat")).message, because + "\"" +
                                                                                     folder_.path("Copy.Dat") +
                                                                                     "\" was not written.");
-    EXPECT_EQ(files_->readOnlyRefusal("nothing was sorted").osError, platform::kCatalogueReadOnly);
+    EXPECT_EQ(files_->readOnlyRefusal("nothing was sorted").osError, platform::disk::kCatalogueReadOnly);
     EXPECT_EQ(read("Movkem.Dat"), "record1 ");
     EXPECT_EQ(read("AutoSave"), "YES\r\n");
     EXPECT_FALSE(folder_.exists("Copy.Dat"));
@@ -573,21 +574,21 @@ TEST_F(FilesTest, AReadOnlyTableRefusesEveryWriteIntoItsFolderOnly) {
 
 class FaultTest : public FilesTest {
 protected:
-    void SetUp() override {
-        FilesTest::SetUp();
-        files_->setFaultHook([this](FileOp op, const std::string& name) {
-            asked_.insert(name);
-            return faults_.count({op, name}) > 0;
-        });
-    }
-    std::set<std::pair<FileOp, std::string>> faults_;
+    // Reads fail as a failing device would, writes as a full disk.
+    std::unique_ptr<disk::SeamScope> seam_ = std::make_unique<disk::SeamScope>([this](disk::Call call, const std::string& path) {
+        const std::string name = fs::path(path).filename().string();
+        asked_.insert(name);
+        if (faults_.count({call, name}) == 0) return 0;
+        return call == disk::Call::Read ? EIO : ENOSPC;
+    });
+    std::set<std::pair<disk::Call, std::string>> faults_;
     std::set<std::string> asked_;
 };
 
 TEST_F(FaultTest, WriteFaultHitsAFileAlreadyOpen) {
     write("Movkem.Dat", "record1 record2 ");
     ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
-    faults_.insert({FileOp::Write, "Movkem.Dat"});
+    faults_.insert({disk::Call::Write, "Movkem.Dat"});
     FileStatus put = files_->put(1, 1, "changed");
     EXPECT_EQ(put.message, "Cannot write \"Movkem.Dat\": No space left on device");
     EXPECT_EQ(put.osError, ENOSPC);
@@ -605,8 +606,8 @@ TEST_F(FaultTest, ReadFaultHitsAFileAlreadyOpen) {
     write("Lines", "a\r\nb\r\n");
     ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
     ASSERT_TRUE(files_->openInput(2, "Lines"));
-    faults_.insert({FileOp::Read, "Movkem.Dat"});
-    faults_.insert({FileOp::Read, "Lines"});
+    faults_.insert({disk::Call::Read, "Movkem.Dat"});
+    faults_.insert({disk::Call::Read, "Lines"});
     std::string buf = "untouched";
     FileStatus got = files_->get(1, 1, buf);
     EXPECT_EQ(got.message, "Cannot read \"Movkem.Dat\": Input/output error");
@@ -624,27 +625,27 @@ TEST_F(FaultTest, ReadFaultHitsAFileAlreadyOpen) {
 
 TEST_F(FaultTest, FaultsOnOpeningAndOneLineFiles) {
     write("AutoSort", "YES\r\n");
-    faults_.insert({FileOp::Write, "AutoSort"});
+    faults_.insert({disk::Call::Write, "AutoSort"});
     FileStatus output = files_->replaceLine("AutoSort", "NO");
     EXPECT_EQ(output.message, "Cannot write \"AutoSort\": No space left on device");
     EXPECT_EQ(read("AutoSort"), "YES\r\n") << "the old setting survives a failed write";
 
-    faults_ = {{FileOp::Read, "AutoSort"}};
+    faults_ = {{disk::Call::Read, "AutoSort"}};
     std::string item;
     FileStatus input = files_->readFirstItem(5, "AutoSort", item);
     EXPECT_EQ(input.message, "Cannot read \"AutoSort\": Input/output error");
     EXPECT_FALSE(files_->isOpen(5));
 
-    faults_ = {{FileOp::Write, "Copy.Dat"}};
+    faults_ = {{disk::Call::Write, "Copy.Dat"}};
     EXPECT_EQ(files_->fileCopy("AutoSort", "Copy.Dat").message,
               "Cannot write \"Copy.Dat\": No space left on device");
     EXPECT_FALSE(fs::exists(path("Copy.Dat")));
-    faults_ = {{FileOp::Read, "AutoSort"}};
+    faults_ = {{disk::Call::Read, "AutoSort"}};
     EXPECT_EQ(files_->fileCopy("AutoSort", "Copy.Dat").message,
               "Cannot read \"AutoSort\": Input/output error");
 }
 
-TEST_F(FaultTest, HookSeesTheNameAsGiven) {
+TEST_F(FaultTest, TheSeamIsToldOfTheFileNotItsTemporary) {
     ASSERT_TRUE(files_->replaceLine("Titlekem", " 0"));
     EXPECT_EQ(asked_, (std::set<std::string>{"Titlekem"}));
 }

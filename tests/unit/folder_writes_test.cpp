@@ -142,12 +142,13 @@ TEST(FolderThatTakesNoNewFile, IsNamedByItsPath) {
     const fs::path startedIn = fs::current_path();
     fs::current_path(folder.path());
     const std::string named = fs::current_path().string();
-    platform::disk::setCallSeam([](platform::disk::Call call, const std::string&) {
-        return call == platform::disk::Call::Write ? EACCES : 0;
-    });
     platform::FileTable files(".");
-    const app::ReadOnlyVerdict verdict = app::JudgeCatalogue(files, 1);
-    platform::disk::setCallSeam({});
+    const app::ReadOnlyVerdict verdict = [&] {
+        const platform::disk::SeamScope seam([](platform::disk::Call call, const std::string&) {
+            return call == platform::disk::Call::Write ? EACCES : 0;
+        });
+        return app::JudgeCatalogue(files, 1);
+    }();
     files.closeAll();
     fs::current_path(startedIn);
     EXPECT_NE(verdict.notice.find("Cannot make a file in \"" + named + "\": Permission denied"), std::string::npos)

@@ -17,6 +17,7 @@
 #include "platform/forms/OptionButton.h"
 
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -144,8 +145,10 @@ protected:
         // making one (an open that fails) is no write. Any file made is
         // written, so its write is seen.
         std::set<std::string> written;
-        platform::disk::setCallSeam([&](platform::disk::Call call, const std::string& path) {
-            if (call != platform::disk::Call::Open && call != platform::disk::Call::Lock) written.insert(path);
+        using platform::disk::Call;
+        std::optional<platform::disk::SeamScope> seam(std::in_place, [&](Call call, const std::string& path) {
+            if (call != Call::Open && call != Call::Read && call != Call::TryLock && call != Call::LockTemporary)
+                written.insert(path);
             return 0;
         });
         platform::ScriptedDialogs answers;
@@ -212,7 +215,7 @@ protected:
         for (const auto& shown : answers.shown())
             if (shown.text.find("read-only") != std::string::npos) wrong << "the report was refused\n";
         if (c.shown && !program.printer().lastJob()) wrong << "the report did not print\n";
-        platform::disk::setCallSeam({});
+        seam.reset();
         for (const std::string& path : written) wrong << "written: " << path << "\n";
         return wrong.str();
     }

@@ -50,7 +50,7 @@ TEST(ReadOnlyFolder, EveryWriterOfTheProcessMeetsTheRefusalAndTakesItsReason) {
     const Writer writers[] = {
         {"the write primitive",
          [&] { return std::to_string(platform::disk::Replacement(folder.path("AutoSave")).error()); },
-         std::to_string(platform::kCatalogueReadOnly)},
+         std::to_string(platform::disk::kCatalogueReadOnly)},
         {"a one-line file through any table of the process",
          [&] { return another.replaceLine("AutoSave", "NO").message; }, because + "\"AutoSave\" was not written."},
         {"a record file opened for writing where it is missing: it reads as empty and is not made",

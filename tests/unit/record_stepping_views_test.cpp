@@ -5,6 +5,7 @@
 #include "browse/IndexWalk.h"
 #include "catalogue_files.h"
 #include "main_form_fixture.h"
+#include "file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ using unittest::indexLine;
 using unittest::recordBytes;
 
 class RecordViewsTest : public MainFormTest {
+protected:
+    unittest::FileFaults faults_;
 protected:
     RecordViewsTest() : MainFormTest("reelkeep-views-") {}
     // Records in file order; the title index lists them alphabetically:
@@ -209,8 +212,8 @@ TEST_F(RecordViewsTest, GuardsStopNextAfterATitleSearchAndBackInAListOrSearch) {
 
 TEST_F(RecordViewsTest, AFailingIndexReadLeavesTheLineAndTheRecordShown) {
     enterView("Title", 1, 3);
-    files_->setFaultHook([](platform::FileOp op, const std::string& name) {
-        return op == platform::FileOp::Read && name == "Titlekem.Dat";
+    faults_.set([](platform::disk::Call call, const std::string& name) {
+        return call == platform::disk::Call::Read && name == "Titlekem.Dat";
     });
     dialogs_.queueMsg(MsgResult::Ok);
     click("cmdNext");

@@ -48,12 +48,11 @@ protected:
     // a run of writes; `failing` fails as an I/O error and runs nothing.
     std::vector<Call> callsOf(const std::function<void()>& write, std::optional<Call> failing = std::nullopt) {
         std::vector<Call> calls;
-        disk::setCallSeam([&](Call call, const std::string&) {
+        const disk::SeamScope seam([&](Call call, const std::string&) {
             if (calls.empty() || calls.back() != call || call != Call::Write) calls.push_back(call);
             return call == failing ? EIO : 0;
         });
         write();
-        disk::setCallSeam({});
         return calls;
     }
 
@@ -207,14 +206,14 @@ TEST_F(ReplacementTest, ASweepLeavesALiveWritersFile) {
 TEST_F(ReplacementTest, AWriterWhoseFileWasSweptBeforeItsLockStartsAgain) {
     folder_.write("Last", " 1 \r\n");
     int locks = 0;
-    disk::setCallSeam([&](Call call, const std::string& at) {
-        // The writer's locks, not the sweep's own.
-        if (call == Call::Lock && fs::path(at).filename() == "Last" && locks++ == 0)
-            disk::sweepOnce(folder_.path(), "a sweep of another run", [](const std::string&) { return true; });
-        return 0;
-    });
-    const FileStatus written = files_.replaceLine("Last", " 2 ");
-    disk::setCallSeam({});
+    const FileStatus written = [&] {
+        const disk::SeamScope seam([&](Call call, const std::string&) {
+            if (call == Call::LockTemporary && locks++ == 0)
+                disk::sweepOnce(folder_.path(), "a sweep of another run", [](const std::string&) { return true; });
+            return 0;
+        });
+        return files_.replaceLine("Last", " 2 ");
+    }();
     EXPECT_TRUE(written) << written.message;
     EXPECT_EQ(folder_.read("Last"), " 2 \r\n");
     EXPECT_EQ(names(), std::set<std::string>{"Last"});
@@ -230,14 +229,15 @@ TEST_F(ReplacementTest, ASweepRemovesOnlyTheFileItLocked) {
     folder_.write("live", "a live writer's");
     const int writer = ::open(path("live").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(writer, LOCK_EX), 0);
-    disk::setCallSeam([&](Call call, const std::string& at) {
-        if (call == Call::Remove && fs::path(at).filename() == leftover) {
-            EXPECT_EQ(::rename(path("live").c_str(), path(leftover).c_str()), 0);
-        }
-        return 0;
-    });
-    disk::sweepOnce(folder_.path(), "Last", [](const std::string&) { return true; });
-    disk::setCallSeam({});
+    {
+        const disk::SeamScope seam([&](Call call, const std::string& at) {
+            if (call == Call::Remove && fs::path(at).filename() == leftover) {
+                EXPECT_EQ(::rename(path("live").c_str(), path(leftover).c_str()), 0);
+            }
+            return 0;
+        });
+        disk::sweepOnce(folder_.path(), "Last", [](const std::string&) { return true; });
+    }
     ::close(writer);
     ASSERT_TRUE(fs::exists(path(leftover)));
     EXPECT_EQ(folder_.read(leftover), "a live writer's");
@@ -249,12 +249,14 @@ TEST_F(ReplacementTest, ASweepRemovesOnlyTheFileItLocked) {
 // folder is flushed after the rename, so that the rename is kept too: for a
 // one-line file, the copy on a drive and a sort's index alike.
 TEST_F(ReplacementTest, TheDataIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
-    const std::vector<Call> inOrder = {Call::Open, Call::Lock, Call::Write, Call::Sync, Call::Rename, Call::SyncFolder};
+    const std::vector<Call> inOrder = {Call::Open,          Call::LockTemporary, Call::Write,
+                                       Call::Sync,          Call::Rename,        Call::SyncFolder};
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.replaceLine("AutoSave", "NO")); }), inOrder);
     folder_.write("Movkem.Dat", std::string(200000, 'r'));
-    // A copy first tries the lock of the folder it goes into.
+    // A copy first reads its source and tries the lock of the folder it goes
+    // into; nothing stands at its target to lock.
     std::vector<Call> copyInOrder = inOrder;
-    copyInOrder.insert(copyInOrder.begin(), Call::Lock);
+    copyInOrder.insert(copyInOrder.begin(), {Call::Read, Call::TryLock});
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.fileCopy("Movkem.Dat", "Copy.Dat")); }), copyInOrder);
 }
 

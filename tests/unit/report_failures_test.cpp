@@ -7,6 +7,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/text/VbText.h"
 #include "reports/Reports.h"
+#include "file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ using unittest::indexLine;
 using unittest::recordBytes;
 
 class ReportFailureTest : public MainFormTest {
+protected:
+    unittest::FileFaults faults_;
 protected:
     ReportFailureTest() : MainFormTest("reelkeep-report-fail-") {}
     // Heat (1) and Zelig (70) are crime films, Vertigo (2) is not; Zelig lies
@@ -36,8 +39,8 @@ protected:
     }
     // Every read of the record file after the first `allowed` ones fails.
     void failRecordReadsAfter(int allowed) {
-        files_->setFaultHook([allowed, reads = 0](platform::FileOp op, const std::string& name) mutable {
-            return op == platform::FileOp::Read && name == "Movkem.Dat" && ++reads > allowed;
+        faults_.set([allowed, reads = 0](platform::disk::Call call, const std::string& name) mutable {
+            return call == platform::disk::Call::Read && name == "Movkem.Dat" && ++reads > allowed;
         });
     }
     platform::Clock clock_;
@@ -62,7 +65,7 @@ TEST_F(ReportFailureTest, TheWindowShowsTheRecordCurrentRecordNamesWhenResetCann
     EXPECT_FALSE(files_->isOpen(2));
     // The film on the window is the one Edit and Save would write to.
     const std::string shown = form_->box("txtTitle").text();
-    files_->setFaultHook({});
+    faults_.clear();
     form_->readRecord(s.CurrentRecord);
     EXPECT_EQ(platform::Trim(shown), platform::Trim(s.RecBuf.field("Title")));
 }

@@ -166,7 +166,7 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
         const char* what;
         // Sets the disk up (the program there, if any, is kept in `holder`);
         // returns the seam that plays what happens meanwhile, if anything.
-        std::function<disk::CallSeam(const std::filesystem::path& stick, std::unique_ptr<app::Program>& holder,
+        std::function<disk::Seam(const std::filesystem::path& stick, std::unique_ptr<app::Program>& holder,
                                       platform::ScriptedDialogs& answers)>
             arrange;
         bool asksToReplace;
@@ -181,7 +181,7 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
          [&](const auto& stick, auto& holder, auto& answers) {
              holder = programOn(stick, answers);
              holder->start();
-             return disk::CallSeam{};
+             return disk::Seam{};
          },
          false, ""},
         {"the disk's catalogue a link to one that a program holds elsewhere",
@@ -192,22 +192,22 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
              holder = programOn(elsewhere, answers);
              holder->startMain();
              std::filesystem::create_symlink("../elsewhere/Movkem.Dat", stick / "Movkem.Dat");
-             return disk::CallSeam{};
+             return disk::Seam{};
          },
          true, ""},
         {"a catalogue made under the name while the copy was written",
          [](const auto& stick, auto&, auto&) {
-             return disk::CallSeam([stick](disk::Call call, const std::string& at) {
+             return disk::Seam([stick](disk::Call call, const std::string& at) {
                  if (call == disk::Call::Rename && at == (stick / "Movkem.Dat").string())
                      std::ofstream(stick / "Movkem.Dat", std::ios::binary) << films(3);
                  return 0;
              });
          },
-         false, ""},
+         false, "A file appeared at \"A:\\Movkem.Dat\" while it was copied, and nothing was replaced."},
         {"a disk whose folder takes no locks",
          [](const auto& stick, auto&, auto&) {
-             return disk::CallSeam([stick](disk::Call call, const std::string& at) {
-                 return call == disk::Call::Lock && at == stick.string() ? ENOLCK : 0;
+             return disk::Seam([stick](disk::Call call, const std::string& at) {
+                 return call == disk::Call::TryLock && at == stick.string() ? ENOLCK : 0;
              });
          },
          false, "was not replaced.\r\nCannot tell whether another copy of the program has "},
@@ -221,11 +221,12 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
         platform::ScriptedDialogs holderAnswers;
         std::unique_ptr<app::Program> holder;
         CopyRun run(folder.path(), stick);
-        const disk::CallSeam meanwhile = c.arrange(stick, holder, holderAnswers);
+        const disk::Seam meanwhile = c.arrange(stick, holder, holderAnswers);
         const auto onDisk = unittest::snapshot(stick);
-        disk::setCallSeam(meanwhile);
-        run.copyToA();
-        disk::setCallSeam({});
+        {
+            const disk::SeamScope seam(meanwhile);
+            run.copyToA();
+        }
 
         const auto& shown = run.dialogs.shown();
         ASSERT_EQ(shown.size(), 2u);
@@ -234,7 +235,7 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
         else EXPECT_NE(shown[1].text.find(c.notice), std::string::npos) << shown[1].text;
         EXPECT_EQ(shown[1].icon, platform::MsgIcon::Exclamation);
         auto expected = onDisk;
-        if (meanwhile && c.notice.empty()) expected["Movkem.Dat"] = films(3);
+        if (c.notice.starts_with("A file appeared")) expected["Movkem.Dat"] = films(3);
         EXPECT_EQ(unittest::snapshot(stick), expected) << "the disk keeps what it held";
         if (std::filesystem::is_symlink(stick / "Movkem.Dat")) {
             EXPECT_EQ(folder.read("elsewhere/Movkem.Dat"), films(1));

@@ -5,6 +5,7 @@
 #include "records/CatalogRecord.h"
 #include "kill_part_way.h"
 #include "temp_folder.h"
+#include "file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,12 @@ protected:
     std::string path(const std::string& name) const { return folder_.path(name); }
     void write(const std::string& name, const std::string& bytes) const { folder_.write(name, bytes); }
     std::string read(const std::string& name) const { return folder_.read(name); }
-    SortOutcome sort(const std::string& statement, const platform::FaultHook& fault = {}, const std::string& out = "Out.Dat") {
+    SortOutcome sort(const std::string& statement, unittest::FaultRule fault = {}, const std::string& out = "Out.Dat") {
         count_ = -1;
         rc_ = -1;
-        return s_1mains(path("Movkem.Dat"), path(out), statement, count_, rc_, fault);
+        unittest::FileFaults faults;
+        faults.set(std::move(fault));
+        return s_1mains(path("Movkem.Dat"), path(out), statement, count_, rc_);
     }
 
     unittest::TempFolder folder_{"reelkeep-sortengine-"};
@@ -208,11 +211,10 @@ TEST_F(SortEngineTest, AFailingFlushOrRenameKeepsTheOldOutput) {
     write("Movkem.Dat", record("Alien", "V"));
     for (Call failing : {Call::Sync, Call::Rename}) {
         write("Out.Dat", line("Stale", 1));
-        platform::disk::setCallSeam([&](Call call, const std::string&) {
-            return call == failing ? EIO : 0;
-        });
-        const auto outcome = sort(kTitleStatement);
-        platform::disk::setCallSeam({});
+        const auto outcome = [&] {
+            const platform::disk::SeamScope seam([&](Call call, const std::string&) { return call == failing ? EIO : 0; });
+            return sort(kTitleStatement);
+        }();
         EXPECT_EQ(outcome.rc, ReturnCode::OutputUnwritable);
         EXPECT_EQ(outcome.message, "Cannot write \"" + path("Out.Dat") + "\": Input/output error");
         EXPECT_EQ(read("Out.Dat"), line("Stale", 1));
@@ -299,7 +301,7 @@ TEST_F(SortEngineTest, FailuresLeaveNoLineAndNoCount) {
         const char* name;
         std::string statement;
         bool removeInput;
-        platform::FaultHook fault;
+        unittest::FaultRule fault;
         std::string output;
         ReturnCode rc;
     };
@@ -307,10 +309,14 @@ TEST_F(SortEngineTest, FailuresLeaveNoLineAndNoCount) {
         {"bad sort statement", "S(1,40,C,A) Record(649", false, {}, "Out.Dat", ReturnCode::Syntax},
         {"missing input", kTitleStatement, true, {}, "Out.Dat", ReturnCode::InputUnreadable},
         {"unreadable input", kTitleStatement, false,
-         [](platform::FileOp op, const std::string& p) { return op == platform::FileOp::Read && p.ends_with("Movkem.Dat"); },
+         [](platform::disk::Call call, const std::string& name) {
+             return call == platform::disk::Call::Read && name == "Movkem.Dat";
+         },
          "Out.Dat", ReturnCode::InputUnreadable},
         {"full disk", kTitleStatement, false,
-         [](platform::FileOp op, const std::string& p) { return op == platform::FileOp::Write && p.ends_with("Out.Dat"); },
+         [](platform::disk::Call call, const std::string& name) {
+             return call == platform::disk::Call::Write && name == "Out.Dat";
+         },
          "Out.Dat", ReturnCode::OutputUnwritable},
         {"output folder missing", kTitleStatement, false, {}, "NoSuchFolder/Out.Dat", ReturnCode::OutputUnwritable},
     };

@@ -5,6 +5,7 @@
 #include "records/CatalogRecord.h"
 #include "app/MainForm.h"
 #include "temp_folder.h"
+#include "file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ std::string line(const std::string& title, int number) {
 // dialogs; the sort commands and the automatic save and sort are wired in.
 class SortRunTest : public ::testing::Test {
 public:
+    unittest::FileFaults faults_;
     // Some tests run SetUp and TearDown once per case, each on a fresh folder.
     void SetUp() override { folder_.emplace("reelkeep-sortrun-"); }
     void TearDown() override {
@@ -46,6 +48,7 @@ public:
         app_.reset();
         files_.reset();
         folder_.reset();
+        faults_.clear();
     }
 
     std::string path(const std::string& name) const { return folder_->path(name); }
@@ -223,8 +226,9 @@ TEST_F(SortRunTest, FailingPassStopsTheRunWithANotice) {
         // The index is rebuilt; the person is told its count is not.
         {"count file cannot be written",
          [](SortRunTest& t) {
-             t.files_->setFaultHook(
-                 [](platform::FileOp op, const std::string& n) { return op == platform::FileOp::Write && n == "DVDkem"; });
+             t.faults_.set([](platform::disk::Call call, const std::string& n) {
+                 return call == platform::disk::Call::Write && n == "DVDkem";
+             });
          },
          "DVDkem.Dat", "\"DVDkem\"", 2, line("(Foo", 3) + line("ABC", 5), " 1\r\n"},
     };
@@ -370,8 +374,9 @@ TEST_F(SortRunTest, AutoSaveThatCannotWriteStoresAndSortsNothing) {
     f().s.NewRecordMode = 1;
     f().s.EditMode = 1;
     f().box("txtTitle").setText("Gamma");
-    files_->setFaultHook(
-        [](platform::FileOp op, const std::string& n) { return op == platform::FileOp::Write && n == "Movkem.Dat"; });
+    faults_.set([](platform::disk::Call call, const std::string& n) {
+        return call == platform::disk::Call::Write && n == "Movkem.Dat";
+    });
     dialogs_.queueMsg(platform::MsgResult::Ok);
     leaveRatings();
 

@@ -8,6 +8,8 @@
 #include "platform/files/FileTable.h"
 #include "platform/disk/PosixIo.h"
 #include "platform/disk/Replacement.h"
+#include "platform/text/VbText.h"
+#include "catalogue_files.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -32,7 +34,32 @@ app::Program& startAsAPerson(std::unique_ptr<app::Program>& program, const app::
     return *program;
 }
 
-using StartupFolder = MainWindowTest;
+class StartupFolder : public MainWindowTest {
+protected:
+    // Does `meanwhile` the first time the lock of the record file is tried,
+    // in its place.
+    platform::disk::Seam onTheRecordFilesLock(std::function<int()> meanwhile) {
+        return [this, meanwhile, done = false](platform::disk::Call call, const std::string& at) mutable {
+            if (call != platform::disk::Call::TryLock || at != folder_.path("Movkem.Dat") || done) return 0;
+            done = true;
+            return meanwhile();
+        };
+    }
+    // Puts `bytes` under the record file's name as a copy from elsewhere
+    // would: written beside it and renamed over it.
+    void replaceRecordFile(const std::string& bytes) {
+        writeFile("Copied.Dat", bytes);
+        fs::rename(folder_.path() / "Copied.Dat", folder_.path() / "Movkem.Dat");
+    }
+    std::string lastNotice() { return dialogs.shown().empty() ? std::string() : dialogs.shown().back().text; }
+};
+
+// A catalogue copied in as text: the CR of each record lost, so a Save of
+// film 1 would write over the first byte of film 2.
+std::string copiedAsText() {
+    std::string first(647, 'x'), second(647, 'y');
+    return first + "\n" + second + "\n";
+}
 
 // EXIT on the start-up picture of a fresh folder leaves it empty; the
 // record file is made when the main window loads.
@@ -120,28 +147,15 @@ TEST_F(StartupFolder, AWritableStartSweepsEveryLeftoverOfTheProgramsOwn) {
 // just made and cannot hold turns the catalogue read-only, as at the start.
 TEST_F(StartupFolder, AStartHoldsTheVeryFileItReadsAndSaves) {
     const std::string film(649, ' ');
-    // The record file's own lock: not the lock of a temporary file written
-    // for it, which is told right after that file's creation.
-    auto onTheRecordFilesLock = [&](std::function<int()> meanwhile) {
-        return [this, meanwhile, done = false, after = platform::disk::Call::Open](
-                   platform::disk::Call call, const std::string& at) mutable {
-            const platform::disk::Call before = std::exchange(after, call);
-            if (call != platform::disk::Call::Lock || before == platform::disk::Call::Open ||
-                at != folder_.path("Movkem.Dat") || done)
-                return 0;
-            done = true;
-            return meanwhile();
-        };
-    };
-
     writeFile("Movkem.Dat", film);
     writeFile("Copied.Dat", film + film);
-    platform::disk::setCallSeam(onTheRecordFilesLock([&] {
-        fs::rename(folder_.path() / "Copied.Dat", folder_.path() / "Movkem.Dat");
-        return 0;
-    }));
-    start();
-    platform::disk::setCallSeam({});
+    {
+        const platform::disk::SeamScope seam(onTheRecordFilesLock([&] {
+            fs::rename(folder_.path() / "Copied.Dat", folder_.path() / "Movkem.Dat");
+            return 0;
+        }));
+        start();
+    }
     EXPECT_FALSE(program_->files().readOnly());
     EXPECT_EQ(program_->files().lof(1), 2 * 649) << "the start reads the file that stands under the name";
     platform::FileTable another(folder_.path().string());
@@ -149,14 +163,117 @@ TEST_F(StartupFolder, AStartHoldsTheVeryFileItReadsAndSaves) {
     program_.reset();
 
     fs::remove(folder_.path() / "Movkem.Dat");
-    platform::disk::setCallSeam(onTheRecordFilesLock([] { return EWOULDBLOCK; }));
-    start();
-    platform::disk::setCallSeam({});
+    {
+        const platform::disk::SeamScope seam(onTheRecordFilesLock([] { return EWOULDBLOCK; }));
+        start();
+    }
     EXPECT_TRUE(program_->files().readOnly());
     EXPECT_EQ(main().titleNote(), " (read-only)");
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(dialogs.shown()[0].text.starts_with("The catalogue in this folder is open elsewhere"))
         << dialogs.shown()[0].text;
+}
+
+// A catalogue that comes to stand in a fresh folder as a program starts
+// there (a copy from another program finishing just then, while the start
+// takes the folder's lock, or a file put there before the main window
+// loads) is judged as any found at a start: damaged, it opens read-only,
+// its records show, a Save is refused with that reason and the file stays
+// as it came.
+TEST_F(StartupFolder, ACatalogueThatArrivesAsTheProgramStartsIsJudged) {
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"while the start takes the folder's lock",
+         [&] {
+             const platform::disk::SeamScope seam(
+                 [this, done = false](platform::disk::Call call, const std::string& at) mutable {
+                     std::error_code unlike;
+                     if (call == platform::disk::Call::TryLock && !done && fs::equivalent(at, folder_.path(), unlike)) {
+                         done = true;
+                         replaceRecordFile(copiedAsText());
+                     }
+                     return 0;
+                 });
+             program_ = std::make_unique<app::Program>(setupFor(dialogs));
+             program_->start();
+             // Judged at the start, before a start-up window can write.
+             EXPECT_TRUE(program_->files().readOnly());
+             program_->startMain();
+         }},
+        {"between the start and the main window's load",
+         [&] {
+             program_ = std::make_unique<app::Program>(setupFor(dialogs));
+             program_->start();
+             replaceRecordFile(copiedAsText());
+             program_->startMain();
+         }},
+    };
+    for (const auto& [moment, arrive] : moments) {
+        SCOPED_TRACE(moment);
+        program_.reset();
+        dialogs.shown().clear();
+        fs::remove(folder_.path() / "Movkem.Dat");
+        arrive();
+        EXPECT_TRUE(program_->files().readOnly());
+        EXPECT_EQ(main().titleNote(), " (read-only)");
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_TRUE(lastNotice().starts_with("The catalogue file \"Movkem.Dat\" is not a sound catalogue"))
+            << lastNotice();
+        EXPECT_EQ(var("RecordCount"), "2") << "its records show";
+
+        dialogs.queueMsg(platform::MsgResult::Ok);
+        app().userClick(main().control("cmdEdit"));
+        EXPECT_NE(lastNotice().find("because its file is not a sound catalogue"), std::string::npos) << lastNotice();
+        app().userClick(main().control("cmdSave"));
+        const platform::FileStatus put = program_->files().put(1, 1, "Rebecca");
+        EXPECT_NE(put.message.find("because its file is not a sound catalogue"), std::string::npos) << put.message;
+        EXPECT_EQ(folder_.read("Movkem.Dat"), copiedAsText());
+    }
+}
+
+// The start's lock is taken on the very file it opened: a file put under
+// the name after the open and before the lock sends the start to the file
+// that stands now, and a film saved there is in the catalogue under the name.
+TEST_F(StartupFolder, AFileReplacedAfterTheStartOpenedItIsReadAndSavedAsItStandsNow) {
+    writeFile("Movkem.Dat", std::string(649, ' '));
+    const std::string copied = unittest::recordBytes({"Alien", "SF", "V"});
+    {
+        const platform::disk::SeamScope seam(
+            [this, copied, done = false](platform::disk::Call call, const std::string& at) mutable {
+                // The start's first read of the file it has just opened.
+                if (call == platform::disk::Call::Read && !done && at == folder_.path("Movkem.Dat")) {
+                    done = true;
+                    replaceRecordFile(copied);
+                }
+                return 0;
+            });
+        start();
+    }
+    EXPECT_FALSE(program_->files().readOnly());
+    EXPECT_EQ(platform::Trim(main().control("txtTitle").text()), "Alien");
+    platform::FileTable another(folder_.path().string());
+    EXPECT_EQ(another.lockExclusive("Movkem.Dat").osError, EWOULDBLOCK) << "the file under the name is held";
+
+    app().userClick(main().control("cmdNew"));
+    app().userType("Rebecca");
+    app().userClick(main().control("cmdSave"));
+    EXPECT_NE(folder_.read("Movkem.Dat").find("Rebecca"), std::string::npos) << "the film went to a file no name leads to";
+}
+
+// The record file that the main window's load makes is held as one found at
+// the start: put under its name before the load holds it, another file
+// there turns the catalogue read-only, as a file held elsewhere does.
+TEST_F(StartupFolder, ARecordFileReplacedBeforeTheLoadHoldsItTurnsTheCatalogueReadOnly) {
+    {
+        const platform::disk::SeamScope seam(onTheRecordFilesLock([&] {
+            replaceRecordFile(std::string(649, ' '));
+            return 0;
+        }));
+        start();
+    }
+    EXPECT_TRUE(program_->files().readOnly());
+    EXPECT_EQ(main().titleNote(), " (read-only)");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(lastNotice().starts_with("The catalogue in this folder is open elsewhere")) << lastNotice();
 }
 
 } // namespace

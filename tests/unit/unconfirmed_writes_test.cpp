@@ -9,6 +9,7 @@
 #include "records/CatalogRecord.h"
 
 #include <cerrno>
+#include <optional>
 
 using platform::disk::Call;
 
@@ -18,14 +19,15 @@ class UnconfirmedWrites : public MainWindowTest {
 protected:
     // From now on `call` fails for the file `name` of the folder.
     void failing(Call call, const std::string& name) {
-        platform::disk::setCallSeam([call, path = folder_.path(name)](Call made, const std::string& at) {
+        seam_.emplace([call, path = folder_.path(name)](Call made, const std::string& at) {
             return made == call && at == path ? EIO : 0;
         });
     }
     void TearDown() override {
-        platform::disk::setCallSeam({});
+        seam_.reset();
         MainWindowTest::TearDown();
     }
+    std::optional<platform::disk::SeamScope> seam_;
 };
 
 } // namespace

@@ -11,21 +11,34 @@
 
 namespace platform::disk {
 
+namespace {
+
+// What stands at `path`, as the lock's links rule reads it: 0, or the errno.
+int lookAt(const std::string& path, FileLock::Links links, struct stat& found) {
+    const int looked = links == FileLock::Links::Follow ? ::stat(path.c_str(), &found) : ::lstat(path.c_str(), &found);
+    if (looked != 0) return errno;
+    if (links == FileLock::Links::Refuse && S_ISLNK(found.st_mode)) return ELOOP;
+    if (!S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode)) return kNotRegularFile;
+    return 0;
+}
+
+} // namespace
+
 FileLock::FileLock(const std::string& path, Links links) {
+    // A device is never opened: opening one can act on it (a tape rewinds).
+    struct stat named {};
+    if ((error_ = lookAt(path, links, named)) != 0) return;
     const int fd = openRetrying(path, O_RDONLY | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0));
     if (fd < 0) {
         error_ = errno;
         return;
     }
     if (::fstat(fd, &file_) != 0) error_ = errno;
-    else if (!S_ISREG(file_.st_mode) && !S_ISDIR(file_.st_mode)) error_ = kNotRegularFile;
-    else error_ = throughSeam(Call::Lock, path, [fd] { return flockRetrying(fd, LOCK_EX | LOCK_NB); });
+    else if (!sameFile(named, file_)) error_ = kReplacedMeanwhile;
+    else error_ = throughSeam(Call::TryLock, path, [fd] { return flockRetrying(fd, LOCK_EX | LOCK_NB); });
     // The name may have been given to another file between the open and the
     // lock: this lock would guard a file the name no longer leads to.
-    struct stat named {};
-    if (error_ == 0 && ((links == Links::Follow ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named)) != 0 ||
-                        !sameFile(named, file_)))
-        error_ = ESTALE;
+    if (error_ == 0 && (lookAt(path, links, named) != 0 || !sameFile(named, file_))) error_ = kReplacedMeanwhile;
     if (error_ != 0) {
         ::close(fd);
         return;

@@ -5,6 +5,8 @@
 // drive holds its target's while it writes; the sweep holds a leftover's
 // while it removes it.
 
+#include "platform/disk/OwnErrors.h"
+
 #include <string>
 
 #include <sys/stat.h>
@@ -14,18 +16,19 @@ namespace platform::disk {
 class FileLock {
 public:
     enum class Links { Follow, Refuse };
-    // Opens `path` for reading (never waiting on a pipe's other end) and
-    // tries its lock once. error() says why it is not held:
+    // Asks what stands at `path` first: only a regular file or a folder is
+    // opened (for reading, never waiting on a pipe's other end), and its
+    // lock tried once. error() says why it is not held:
     //   EWOULDBLOCK  another open of the file holds it, in this process or
     //                another;
     //   ENOENT       nothing stands at `path` (a link to nothing as well);
     //   ELOOP        `path` is a link and links are refused;
-    //   kNotRegularFile  a pipe, a device or a socket: only a regular file
-    //                or a folder is locked;
-    //   the open's errno otherwise (EACCES: it may not be read);
-    //   ENOLCK, EINVAL or EOPNOTSUPP: the file system takes no locks;
-    //   ESTALE       by the time the lock was taken, `path` named another
-    //                file than the one locked (it was replaced meanwhile).
+    //   kNotRegularFile  a pipe, a device or a socket, never opened;
+    //   kReplacedMeanwhile  `path` named another file by the time the lock
+    //                was taken (or the file was opened) than the one locked;
+    //   the system's errno otherwise (EACCES: it may not be read; ENOLCK,
+    //                EINVAL or EOPNOTSUPP: the file system takes no locks;
+    //                ESTALE: a network file system lost the file).
     // Only EWOULDBLOCK means another holds it, and only ENOENT that there is
     // nothing to hold; every other failure leaves that unknown.
     explicit FileLock(const std::string& path, Links links = Links::Follow);

@@ -19,8 +19,13 @@ std::int64_t sizeOf(int fd) {
 }
 
 std::string errorText(int error) {
-    if (error == kNotRegularFile) return "Not a regular file";
-    if (error == kCatalogueReadOnly) return readOnlyWords(std::nullopt, Starts::Sentence);
+    switch (error) {
+    case kNotRegularFile: return "Not a regular file";
+    case kCatalogueReadOnly: return readOnlyWords(std::nullopt, Starts::Sentence);
+    case kReplacedMeanwhile: return "It was replaced while it was being locked";
+    case kAppearedMeanwhile: return "A file appeared there while it was being copied";
+    case kHoldUntold: return "Cannot tell whether another copy of the program has it open";
+    }
     return std::strerror(error);
 }
 
@@ -121,21 +126,6 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 bool sameFile(const std::string& a, const std::string& b) {
     struct stat sa {}, sb {};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sameFile(sa, sb);
-}
-
-namespace {
-CallSeam& callSeam() {
-    static CallSeam seam;
-    return seam;
-}
-} // namespace
-
-void setCallSeam(CallSeam seam) { callSeam() = std::move(seam); }
-
-int throughSeam(Call call, const std::string& path, const RunCall& run) {
-    if (const CallSeam& seam = callSeam())
-        if (int error = seam(call, path); error != 0) return error;
-    return run();
 }
 
 } // namespace platform::disk

@@ -4,16 +4,12 @@
 // (the write primitive, the record file, the sort engine, the PDF spooler
 // in its module), so that each meets it and takes its reason from it.
 
+#include "platform/disk/OwnErrors.h"
+
 #include <optional>
 #include <string>
 
-namespace platform {
-
-// Not one of the system's errno values: the write was refused because the
-// folder is a read-only catalogue's.
-inline constexpr int kCatalogueReadOnly = 1 << 21;
-
-namespace disk {
+namespace platform::disk {
 
 // While it lives, every write of a file that lies in `folder` itself is
 // refused with kCatalogueReadOnly because of `why` (words that follow
@@ -48,5 +44,4 @@ std::string readOnlyWords(const std::optional<std::string>& why = std::nullopt, 
 // otherwise errorText.
 std::string failureText(const std::string& path, int error);
 
-} // namespace disk
-} // namespace platform
+} // namespace platform::disk

@@ -187,7 +187,7 @@ int Replacement::createLocked(const std::string& folder, mode_t initial) {
         }
         // A file system without locks leaves the file unlocked; a sweep
         // cannot take the lock there either, so it stays all the same.
-        (void)throughSeam(Call::Lock, path_, [&] { return flockRetrying(fd_, LOCK_EX); });
+        (void)throughSeam(Call::LockTemporary, path_, [&] { return flockRetrying(fd_, LOCK_EX); });
         // A sweep that took the file between its creation and our lock has
         // removed it: start again under a new name.
         struct stat st {};

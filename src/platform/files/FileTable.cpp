@@ -1,5 +1,6 @@
 #include "platform/files/FileTable.h"
 
+#include "platform/disk/CopyGuard.h"
 #include "platform/disk/FileLock.h"
 #include "platform/disk/PosixIo.h"
 #include "platform/disk/Replacement.h"
@@ -30,6 +31,7 @@ using disk::openRetrying;
 using disk::readAt;
 using disk::sizeOf;
 using disk::writeAll;
+using disk::kCatalogueReadOnly;
 
 namespace {
 
@@ -108,11 +110,9 @@ FileTable::Slot* FileTable::slot(int number) const {
 
 bool refusedAsReadOnly(const FileStatus& status) { return !status && status.osError == kCatalogueReadOnly; }
 
-bool faultHits(const FaultHook& hook, FileOp op, const std::string& path) {
-    return hook && hook(op, std::filesystem::path(path).filename().string());
-}
-
-bool FileTable::faulty(FileOp op, const std::string& name) const { return faultHits(fault_, op, name); }
+// What the disk seam says of reading `path`: a read's own failure is a
+// count of -1, so the seam is asked before it.
+int readFails(const std::string& path) { return disk::seamSays(disk::Call::Read, path); }
 
 bool FileTable::isOpen(int number) const { return slot(number) != nullptr; }
 
@@ -144,9 +144,22 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     const bool readOnlyFolder = disk::writeRefusedBecause(path).has_value();
     if (readOnlyFolder) missing = Missing::ReadsEmpty;
     int writeRefused = 0;
-    int fd = openRegular(path, readOnlyFolder ? O_RDONLY : O_RDWR);
+    const auto open = [&path](int flags) {
+        int fd = -1;
+        const int error = disk::throughSeam(disk::Call::Open, path, [&] {
+            fd = openRegular(path, flags);
+            return fd < 0 ? errno : 0;
+        });
+        if (error != 0) errno = error;
+        return error != 0 ? -1 : fd;
+    };
+    int fd = open(readOnlyFolder ? O_RDONLY : O_RDWR);
     if (fd >= 0 && readOnlyFolder) writeRefused = kCatalogueReadOnly;
-    if (fd < 0 && errno == ENOENT && missing == Missing::Create) {
+    if (fd >= 0 && missing == Missing::CreateNew) {
+        ::close(fd);
+        return ownFailure("Cannot make", name, "a file stands there already", EEXIST);
+    }
+    if (fd < 0 && errno == ENOENT && (missing == Missing::Create || missing == Missing::CreateNew)) {
         // Only a missing name is made new. A link to a file that is not
         // there (a catalogue on a drive not mounted) would be followed and
         // the file made where the drive is hidden: say where it points.
@@ -156,8 +169,10 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
             return ownFailure("Cannot open", name, ("it is a link to " + quoted(target) + ", which is not there").c_str(),
                               ENOENT);
         }
-        fd = openRegular(path, O_RDWR | O_CREAT | O_EXCL);
-        if (fd < 0 && errno == EEXIST) fd = openRegular(path, O_RDWR);
+        fd = open(O_RDWR | O_CREAT | O_EXCL);
+        if (fd < 0 && errno == EEXIST && missing == Missing::CreateNew)
+            return ownFailure("Cannot make", name, "a file came to stand there meanwhile", EEXIST);
+        if (fd < 0 && errno == EEXIST) fd = open(O_RDWR);
     }
     if (fd < 0 && errno == ENOENT && missing == Missing::ReadsEmpty) {
         // An empty file of no folder stands in for the missing one.
@@ -212,7 +227,7 @@ FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
     const std::int64_t length = s->recordLength;
     if (record < 1 || record > INT64_MAX / length)
         return ownFailure("Cannot read", s->name, "Bad record number", EINVAL);
-    if (faulty(FileOp::Read, s->name)) return osFailure("Cannot read", s->name, EIO);
+    if (int error = readFails(pathOf(s->name)); error != 0) return osFailure("Cannot read", s->name, error);
     std::string data(static_cast<std::size_t>(length), ' ');
     ssize_t got = readAt(s->fd, data.data(), data.size(), (record - 1) * length);
     if (got < 0) return osFailure("Cannot read", s->name, errno);
@@ -230,7 +245,7 @@ FileStatus FileTable::getRecords(int number, std::int64_t first, std::int64_t co
     const std::int64_t length = s->recordLength;
     if (first < 1 || count < 0 || first > INT64_MAX / length || count > (INT64_MAX / length) - first)
         return ownFailure("Cannot read", s->name, "Bad record number", EINVAL);
-    if (faulty(FileOp::Read, s->name)) return osFailure("Cannot read", s->name, EIO);
+    if (int error = readFails(pathOf(s->name)); error != 0) return osFailure("Cannot read", s->name, error);
     // Read straight into the caller's buffer: a walk that reads block after
     // block reuses one allocation.
     buf.resize(static_cast<std::size_t>(count * length));
@@ -255,7 +270,6 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     // Asked at every put: the file may have been opened before the
     // catalogue was found to be read-only.
     if (disk::writeRefusedBecause(path)) return writeFailure(s->name, kCatalogueReadOnly);
-    if (faulty(FileOp::Write, s->name)) return osFailure("Cannot write", s->name, ENOSPC);
     if (!s->refusal) return s->refusal;
 
     std::string data = buf.substr(0, static_cast<std::size_t>(length));
@@ -301,7 +315,7 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
 
 FileStatus FileTable::openInput(int number, const std::string& name) {
     if (FileStatus free = checkFreeNumber(number, isOpen(number), name); !free) return free;
-    if (faulty(FileOp::Read, name)) return osFailure("Cannot read", name, EIO);
+    if (int error = readFails(pathOf(name)); error != 0) return osFailure("Cannot read", name, error);
     int fd = openRegular(pathOf(name), O_RDONLY);
     if (fd < 0) return osFailure("Cannot open", name, errno);
     auto s = std::make_unique<Slot>();
@@ -316,7 +330,7 @@ FileStatus FileTable::lineInput(int number, std::string& line) {
     Slot* s = slot(number);
     if (!s) return notOpen(number);
     if (s->mode != Mode::Input) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
-    if (faulty(FileOp::Read, s->name)) return osFailure("Cannot read", s->name, EIO);
+    if (int error = readFails(pathOf(s->name)); error != 0) return osFailure("Cannot read", s->name, error);
 
     // A line ends at LF, CR LF or a lone CR; the end of the file ends the
     // last line too.
@@ -402,48 +416,10 @@ FileStatus heldFailure(const std::string& from, const std::string& to) {
                                EWOULDBLOCK);
 }
 
-// Whether a running program holds the copy's target: its folder's lock,
-// which a program holds for its whole life, and the file's own (through a
-// link, the file it leads to), both kept until the copy stands so that no
-// program starting meanwhile takes the old file for its own. A lock that
-// cannot be tried leaves it unknown, and the copy does not go on.
-struct FileCopyGuard {
-    FileStatus status;
-    disk::FileLock folder, file;
-    bool nothingStood = false;
-};
-
-FileCopyGuard guardCopyTarget(const std::string& from, const std::string& to, const std::string& target) {
-    FileCopyGuard guard;
-    // What a lock tried says: nothing stands there to hold (a folder not
-    // there, which the copy then fails on; a link to nothing; a pipe or
-    // device the copy then refuses to replace), held (or the name given to
-    // another file while it was locked: another writer at work there), or
-    // unknown, and the copy does not go on.
-    const auto judged = [&](const disk::FileLock& lock, bool nothingToHold) {
-        const int error = lock.error();
-        if (lock.held() || nothingToHold) return FileStatus::success();
-        if (error == EWOULDBLOCK || error == ESTALE) return heldFailure(from, to);
-        return FileStatus::failure("Cannot tell whether another copy of the program has " + quoted(to) +
-                                       " open: " + errorText(error),
-                                   kHoldUntold);
-    };
-    guard.folder = disk::FileLock(disk::folderOf(target));
-    guard.status = judged(guard.folder, guard.folder.error() == ENOENT);
-    if (!guard.status) return guard;
-    struct stat standing {};
-    guard.nothingStood = ::lstat(target.c_str(), &standing) != 0 && errno == ENOENT;
-    if (guard.nothingStood) return guard;
-    guard.file = disk::FileLock(target);
-    guard.status = judged(guard.file, guard.file.error() == ENOENT || guard.file.error() == disk::kNotRegularFile);
-    return guard;
-}
-
 } // namespace
 
 FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
-    if (faulty(FileOp::Read, from)) return osFailure("Cannot read", from, EIO);
-    if (faulty(FileOp::Write, to)) return osFailure("Cannot write", to, ENOSPC);
+    if (int error = readFails(pathOf(from)); error != 0) return osFailure("Cannot read", from, error);
     int in = openRegular(pathOf(from), O_RDONLY);
     if (in < 0) return osFailure("Cannot open", from, errno);
     struct stat source {}, existing {};
@@ -463,10 +439,14 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     // A catalogue that a running copy of the program holds is never replaced:
     // the rename would leave that copy saving into a file no name leads to.
     const std::string target = pathOf(to);
-    FileCopyGuard guard = guardCopyTarget(from, to, target);
-    if (!guard.status) {
+    const disk::CopyGuard guard = disk::guardCopyTarget(target);
+    if (guard.verdict != 0) {
         ::close(in);
-        return guard.status;
+        if (guard.verdict == disk::kHoldUntold)
+            return FileStatus::failure("Cannot tell whether another copy of the program has " + quoted(to) +
+                                           " open: " + errorText(guard.untoldBecause),
+                                       disk::kHoldUntold);
+        return heldFailure(from, to);
     }
     // The copy is written whole beside the target and renamed over it: a disk
     // that fills up leaves the old copy as it was, and what a killed copy left
@@ -494,10 +474,13 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     }
     ::close(in);
     if (!status) return status;
-    // Where nothing stood, the copy goes in only while the name is free: a
-    // program started there meanwhile has made its catalogue under it.
+    // Where nothing stood, the copy goes in only while the name is free. No
+    // running program put a file there (the copy holds the folder's lock),
+    // but whatever did is not replaced.
     if (guard.nothingStood) {
-        if (int error = out.commitIfFree(); error == EEXIST) return heldFailure(from, to);
+        if (int error = out.commitIfFree(); error == EEXIST)
+            return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) + ": a file appeared there while it was copied, and nothing was replaced",
+                                       disk::kAppearedMeanwhile);
         else if (error != 0) return osFailure("Cannot write", to, error);
     } else if (int error = out.commit(); error != 0) {
         return osFailure("Cannot write", to, error);
@@ -506,7 +489,7 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
 }
 
 FileStatus FileTable::fileDateTime(const std::string& name, std::time_t& when, std::int64_t& length) const {
-    if (faulty(FileOp::Read, name)) return osFailure("Cannot read", name, EIO);
+    if (int error = readFails(pathOf(name)); error != 0) return osFailure("Cannot read", name, error);
     struct stat st {};
     if (::stat(pathOf(name).c_str(), &st) != 0) return osFailure("Cannot open", name, errno);
     if (S_ISDIR(st.st_mode)) return osFailure("Cannot open", name, EISDIR);
@@ -529,7 +512,6 @@ FileStatus FileTable::readFirstItem(int number, const std::string& name, std::st
 }
 
 FileStatus FileTable::replaceLine(const std::string& name, const std::string& text, const std::string& what) {
-    if (faulty(FileOp::Write, name)) return osFailure("Cannot write", name, ENOSPC);
     disk::Replacement file(pathOf(name));
     if (file.error()) return writeFailure(name, file.error(), what);
     if (int error = file.write(text + "\r\n", 0); error != 0) return osFailure("Cannot write", name, error);
@@ -554,8 +536,8 @@ FileStatus FileTable::lockOpenFile(int number) {
     disk::FileLock lock(pathOf(s->name));
     // The name leads to another file than the one open: it was replaced in
     // between, and this lock would guard a file nobody here reads.
-    if (lock.error() == ESTALE || (lock.held() && !lock.isOn(s->fd)))
-        return ownFailure("Cannot lock", s->name, "it was replaced after it was opened", ESTALE);
+    if (lock.error() == disk::kReplacedMeanwhile || (lock.held() && !lock.isOn(s->fd)))
+        return ownFailure("Cannot lock", s->name, "it was replaced after it was opened", disk::kReplacedMeanwhile);
     if (!lock.held()) return osFailure("Cannot lock", s->name, lock.error());
     locks_.insert_or_assign(s->name, std::move(lock));
     return FileStatus::success();

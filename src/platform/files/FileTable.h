@@ -36,22 +36,8 @@ struct [[nodiscard]] FileStatus {
     static FileStatus failure(std::string m, int osError) { return {false, std::move(m), osError}; }
 };
 
-// Not one of the system's errno values: a copy did not go on because it
-// could not tell whether a running program holds its target (the lock could
-// not be tried; the message says why).
-inline constexpr int kHoldUntold = 1 << 22;
-
 // Whether a write refused in a read-only catalogue's folder is behind `status`.
 bool refusedAsReadOnly(const FileStatus& status);
-
-enum class FileOp { Read, Write };
-
-// Fault injection for tests: when it returns true for an operation on a
-// file name (the name alone, without its folder), that operation fails as
-// an I/O error would. The numbered files and the sort engine both ask it.
-using FaultHook = std::function<bool(FileOp, const std::string& name)>;
-// Whether the hook fails `op` on the file at `path`.
-bool faultHits(const FaultHook& hook, FileOp op, const std::string& path);
 
 class FileTable {
 public:
@@ -68,8 +54,10 @@ public:
     // What opening a missing file for random access does: create it (the
     // record file), or read it as an empty file and create nothing, neither
     // in the folder nor where a link points (the indexes, which only the
-    // sort engine writes); its puts then fail.
-    enum class Missing { Create, ReadsEmpty };
+    // sort engine writes); its puts then fail. CreateNew only makes it: a
+    // file standing there, or put there meanwhile, is not opened (EEXIST),
+    // so a file nobody has judged is never opened for writing.
+    enum class Missing { Create, ReadsEmpty, CreateNew };
     // Open for random access: read and write, a missing file as `missing`
     // says; a link to a file that is not there is never followed to make
     // one, it fails saying where it points. A file that may not be written
@@ -135,7 +123,8 @@ public:
     FileStatus lockExclusive(const std::string& name);
     // The same lock on the file open as `number`, taken through its name and
     // kept only when the name still leads to that very file: one put under
-    // the name since it was opened fails with ESTALE, unlocked.
+    // the name since it was opened fails with disk::kReplacedMeanwhile,
+    // unlocked.
     FileStatus lockOpenFile(int number);
     const std::string& nameOf(int number) const;
 
@@ -153,7 +142,9 @@ public:
     // `to` (through a link, of the file it leads to) and holds them until it
     // stands; where nothing stood at `to`, it goes in only while the name is
     // still free. Held, it fails with EWOULDBLOCK and writes nothing; a lock
-    // that cannot be tried fails with kHoldUntold, saying why.
+    // that cannot be tried fails with disk::kHoldUntold, saying why; a file
+    // that came to stand at `to` while the copy was written fails with
+    // disk::kAppearedMeanwhile, nothing replaced.
     FileStatus fileCopy(const std::string& from, const std::string& to);
     // The date and time of last change and the length of a named file.
     FileStatus fileDateTime(const std::string& name, std::time_t& when, std::int64_t& length) const;
@@ -171,14 +162,9 @@ public:
     // (by default, that the file was not written).
     FileStatus replaceLine(const std::string& name, const std::string& text, const std::string& what = {});
 
-    using FaultHook = platform::FaultHook;
-    void setFaultHook(FaultHook hook) { fault_ = std::move(hook); }
-    const FaultHook& faultHook() const { return fault_; }
-
 private:
     struct Slot;
     Slot* slot(int number) const;
-    bool faulty(FileOp op, const std::string& name) const;
     // A write of `name` that failed with `error`: a refusal in a read-only
     // catalogue's folder says that `what` (by default, that `name` was not
     // written) did not happen, any other failure names the file.
@@ -187,7 +173,6 @@ private:
     std::string folder_;
     std::unique_ptr<Slot> slots_[kMaxNumber + 1];
     std::unique_ptr<disk::ReadOnlyFolder> readOnly_;
-    FaultHook fault_;
     std::map<std::string, disk::FileLock> locks_; // by the name locked
 };
 

@@ -32,8 +32,6 @@ struct Failure {
     std::string message;
 };
 
-using platform::FaultHook;
-
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 Failure osFailure(ReturnCode rc, const char* verb, const std::string& path, int error) {
@@ -54,16 +52,11 @@ private:
     int fd_;
 };
 
-
-bool faulty(const FaultHook& fault, platform::FileOp op, const std::string& path) {
-    return platform::faultHits(fault, op, path);
-}
-
 // Offers every record of the input, in order; a short last record is read
 // with blanks after its end, as the record file reads it.
-void readRecords(const std::string& path, const SortStatement& statement, RecordSorter& sorter, const FaultHook& fault) {
-    if (faulty(fault, platform::FileOp::Read, path))
-        throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, EIO);
+void readRecords(const std::string& path, const SortStatement& statement, RecordSorter& sorter) {
+    if (int error = platform::disk::seamSays(platform::disk::Call::Read, path); error != 0)
+        throw osFailure(ReturnCode::InputUnreadable, "Cannot read", path, error);
     Descriptor in(platform::disk::openRegular(path, O_RDONLY));
     if (in.get() < 0) throw osFailure(ReturnCode::InputUnreadable, "Cannot open", path, errno);
     struct stat st {};
@@ -111,19 +104,16 @@ void writeLines(platform::disk::Replacement& out, const std::string& path, const
     if (!written) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", path, error);
 }
 
-SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPath, std::string_view statementText,
-                      const FaultHook& fault) {
+SortOutcome sortFiles(const std::string& inputPath, const std::string& outputPath, std::string_view statementText) {
     const ParsedStatement parsed = ParseSortStatement(statementText);
     if (!parsed.statement) throw Failure{parsed.rc, "The sort statement cannot be read: " + parsed.error};
 
-    if (faulty(fault, platform::FileOp::Write, outputPath))
-        throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, ENOSPC);
     platform::disk::Replacement out(outputPath);
     if (out.error()) throw osFailure(ReturnCode::OutputUnwritable, "Cannot write", outputPath, out.error());
 
     try {
         RecordSorter sorter(*parsed.statement);
-        readRecords(inputPath, *parsed.statement, sorter, fault);
+        readRecords(inputPath, *parsed.statement, sorter);
         sorter.sort();
         writeLines(out, outputPath, sorter);
         if (int error = out.commit(); error != 0)
@@ -149,7 +139,7 @@ void emptyOutput(const std::string& outputPath) {
 } // namespace
 
 SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath, std::string_view statement,
-                     std::int32_t& count, std::int32_t& rc, const FaultHook& fault) {
+                     std::int32_t& count, std::int32_t& rc) {
     SortOutcome outcome;
     // Writing the output would destroy the records still to be read, and
     // emptying it after a failure would destroy them all.
@@ -160,7 +150,7 @@ SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath
         return outcome;
     }
     try {
-        outcome = sortFiles(inputPath, outputPath, statement, fault);
+        outcome = sortFiles(inputPath, outputPath, statement);
     } catch (const Failure& f) {
         emptyOutput(outputPath);
         outcome = {0, f.rc, f.message};

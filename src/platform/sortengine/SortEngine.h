@@ -28,6 +28,6 @@ struct SortOutcome {
 };
 
 SortOutcome s_1mains(const std::string& inputPath, const std::string& outputPath, std::string_view statement,
-                     std::int32_t& count, std::int32_t& rc, const platform::FaultHook& fault = {});
+                     std::int32_t& count, std::int32_t& rc);
 
 } // namespace sortengine

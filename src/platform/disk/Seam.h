@@ -1,0 +1,56 @@
+#pragma once
+// Every call the program makes on a catalogue's or a report's files passes
+// one seam first, so that a test can see which calls run in which order,
+// fail one as a full disk or a failing device would, or do what another
+// process might do just before it. The seam is one table for the whole
+// process: the program and its printing module meet the same one.
+
+#include <functional>
+#include <string>
+
+namespace platform::disk {
+
+// The calls, each named by what it touches. `path` is the file the call is
+// for: the file read, written or locked; for the calls on a new file written
+// beside another (a temporary file), the file it is to replace; for a
+// folder's calls, the folder.
+enum class Call {
+    Open,          // a file opened to read or write, or made
+    Read,          // bytes read from a file (or its date and length asked)
+    Write,         // bytes written to a file
+    Sync,          // a file's bytes flushed to the disk
+    TryLock,       // a lock tried without waiting on a file or a folder (FileLock)
+    LockTemporary, // the lock a writer holds on its new file while it writes it
+    Rename,        // a new file renamed to its name (path: the name it takes)
+    SyncFolder,    // a folder flushed after a rename into it
+    Remove,        // a leftover temporary file removed (path: the leftover)
+    MakeFolder,    // a folder made
+};
+
+// Told of each call before it runs: 0 lets the call run, an errno fails it
+// in its place, the call not run at all. A caller therefore never has to
+// undo a call the seam says failed.
+using Seam = std::function<int(Call, const std::string& path)>;
+// Runs a call: 0, or its errno.
+using RunCall = std::function<int()>;
+
+// Runs `run` unless the seam fails it: 0, or the errno.
+int throughSeam(Call call, const std::string& path, const RunCall& run);
+// For a call whose own failure is told otherwise (a read that returns a
+// count): what the seam says of it, 0 to go on.
+int seamSays(Call call, const std::string& path);
+
+// Installs `seam` for the whole process while it lives, and puts back the
+// one before when it goes (none: every call just runs).
+class SeamScope {
+public:
+    explicit SeamScope(Seam seam);
+    ~SeamScope();
+    SeamScope(const SeamScope&) = delete;
+    SeamScope& operator=(const SeamScope&) = delete;
+
+private:
+    Seam before_;
+};
+
+} // namespace platform::disk
