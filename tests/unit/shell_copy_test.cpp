@@ -2,8 +2,9 @@
 // OK checks again and the copy question follows. A catalogue that a running
 // copy of the program holds on the disk is never replaced, and the record
 // file the copy window closed comes back without being made anew. Which
-// folders the drives A: and B: stand for, and the long date and time forms
-// the replace question uses.
+// folders the drives A: and B: stand for (a media folder only while something
+// is mounted on it), and the long date and time forms the replace question
+// uses.
 
 #include "app/Program.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -338,6 +340,56 @@ TEST(Drives, TheRemovableMediaAreTheAccountsWhateverUserSays) {
         EXPECT_TRUE(parent == "/media/" + name || parent == "/run/media/" + name) << claimed << ": " << *root;
     }
     saved ? ::setenv("USER", user.c_str(), 1) : ::unsetenv("USER");
+}
+
+// A folder under the media folders is a disk only while something is mounted
+// on it: the one a pulled stick leaves behind lies on the machine's own disk,
+// and a copy taken for a backup must not land there. The drives take the
+// mounted ones in order: the first base folder's before the second's, each
+// in name order.
+TEST(Drives, OnlyMountedMediaFoldersAreDisks) {
+    ::unsetenv("REELKEEP_DRIVE_A");
+    ::unsetenv("REELKEEP_DRIVE_B");
+    unittest::TempFolder media{"reelkeep-media-"};
+    unittest::TempFolder runMedia{"reelkeep-run-media-"};
+    for (const char* name : {"a-left", "b-stick"}) std::filesystem::create_directory(media.path() / name);
+    for (const char* name : {"a-disc", "b-left"}) std::filesystem::create_directory(runMedia.path() / name);
+
+    const platform::Drives leftBehind({media.path(), runMedia.path()}, platform::isMountPoint);
+    EXPECT_EQ(leftBehind.root('A'), std::nullopt) << "plain folders are no disks";
+    EXPECT_EQ(leftBehind.root('B'), std::nullopt) << "plain folders are no disks";
+
+    const std::set<std::filesystem::path> mounted = {media.path() / "b-stick", runMedia.path() / "a-disc"};
+    const platform::Drives drives({media.path(), runMedia.path()},
+                                  [&](const std::filesystem::path& folder) { return mounted.contains(folder); });
+    EXPECT_EQ(drives.root('A'), media.path("b-stick"));
+    EXPECT_EQ(drives.root('B'), runMedia.path("a-disc"));
+}
+
+// The machine's own judgement: a fresh folder lies on its parent's device, a
+// link is no mount wherever it points, and /proc, where the proc file system
+// is mounted, is one.
+TEST(Drives, AMountIsAFolderOnAnotherDeviceThanItsParent) {
+    unittest::TempFolder folder{"reelkeep-mount-"};
+    std::filesystem::create_directory(folder.path() / "plain");
+    EXPECT_FALSE(platform::isMountPoint(folder.path() / "plain"));
+    std::filesystem::create_directory_symlink("/proc", folder.path() / "link");
+    EXPECT_FALSE(platform::isMountPoint(folder.path() / "link"));
+    EXPECT_FALSE(platform::isMountPoint(folder.path() / "missing"));
+
+    // Fields 5 and, after the " - ", 1 of a mountinfo line: where, and what.
+    bool procOnProc = false;
+    std::ifstream mountinfo("/proc/self/mountinfo");
+    for (std::string line; std::getline(mountinfo, line);) {
+        std::istringstream fields(line);
+        std::string id, parent, device, root, where;
+        fields >> id >> parent >> device >> root >> where;
+        const auto kind = line.find(" - ");
+        if (where == "/proc" && kind != std::string::npos && line.compare(kind + 3, 5, "proc ") == 0)
+            procOnProc = true;
+    }
+    if (!procOnProc) GTEST_SKIP() << "no proc file system on /proc to try a real mount with";
+    EXPECT_TRUE(platform::isMountPoint("/proc"));
 }
 
 TEST(DateFormat, LongDateAndTimeAmPm) {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -22,23 +21,42 @@ std::string userName() {
     return {};
 }
 
-// Mounted removable media, in name order.
-std::vector<std::string> removableMedia() {
-    std::vector<std::string> out;
+std::vector<fs::path> accountMediaBases() {
     const std::string user = userName();
-    if (user.empty()) return out;
-    for (const fs::path& base : {fs::path("/media") / user, fs::path("/run/media") / user}) {
+    if (user.empty()) return {};
+    return {fs::path("/media") / user, fs::path("/run/media") / user};
+}
+
+} // namespace
+
+bool isMountPoint(const fs::path& folder) {
+    // lstat: a link to a mounted folder elsewhere is still no medium here,
+    // and its target's device says nothing about this folder.
+    struct stat self {};
+    struct stat parent {};
+    if (::lstat(folder.c_str(), &self) != 0 || !S_ISDIR(self.st_mode)) return false;
+    if (::stat(folder.parent_path().c_str(), &parent) != 0) return false;
+    return self.st_dev != parent.st_dev;
+}
+
+Drives::Drives() : Drives(accountMediaBases(), isMountPoint) {}
+
+Drives::Drives(std::vector<fs::path> mediaBases, MountCheck mounted)
+    : mediaBases_(std::move(mediaBases)), mounted_(std::move(mounted)) {}
+
+// Asked anew each time: a stick may have come or gone since the last look.
+std::vector<std::string> Drives::mountedMedia() const {
+    std::vector<std::string> out;
+    for (const fs::path& base : mediaBases_) {
         std::error_code ec;
         std::vector<std::string> here;
         for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
-            if (it->is_directory(ec)) here.push_back(it->path().string());
+            if (it->is_directory(ec) && mounted_(it->path())) here.push_back(it->path().string());
         std::sort(here.begin(), here.end());
         out.insert(out.end(), here.begin(), here.end());
     }
     return out;
 }
-
-} // namespace
 
 std::optional<std::string> Drives::root(char letter) const {
     if (letter == 'a' || letter == 'b') letter = static_cast<char>(letter - 'a' + 'A');
@@ -50,7 +68,7 @@ std::optional<std::string> Drives::root(char letter) const {
                named && *named) {
         folder = named;
     } else {
-        const auto media = removableMedia();
+        const auto media = mountedMedia();
         const std::size_t which = letter == 'A' ? 0 : 1;
         if (which < media.size()) folder = media[which];
     }
