@@ -32,7 +32,23 @@ app::Program& startAsAPerson(std::unique_ptr<app::Program>& program, const app::
     return *program;
 }
 
-using StartupFolder = MainWindowTest;
+class StartupFolder : public MainWindowTest {
+protected:
+    // A seam that plays `meanwhile` at the record file's own lock: not the
+    // lock of a temporary file written for it, which is told right after
+    // that file's creation.
+    auto onTheRecordFilesLock(std::function<int()> meanwhile) {
+        return [this, meanwhile, done = false, after = platform::disk::Call::Open](
+                   platform::disk::Call call, const std::string& at) mutable {
+            const platform::disk::Call before = std::exchange(after, call);
+            if (call != platform::disk::Call::Lock || before == platform::disk::Call::Open ||
+                at != folder_.path("Movkem.Dat") || done)
+                return 0;
+            done = true;
+            return meanwhile();
+        };
+    }
+};
 
 // EXIT on the start-up picture of a fresh folder leaves it empty; the
 // record file is made when the main window loads.
@@ -114,26 +130,11 @@ TEST_F(StartupFolder, AWritableStartSweepsEveryLeftoverOfTheProgramsOwn) {
     EXPECT_TRUE(folder_.exists("notes.tmp"));
 }
 
-// A start holds the very file it reads and saves through. A copy that puts
+// A start holds the very file it reads and saves through: a copy that puts
 // a new file under the name between the start's open and its lock leaves
-// the start on the new file, holding it; a file the main window's load has
-// just made and cannot hold turns the catalogue read-only, as at the start.
-TEST_F(StartupFolder, AStartHoldsTheVeryFileItReadsAndSaves) {
+// the start on the new file, holding it.
+TEST_F(StartupFolder, ACopyRenamedOverTheRecordFileBeforeItsLockIsTheFileTheStartHolds) {
     const std::string film(649, ' ');
-    // The record file's own lock: not the lock of a temporary file written
-    // for it, which is told right after that file's creation.
-    auto onTheRecordFilesLock = [&](std::function<int()> meanwhile) {
-        return [this, meanwhile, done = false, after = platform::disk::Call::Open](
-                   platform::disk::Call call, const std::string& at) mutable {
-            const platform::disk::Call before = std::exchange(after, call);
-            if (call != platform::disk::Call::Lock || before == platform::disk::Call::Open ||
-                at != folder_.path("Movkem.Dat") || done)
-                return 0;
-            done = true;
-            return meanwhile();
-        };
-    };
-
     writeFile("Movkem.Dat", film);
     writeFile("Copied.Dat", film + film);
     platform::disk::setCallSeam(onTheRecordFilesLock([&] {
@@ -143,12 +144,15 @@ TEST_F(StartupFolder, AStartHoldsTheVeryFileItReadsAndSaves) {
     start();
     platform::disk::setCallSeam({});
     EXPECT_FALSE(program_->files().readOnly());
+    EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(program_->files().lof(1), 2 * 649) << "the start reads the file that stands under the name";
     platform::FileTable another(folder_.path().string());
     EXPECT_EQ(another.lockExclusive("Movkem.Dat").osError, EWOULDBLOCK) << "and holds it";
-    program_.reset();
+}
 
-    fs::remove(folder_.path() / "Movkem.Dat");
+// A record file the main window's load has just made and cannot hold turns
+// the catalogue read-only, as a file held at the start does.
+TEST_F(StartupFolder, ARecordFileMadeAtTheLoadThatCannotBeLockedTurnsTheCatalogueReadOnly) {
     platform::disk::setCallSeam(onTheRecordFilesLock([] { return EWOULDBLOCK; }));
     start();
     platform::disk::setCallSeam({});
