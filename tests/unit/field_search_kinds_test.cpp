@@ -4,6 +4,7 @@
 // last record and then to its end message, and names a text it cannot find.
 
 #include "main_window_fixture.h"
+#include "param_name.h"
 #include "platform/forms/MenuItem.h"
 #include "records/CatalogRecord.h"
 
@@ -140,6 +141,6 @@ TEST_P(FieldSearchKinds, AsksFindsGoesOnToTheEndAndNamesWhatItCannotFind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, FieldSearchKinds, ::testing::ValuesIn(kKindCases),
-                         [](const auto& info) { return std::string(info.param.word); });
+                         [](const auto& info) { return unittest::paramName(info.param.word); });
 
 } // namespace

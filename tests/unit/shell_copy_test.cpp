@@ -231,7 +231,9 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
         }
 
         const auto& shown = run.dialogs.shown();
-        ASSERT_EQ(shown.size(), 2u);
+        // A row that went wrong leaves the other rows to run and be reported.
+        EXPECT_EQ(shown.size(), 2u);
+        if (shown.size() != 2u) continue;
         EXPECT_EQ(shown[0].text.find("REPLACE CURRENT FILE") != std::string::npos, c.asksToReplace) << shown[0].text;
         if (c.notice.empty()) EXPECT_EQ(shown[1].text, held);
         else EXPECT_NE(shown[1].text.find(c.notice), std::string::npos) << shown[1].text;

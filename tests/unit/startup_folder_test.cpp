@@ -141,11 +141,10 @@ TEST_F(StartupFolder, AWritableStartSweepsEveryLeftoverOfTheProgramsOwn) {
     EXPECT_TRUE(folder_.exists("notes.tmp"));
 }
 
-// A start holds the very file it reads and saves through. A copy that puts
+// A start holds the very file it reads and saves through: a copy that puts
 // a new file under the name between the start's open and its lock leaves
-// the start on the new file, holding it; a file the main window's load has
-// just made and cannot hold turns the catalogue read-only, as at the start.
-TEST_F(StartupFolder, AStartHoldsTheVeryFileItReadsAndSaves) {
+// the start on the new file, holding it.
+TEST_F(StartupFolder, ACopyRenamedOverTheRecordFileBeforeItsLockIsTheFileTheStartHolds) {
     const std::string film(649, ' ');
     writeFile("Movkem.Dat", film);
     writeFile("Copied.Dat", film + film);
@@ -157,12 +156,15 @@ TEST_F(StartupFolder, AStartHoldsTheVeryFileItReadsAndSaves) {
         start();
     }
     EXPECT_FALSE(program_->files().readOnly());
+    EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(program_->files().lof(1), 2 * 649) << "the start reads the file that stands under the name";
     platform::FileTable another(folder_.path().string());
     EXPECT_EQ(another.lockExclusive("Movkem.Dat").osError, EWOULDBLOCK) << "and holds it";
-    program_.reset();
+}
 
-    fs::remove(folder_.path() / "Movkem.Dat");
+// A record file the main window's load has just made and cannot hold turns
+// the catalogue read-only, as a file held at the start does.
+TEST_F(StartupFolder, ARecordFileMadeAtTheLoadThatCannotBeLockedTurnsTheCatalogueReadOnly) {
     {
         const platform::disk::SeamScope seam(onTheRecordFilesLock([] { return EWOULDBLOCK; }));
         start();
