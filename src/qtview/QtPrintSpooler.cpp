@@ -55,13 +55,33 @@ std::string shown(const QString& path) { return fromQt(QDir::toNativeSeparators(
 
 } // namespace
 
+// Hands what Qt's PDF writer draws to the disk layer's write, so that the
+// PDF's bytes pass the same seam as every other file's.
+class ReplacementDevice : public QIODevice {
+public:
+    explicit ReplacementDevice(platform::disk::Replacement& file) : file_(file) {}
+    // The errno of the first write that failed, 0 while none has.
+    int failed() const { return failed_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failed_ == 0) failed_ = file_.write(std::string_view(data, static_cast<std::size_t>(size)), pos());
+        return failed_ == 0 ? size : -1;
+    }
+
+private:
+    platform::disk::Replacement& file_;
+    int failed_ = 0;
+};
+
 // The PDF of a job: drawn by Qt's PDF writer into a file beside the
 // finished report's name, with the paper and resolution of the printer that
 // stands for it, and renamed into place at the job's end.
 struct QtPrintSpooler::PdfOutput {
     PdfOutput(const QString& path, const QPrinter& settings, const QString& title)
         : file(platform::disk::Replacement::newFile(QFile::encodeName(path).toStdString())) {
-        if (file.error() || !device.open(file.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return;
+        if (file.error() || !device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
         writer = std::make_unique<QPdfWriter>(&device);
         writer->setResolution(settings.resolution());
         writer->setPageLayout(settings.pageLayout());
@@ -73,7 +93,7 @@ struct QtPrintSpooler::PdfOutput {
     // there already, the first of "path (2)", "path (3)", ... that is free;
     // `path` becomes the name taken.
     bool commit(QString& path) {
-        if (!device.flush() || device.error() != QFileDevice::NoError) return false;
+        if (device.failed() != 0) return false;
         device.close();
         const QString first = path;
         std::string took;
@@ -93,7 +113,7 @@ struct QtPrintSpooler::PdfOutput {
     int error() const { return file.error() ? file.error() : EIO; }
 
     platform::disk::Replacement file;
-    QFile device;
+    ReplacementDevice device{file};
     std::unique_ptr<QPdfWriter> writer; // null when the file could not be made
 };
 

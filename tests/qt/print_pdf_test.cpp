@@ -11,6 +11,7 @@
 #include "app/Program.h"
 #include "platform/disk/ReadOnlyFolder.h"
 #include "platform/disk/Replacement.h"
+#include "platform/disk/Seam.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MenuItem.h"
@@ -460,10 +461,11 @@ TEST(PrintToPdf, APdfThatCannotBeWrittenWholeStopsTheReportWithAMessageAndIsNotL
     struct Case {
         const char* folder; // of the PDFs, chosen in Setup Printer
         rlim_t fullAt;      // writes past this many bytes fail; 0 for none
+        bool seamFull = false; // the disk layer's seam fails the PDF's writes
     };
     // The folder and the person's home are regular files: neither the folder
     // nor the documents folder takes the PDF.
-    for (const Case c : {Case{"a file", 0}, Case{"", 4096}}) {
+    for (const Case c : {Case{"a file", 0}, Case{"", 4096}, Case{"", 0, true}}) {
         unittest::TempFolder folder("reelkeep-print-");
         writeNineFilms(folder);
         folder.write("a file", "");
@@ -476,12 +478,17 @@ TEST(PrintToPdf, APdfThatCannotBeWrittenWholeStopsTheReportWithAMessageAndIsNotL
         {
             std::optional<FileSizeLimit> full;
             if (c.fullAt > 0) full.emplace(c.fullAt);
+            std::optional<platform::disk::SeamScope> seam;
+            if (c.seamFull)
+                seam.emplace([](platform::disk::Call call, const std::string& path) {
+                    return call == platform::disk::Call::Write && path.ends_with(".pdf") ? ENOSPC : 0;
+                });
             printing.printFullList();
         }
         // A PDF never made names the folders that took none; one cut short
         // names itself.
         const std::string why =
-            c.fullAt > 0 ? "The PDF file \"" + pdf.string() + "\" could not be written."
+            c.fullAt > 0 || c.seamFull ? "The PDF file \"" + pdf.string() + "\" could not be written."
                          : "The PDF file could not be made in the folder \"" + folder.path("a file") +
                                "\" (Not a directory). Nor could it be made in your documents folder, because the "
                                "home \"" + folder.path("a file") + "\" is not an absolute path to a folder.";

@@ -213,6 +213,16 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
              });
          },
          false, "was not replaced.\r\nCannot tell whether another copy of the program has "},
+        // A network file system's lost handle is a failure of its own, not
+        // a program holding the file.
+        {"a disk whose catalogue's handle went stale",
+         [](const auto& stick, auto&, auto&) {
+             std::ofstream(stick / "Movkem.Dat", std::ios::binary) << films(3);
+             return disk::Seam([stick](disk::Call call, const std::string& at) {
+                 return call == disk::Call::TryLock && at == (stick / "Movkem.Dat").string() ? ESTALE : 0;
+             });
+         },
+         true, "Movkem.Dat\" open: Stale file handle."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -278,4 +278,22 @@ TEST_F(StartupFolder, ARecordFileReplacedBeforeTheLoadHoldsItTurnsTheCatalogueRe
     EXPECT_TRUE(lastNotice().starts_with("The catalogue in this folder is open elsewhere")) << lastNotice();
 }
 
+// A stale handle on a network file system is a failure of its own: the
+// record file is not taken for one that another copy holds, nor for one
+// replaced meanwhile and judged again and again.
+TEST_F(StartupFolder, AStaleHandleIsNeitherAnotherCopyNorAReplacedFile) {
+    writeFile("Movkem.Dat", unittest::recordBytes({"Alien", "SF", "V"}));
+    int tries = 0;
+    {
+        const platform::disk::SeamScope seam([&](platform::disk::Call call, const std::string& at) {
+            return call == platform::disk::Call::TryLock && at == folder_.path("Movkem.Dat") ? ++tries, ESTALE : 0;
+        });
+        start();
+    }
+    EXPECT_EQ(tries, 1);
+    EXPECT_FALSE(program_->files().readOnly()) << "a lock that cannot be tried leaves it as it always was";
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(platform::Trim(main().control("txtTitle").text()), "Alien");
+}
+
 } // namespace
