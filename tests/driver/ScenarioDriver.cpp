@@ -48,16 +48,12 @@ struct HelpKeyRecorder {
 
 } // namespace
 
-// A read of a faulted file fails as a failing device would, a write as a
-// full disk would; every other call runs.
-ScenarioDriver::ScenarioDriver()
-    : seam_(std::make_unique<platform::disk::SeamScope>([this](platform::disk::Call call, const std::string& path) {
-          const std::string name = std::filesystem::path(path).filename().string();
-          const bool hit = std::any_of(faults_.begin(), faults_.end(), [&](const auto& f) {
-              return f.first == call && sameFileName(f.second, name);
-          });
-          return !hit ? 0 : call == platform::disk::Call::Read ? EIO : ENOSPC;
-      })) {}
+ScenarioDriver::ScenarioDriver() {
+    faultSeam_.set([this](platform::disk::Call call, const std::string& name) {
+        return std::any_of(faults_.begin(), faults_.end(),
+                           [&](const auto& f) { return f.first == call && sameFileName(f.second, name); });
+    });
+}
 ScenarioDriver::~ScenarioDriver() = default;
 
 app::Program& ScenarioDriver::program() {

@@ -13,6 +13,7 @@
 #include "ScenarioFolder.h"
 #include "platform/clock/Clock.h"
 #include "platform/dialogs/ScriptedDialogs.h"
+#include "../unit/file_faults.h"
 #include "platform/disk/Seam.h"
 #include "platform/files/FileTable.h"
 #include "platform/help/HelpSystem.h"
@@ -162,7 +163,7 @@ private:
     RecordingHelpViewer helpViewer_;
     std::shared_ptr<std::vector<int>> helpKeyTopics_ = std::make_shared<std::vector<int>>();
     std::vector<std::pair<platform::disk::Call, std::string>> faults_;
-    std::unique_ptr<platform::disk::SeamScope> seam_;
+    unittest::FileFaults faultSeam_; // fails the calls that faults_ names
     bool printFault_ = false;
     std::optional<platform::DateTime> clock_;
     std::vector<std::pair<char, std::optional<std::string>>> drives_; // as `drive` set them

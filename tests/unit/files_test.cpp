@@ -3,6 +3,7 @@
 #include "platform/disk/ReadOnlyFolder.h"
 #include "as_ordinary_user.h"
 #include "kill_part_way.h"
+#include "file_faults.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -574,13 +575,14 @@ TEST_F(FilesTest, AReadOnlyTableRefusesEveryWriteIntoItsFolderOnly) {
 
 class FaultTest : public FilesTest {
 protected:
-    // Reads fail as a failing device would, writes as a full disk.
-    std::unique_ptr<disk::SeamScope> seam_ = std::make_unique<disk::SeamScope>([this](disk::Call call, const std::string& path) {
-        const std::string name = fs::path(path).filename().string();
-        asked_.insert(name);
-        if (faults_.count({call, name}) == 0) return 0;
-        return call == disk::Call::Read ? EIO : ENOSPC;
-    });
+    void SetUp() override {
+        FilesTest::SetUp();
+        seam_.set([this](disk::Call call, const std::string& name) {
+            asked_.insert(name);
+            return faults_.count({call, name}) > 0;
+        });
+    }
+    unittest::FileFaults seam_;
     std::set<std::pair<disk::Call, std::string>> faults_;
     std::set<std::string> asked_;
 };

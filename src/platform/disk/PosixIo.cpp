@@ -23,7 +23,7 @@ std::string errorText(int error) {
     case kNotRegularFile: return "Not a regular file";
     case kCatalogueReadOnly: return readOnlyWords(std::nullopt, Starts::Sentence);
     case kReplacedMeanwhile: return "It was replaced while it was being locked";
-    case kAppearedMeanwhile: return "A file appeared there while it was being copied";
+    case kAppearedMeanwhile: return "A file appeared there while it was copied, and nothing was replaced";
     case kHoldUntold: return "Cannot tell whether another copy of the program has it open";
     }
     return std::strerror(error);

@@ -479,7 +479,8 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     // but whatever did is not replaced.
     if (guard.nothingStood) {
         if (int error = out.commitIfFree(); error == EEXIST)
-            return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) + ": a file appeared there while it was copied, and nothing was replaced",
+            return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) + ": " +
+                                           errorText(disk::kAppearedMeanwhile),
                                        disk::kAppearedMeanwhile);
         else if (error != 0) return osFailure("Cannot write", to, error);
     } else if (int error = out.commit(); error != 0) {
