@@ -19,6 +19,7 @@ enum class Call {
     Read,          // a file opened for input, bytes read, or its date and length asked
     Write,         // bytes written to a file
     Sync,          // a file's bytes flushed to the disk
+    Truncate,      // a file cut back to a length (a failed put's torn end)
     TryLock,       // a lock tried without waiting on a file or a folder (FileLock)
     LockTemporary, // the lock a writer holds on its new file while it writes it
     Rename,        // a new file renamed to its name (path: the name it takes)
