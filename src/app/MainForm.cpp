@@ -47,6 +47,9 @@ void MainForm::guarded(const std::function<void()>& procedure) {
             failed = e.what();
         }
     }
+    // The catalogue turns read-only mid-run when its file was replaced or
+    // moved under it: the title says so from then on, as after such a start.
+    if (files.madeReadOnly()) w.setTitleNote(" (read-only)");
     if (failed) notice(*failed);
 }
 

@@ -72,6 +72,12 @@ std::string anotherUsersFile(const std::string& folder) {
     return {};
 }
 
+// Whether anything stands under `path`, a link to nothing included.
+bool nameStands(const std::string& path) {
+    std::error_code unreadable;
+    return std::filesystem::symlink_status(path, unreadable).type() != std::filesystem::file_type::not_found;
+}
+
 bool HeldElsewhere(const platform::FileStatus& lock) { return !lock && lock.osError == EWOULDBLOCK; }
 
 ReadOnlyVerdict HeldVerdict() {
@@ -99,14 +105,19 @@ ReadOnlyVerdict judgeOnce(platform::FileTable& files, int number, bool& replaced
     // copies started at once on a fresh folder meet on it too. Held
     // elsewhere, the file is still opened below so that its records show.
     const bool folderHeld = HeldElsewhere(files.lockExclusive("."));
-    std::error_code missing;
-    const bool present = std::filesystem::symlink_status(files.pathOf(name), missing).type() !=
-                         std::filesystem::file_type::not_found;
+    bool present = nameStands(files.pathOf(name));
     std::string first;
     if (present) {
-        if (auto opened = files.openRandom(number, name, static_cast<int>(records::kRecordLength)); !opened)
+        // Never made here: a file moved away between the look and the open
+        // is judged as missing, and the main window's load makes it.
+        auto opened = files.openRandom(number, name, static_cast<int>(records::kRecordLength),
+                                       platform::FileTable::Missing::Fails);
+        if (!opened && opened.osError == ENOENT && !nameStands(files.pathOf(name))) present = false;
+        else if (!opened)
             return {"its file cannot be opened (" + reasonOf(opened.message) + ")",
                     "The catalogue file cannot be opened.\r\n" + opened.message + kNothingShown};
+    }
+    if (present) {
         if (auto read = files.get(number, 1, first); !read) {
             files.close(number);
             return {"its file cannot be read (" + reasonOf(read.message) + ")",
@@ -122,7 +133,7 @@ ReadOnlyVerdict judgeOnce(platform::FileTable& files, int number, bool& replaced
     // was; only a lock held elsewhere makes this copy read-only.
     if (folderHeld) return HeldVerdict();
     if (present) {
-        const platform::FileStatus lock = files.lockOpenFile(number);
+        const platform::FileStatus lock = files.holdOpenFile(number);
         if (HeldElsewhere(lock)) return HeldVerdict();
         if (!lock && lock.osError == platform::disk::kReplacedMeanwhile) {
             files.close(number);
@@ -189,7 +200,7 @@ std::string DecideReadOnly(MainForm& f) {
 }
 
 std::string HoldMadeRecordFile(MainForm& f, int number) {
-    const platform::FileStatus lock = f.files.lockOpenFile(number);
+    const platform::FileStatus lock = f.files.holdOpenFile(number);
     // Replaced since it was made: whatever put a file there holds it.
     if (HeldElsewhere(lock) || (!lock && lock.osError == platform::disk::kReplacedMeanwhile))
         return turnReadOnly(f, HeldVerdict());

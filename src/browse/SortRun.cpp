@@ -54,11 +54,16 @@ void showCounts(MainForm& f) {
     line.setCaption(app::CountsLine(f.s, "  "));
 }
 
-[[noreturn]] void stopRun(MainForm& f, const std::string& what, const std::string& why) {
+// The run ends here: the indexes and counts as they now stand are shown.
+[[noreturn]] void endRun(MainForm& f, const std::string& told) {
     f.files.close(kIndexFile);
     readCountsBack(f);
     showCounts(f);
-    throw app::FileError(what + "\r\n" + why + "\r\nSort again once this is put right.");
+    throw app::FileError(told);
+}
+
+[[noreturn]] void stopRun(MainForm& f, const std::string& what, const std::string& why) {
+    endRun(f, what + "\r\n" + why + "\r\nSort again once this is put right.");
 }
 
 void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
@@ -77,6 +82,10 @@ void runPass(MainForm& f, const SortPass& pass, EngineFigures& engine) {
     if (first) status.setVisible(true);
     status.setCaption("\n\r" + std::string(pass.caption));
 
+    // The engine reads the records by name: only while the name leads to
+    // the file this program holds.
+    if (auto held = f.files.heldFileStands(records::kRecordFile); !held)
+        endRun(f, "The records were not sorted into \"" + index + "\".\r\n" + held.message);
     const auto outcome = sortengine::s_1mains(f.files.pathOf(records::kRecordFile), f.files.pathOf(index),
                                               SortStatementText(pass), engine.count, engine.rc);
     f.ctl("lblNumrec").setCaption(platform::Str(engine.count));

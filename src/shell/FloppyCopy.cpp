@@ -80,7 +80,10 @@ private:
 void CopyWindow::closeRecordFile() { main_.files.close(kRecordFileNumber); }
 
 // The file comes back as it is: one moved away while the window was up is
-// not made anew, empty, in its place.
+// not made anew, empty, in its place. Only the very file the program holds
+// comes back writable: another put under its name meanwhile (a restore, a
+// copy from elsewhere) was never judged, so the catalogue turns read-only
+// and the person is told now, not at the next Save.
 void CopyWindow::openRecordFile() {
     auto& files = main_.files;
     if (files.isOpen(kRecordFileNumber)) return;
@@ -88,6 +91,8 @@ void CopyWindow::openRecordFile() {
                                    static_cast<int>(records::kRecordLength), platform::FileTable::Missing::ReadsEmpty);
         !st) {
         main_.notice("The catalogue file cannot be opened again.\r\n" + st.message);
+    } else if (auto held = files.heldFileStands(records::kRecordFile); !held) {
+        main_.notice(held.message);
     } else if (!files.exists(records::kRecordFile)) {
         main_.notice(std::string("The catalogue file \"") + records::kRecordFile +
                      "\" is no longer in its folder, and none is made in its place: nothing can be saved until it "

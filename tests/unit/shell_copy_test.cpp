@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -277,17 +278,36 @@ std::vector<int> accessModesOn(const std::filesystem::path& path) {
     return modes;
 }
 
+// A catalogue copied in as text: the CR of each record lost, so a Save of
+// film 1 would write over the first byte of film 2.
+std::string copiedAsText() { return std::string(647, 'x') + "\n" + std::string(647, 'y') + "\n"; }
+
 // When the copy window goes, the record file comes back as it is: one moved
 // away meanwhile is not made anew (empty), and a read-only run takes it back
-// for reading only.
-TEST(FloppyCopy, TheRecordFileComesBackWithoutBeingMadeOrOpenedForWriting) {
+// for reading only. A writable run takes back only the very file it holds:
+// one renamed over it while the window was up (a restore, a copy from
+// elsewhere) was never judged, so the person is told at once, the catalogue
+// turns read-only and an edit begun before the window is not saved into
+// either file.
+TEST(FloppyCopy, TheRecordFileComesBackOnlyAsTheFileTheProgramHolds) {
+    const std::string replaced = "The catalogue file \"Movkem.Dat\" was replaced or moved since the program opened it";
+    const std::string gone = "The catalogue file \"Movkem.Dat\" is no longer";
     struct Case {
         const char* what;
         bool readOnlyRun;
+        std::optional<std::string> cameInstead; // renamed over the file; none: moved away, or left alone
         bool movedAway;
+        std::string notice; // how the last notice starts; empty: none
     };
-    for (const Case c : {Case{"moved away", false, true}, Case{"read-only run", true, false},
-                         Case{"read-only run, moved away", true, true}}) {
+    const Case cases[] = {
+        {"moved away", false, std::nullopt, true, replaced},
+        {"replaced by a damaged catalogue", false, copiedAsText(), false, replaced},
+        {"replaced by a sound catalogue", false, films(3), false, replaced},
+        {"read-only run", true, std::nullopt, false, ""},
+        {"read-only run, moved away", true, std::nullopt, true, gone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         unittest::TempFolder folder{"reelkeep-copy-"};
         folder.write("Movkem.Dat", films(2));
         std::filesystem::create_directory(folder.path() / "floppy");
@@ -299,19 +319,45 @@ TEST(FloppyCopy, TheRecordFileComesBackWithoutBeingMadeOrOpenedForWriting) {
         }
         {
             CopyRun run(folder.path(), folder.path() / "floppy");
-            ASSERT_EQ(run.program.files().readOnly(), c.readOnlyRun) << c.what;
-            if (c.movedAway) std::filesystem::rename(folder.path() / "Movkem.Dat", folder.path() / "Moved.Dat");
+            ASSERT_EQ(run.program.files().readOnly(), c.readOnlyRun);
+            auto& app = run.program.app();
+            auto& main = run.program.mainWindow();
+            // Film 1 in the middle of an edit when Copy Files is chosen.
+            run.copy().unload();
+            if (!c.readOnlyRun) app.userClick(main.control("cmdEdit"));
+            app.userMenu(main.menu("mnuCopy"));
+            // The file the program held stays reachable under a second name.
+            std::filesystem::create_hard_link(folder.path() / "Movkem.Dat", folder.path() / "Held.Dat");
+            if (c.movedAway) std::filesystem::remove(folder.path() / "Movkem.Dat");
+            if (c.cameInstead) {
+                folder.write("Copied.Dat", *c.cameInstead);
+                std::filesystem::rename(folder.path() / "Copied.Dat", folder.path() / "Movkem.Dat");
+            }
+            const std::size_t shownBefore = run.dialogs.shown().size();
             run.copy().unload();
 
-            EXPECT_NE(folder.exists("Movkem.Dat"), c.movedAway) << c.what << ": nothing is made in its place";
-            EXPECT_EQ(run.dialogs.shown().back().text.starts_with("The catalogue file \"Movkem.Dat\" is no longer"),
-                      c.movedAway)
-                << c.what;
-            EXPECT_EQ(folder.read(c.movedAway ? "Moved.Dat" : "Movkem.Dat"), films(2)) << c.what;
-            EXPECT_TRUE(run.program.files().isOpen(1)) << c.what;
-            if (!c.movedAway) {
-                for (int mode : accessModesOn(folder.path() / "Movkem.Dat")) EXPECT_EQ(mode, O_RDONLY) << c.what;
+            const auto& shown = run.dialogs.shown();
+            if (c.notice.empty()) {
+                EXPECT_EQ(shown.size(), shownBefore);
+            } else {
+                ASSERT_EQ(shown.size(), shownBefore + 1);
+                EXPECT_TRUE(shown.back().text.starts_with(c.notice)) << shown.back().text;
             }
+            EXPECT_TRUE(run.program.files().isOpen(1));
+            EXPECT_TRUE(run.program.files().readOnly());
+            EXPECT_EQ(main.titleNote(), " (read-only)");
+            if (!c.movedAway) {
+                for (int mode : accessModesOn(folder.path() / "Movkem.Dat")) EXPECT_EQ(mode, O_RDONLY);
+            }
+            if (!c.readOnlyRun) {
+                app.userClick(main.control("cmdSave"));
+                EXPECT_NE(run.dialogs.shown().back().text.find("could not be saved"), std::string::npos)
+                    << run.dialogs.shown().back().text;
+            }
+            EXPECT_NE(folder.exists("Movkem.Dat"), c.movedAway) << "nothing is made in its place";
+            EXPECT_EQ(folder.read("Held.Dat"), films(2));
+            if (c.cameInstead) EXPECT_EQ(folder.read("Movkem.Dat"), *c.cameInstead);
+            if (!c.movedAway && !c.cameInstead) EXPECT_EQ(folder.read("Movkem.Dat"), films(2));
         }
         ::close(otherCopy);
     }

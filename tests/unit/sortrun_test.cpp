@@ -221,8 +221,13 @@ TEST_F(SortRunTest, FailingPassStopsTheRunWithANotice) {
              fs::create_directory(t.path("Laserkem.Dat"));
          },
          "Laserkem.Dat", "\"Laserkem.Dat\"", 2, std::nullopt, " 1\r\n"},
-        {"engine cannot read the records", [](SortRunTest& t) { fs::remove(t.path("Movkem.Dat")); }, "Titlekem.Dat",
-         "\"Titlekem.Dat\"", 0, "", " 0\r\n"},
+        {"engine cannot read the records",
+         [](SortRunTest& t) {
+             t.faults_.set([](platform::disk::Call call, const std::string& n) {
+                 return call == platform::disk::Call::Read && n == "Movkem.Dat";
+             });
+         },
+         "Titlekem.Dat", "\"Titlekem.Dat\"", 0, "", " 0\r\n"},
         // The index is rebuilt; the person is told its count is not.
         {"count file cannot be written",
          [](SortRunTest& t) {

@@ -297,3 +297,55 @@ TEST_F(StartupFolder, AStaleHandleIsNeitherAnotherCopyNorAReplacedFile) {
 }
 
 } // namespace
+
+// The start never makes the record file: one moved away between the start's
+// look and its open is judged as missing, so EXIT on the start-up picture
+// leaves the folder as it was, and START makes it when the main window loads.
+TEST_F(StartupFolder, ARecordFileMovedAwayAsTheStartOpensItIsJudgedMissing) {
+    for (const bool goesOn : {false, true}) {
+        SCOPED_TRACE(goesOn ? "START" : "EXIT");
+        program_.reset();
+        for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove_all(entry.path());
+        const std::string film = unittest::recordBytes({"Alien", "SF", "V"});
+        writeFile("Movkem.Dat", film);
+        {
+            const platform::disk::SeamScope seam(
+                [this, done = false](platform::disk::Call call, const std::string& at) mutable {
+                    if (call == platform::disk::Call::Open && !done && at == folder_.path("Movkem.Dat")) {
+                        done = true;
+                        fs::rename(folder_.path() / "Movkem.Dat", folder_.path() / "Moved.Dat");
+                    }
+                    return 0;
+                });
+            startAsAPerson(program_, setupFor(dialogs));
+        }
+        EXPECT_TRUE(dialogs.shown().empty()) << lastNotice();
+        EXPECT_FALSE(program_->files().readOnly());
+        auto& opener = program_->app().window("frmOpener");
+        if (!goesOn) {
+            program_->app().userClick(opener.control("cmdExit"));
+            program_.reset();
+            EXPECT_EQ(unittest::snapshot(folder_.path()), (std::map<std::string, std::string>{{"Moved.Dat", film}}));
+        } else {
+            program_->startMain();
+            EXPECT_EQ(folder_.read("Movkem.Dat"), "") << "made new by the main window's load";
+            EXPECT_EQ(folder_.read("Moved.Dat"), film);
+            EXPECT_EQ(main().titleNote(), "");
+        }
+    }
+}
+
+// The record file's open passes the disk seam as every other file call does,
+// so a device that fails it is met as at any start: nothing can be shown.
+TEST_F(StartupFolder, ARecordFileWhoseOpenFailsIsToldAtTheStart) {
+    writeFile("Movkem.Dat", unittest::recordBytes({"Alien", "SF", "V"}));
+    {
+        const platform::disk::SeamScope seam([this](platform::disk::Call call, const std::string& at) {
+            return call == platform::disk::Call::Open && at == folder_.path("Movkem.Dat") ? EIO : 0;
+        });
+        startAsAPerson(program_, setupFor(dialogs));
+    }
+    EXPECT_TRUE(program_->files().readOnly());
+    EXPECT_EQ(lastNotice(), "The catalogue file cannot be opened.\r\nCannot open \"Movkem.Dat\": Input/output error"
+                            "\r\nNo record can be shown or saved until this is put right.");
+}

@@ -5,6 +5,7 @@
 #include "platform/disk/PosixIo.h"
 #include "platform/disk/Replacement.h"
 #include "platform/disk/ReadOnlyFolder.h"
+#include "platform/disk/Seam.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -27,7 +28,6 @@ namespace platform {
 
 using disk::errorText;
 using disk::openRegular;
-using disk::openRetrying;
 using disk::readAt;
 using disk::sizeOf;
 using disk::writeAll;
@@ -56,6 +56,10 @@ FileStatus readOnlyFailure(const std::string& why, const std::string& what) {
                                kCatalogueReadOnly);
 }
 
+// What the disk seam fails a read of `path` with: 0 to go on. A read's own
+// failure is a count of -1, so the seam is asked before it.
+int seamReadError(const std::string& path) { return disk::seamSays(disk::Call::Read, path); }
+
 FileStatus notOpen(int number) {
     return FileStatus::failure("File number " + std::to_string(number) + " is not open", EBADF);
 }
@@ -82,6 +86,7 @@ struct FileTable::Slot {
     Mode mode = Mode::Random;
     int fd = -1;
     std::string name;
+    struct stat opened {}; // the file the descriptor is open on
     int recordLength = 0;
     // A random file that is only read: why every put fails.
     FileStatus refusal;
@@ -110,10 +115,6 @@ FileTable::Slot* FileTable::slot(int number) const {
 
 bool refusedAsReadOnly(const FileStatus& status) { return !status && status.osError == kCatalogueReadOnly; }
 
-// What the disk seam says of reading `path`: a read's own failure is a
-// count of -1, so the seam is asked before it.
-int readFails(const std::string& path) { return disk::seamSays(disk::Call::Read, path); }
-
 bool FileTable::isOpen(int number) const { return slot(number) != nullptr; }
 
 const std::string& FileTable::nameOf(int number) const {
@@ -134,65 +135,89 @@ FileStatus checkFreeNumber(int number, bool open, const std::string& name) {
 
 } // namespace
 
+namespace {
+
+// A descriptor and the errno of its open, kept together so that nothing
+// reads errno after another call has run.
+struct Opened {
+    int fd = -1;
+    int error = 0;
+};
+
+Opened openThroughSeam(const std::string& path, int flags) {
+    Opened opened;
+    opened.error = disk::throughSeam(disk::Call::Open, path, [&] {
+        opened.fd = openRegular(path, flags);
+        return opened.fd < 0 ? errno : 0;
+    });
+    return opened;
+}
+
+// The failures after which a file may still be read.
+bool writeForbidden(int error) { return error == EACCES || error == EROFS || error == EPERM || error == ETXTBSY; }
+
+// A missing file is made only where its very name is missing. A link to a
+// file that is not there (a catalogue on a drive not mounted) would be
+// followed and the file made where the drive is hidden: say where it points.
+std::optional<FileStatus> linkToNothing(const std::string& name, const std::string& path) {
+    std::error_code unreadable;
+    if (!std::filesystem::is_symlink(path, unreadable)) return std::nullopt;
+    const std::string target = std::filesystem::read_symlink(path, unreadable).string();
+    return ownFailure("Cannot open", name, ("it is a link to " + quoted(target) + ", which is not there").c_str(), ENOENT);
+}
+
+} // namespace
+
 FileStatus FileTable::openRandom(int number, const std::string& name, int recordLength, Missing missing) {
     if (FileStatus free = checkFreeNumber(number, isOpen(number), name); !free) return free;
     if (recordLength < 1)
         return ownFailure("Cannot open", name, "Bad record length", EINVAL);
-    std::string path = pathOf(name);
+    const std::string path = pathOf(name);
+    // Another file under the name of the one held is never opened for
+    // writing: the table turns read-only before the open.
+    (void)heldFileStands(name);
     // A read-only catalogue neither makes a file nor holds one open for
     // writing: every put into it is refused all the same.
     const bool readOnlyFolder = disk::writeRefusedBecause(path).has_value();
     if (readOnlyFolder) missing = Missing::ReadsEmpty;
-    int writeRefused = 0;
-    const auto open = [&path](int flags) {
-        int fd = -1;
-        const int error = disk::throughSeam(disk::Call::Open, path, [&] {
-            fd = openRegular(path, flags);
-            return fd < 0 ? errno : 0;
-        });
-        if (error != 0) errno = error;
-        return error != 0 ? -1 : fd;
-    };
-    int fd = open(readOnlyFolder ? O_RDONLY : O_RDWR);
-    if (fd >= 0 && readOnlyFolder) writeRefused = kCatalogueReadOnly;
-    if (fd >= 0 && missing == Missing::CreateNew) {
-        ::close(fd);
-        return ownFailure("Cannot make", name, "a file stands there already", EEXIST);
+    int writeRefused = readOnlyFolder ? kCatalogueReadOnly : 0;
+    Opened opened;
+    if (missing == Missing::CreateNew) {
+        // Made in one step: whatever stands under the name is not opened.
+        opened = openThroughSeam(path, O_RDWR | O_CREAT | O_EXCL);
+        if (opened.error == EEXIST) return ownFailure("Cannot make", name, "a file stands there already", EEXIST);
+    } else {
+        opened = openThroughSeam(path, readOnlyFolder ? O_RDONLY : O_RDWR);
     }
-    if (fd < 0 && errno == ENOENT && (missing == Missing::Create || missing == Missing::CreateNew)) {
-        // Only a missing name is made new. A link to a file that is not
-        // there (a catalogue on a drive not mounted) would be followed and
-        // the file made where the drive is hidden: say where it points.
-        std::error_code unreadable;
-        if (std::filesystem::is_symlink(path, unreadable)) {
-            const std::string target = std::filesystem::read_symlink(path, unreadable).string();
-            return ownFailure("Cannot open", name, ("it is a link to " + quoted(target) + ", which is not there").c_str(),
-                              ENOENT);
+    if (opened.error == ENOENT && missing != Missing::ReadsEmpty) {
+        if (auto link = linkToNothing(name, path)) return *link;
+        if (missing == Missing::Create) {
+            opened = openThroughSeam(path, O_RDWR | O_CREAT | O_EXCL);
+            // Made by another just now: open that one.
+            if (opened.error == EEXIST) opened = openThroughSeam(path, O_RDWR);
         }
-        fd = open(O_RDWR | O_CREAT | O_EXCL);
-        if (fd < 0 && errno == EEXIST && missing == Missing::CreateNew)
-            return ownFailure("Cannot make", name, "a file came to stand there meanwhile", EEXIST);
-        if (fd < 0 && errno == EEXIST) fd = open(O_RDWR);
     }
-    if (fd < 0 && errno == ENOENT && missing == Missing::ReadsEmpty) {
+    if (opened.error == ENOENT && missing == Missing::ReadsEmpty) {
         // An empty file of no folder stands in for the missing one.
-        fd = ::memfd_create(name.c_str(), MFD_CLOEXEC);
-        if (fd < 0) return osFailure("Cannot open", name, errno);
+        opened.fd = ::memfd_create(name.c_str(), MFD_CLOEXEC);
+        if (opened.fd < 0) return osFailure("Cannot open", name, errno);
+        opened.error = 0;
         writeRefused = readOnlyFolder ? kCatalogueReadOnly : ENOENT;
     }
     // As the run time does, a file that may not be written is still opened
     // for reading: the records can be shown, and each put says why it fails.
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == ETXTBSY)) {
-        writeRefused = errno;
-        fd = openRegular(path, O_RDONLY);
-        if (fd < 0 && errno == ENOENT) errno = writeRefused;
+    if (writeForbidden(opened.error)) {
+        writeRefused = opened.error;
+        opened = openThroughSeam(path, O_RDONLY);
+        if (opened.error == ENOENT) opened.error = writeRefused;
     }
-    if (fd < 0) return osFailure("Cannot open", name, errno);
+    if (opened.error != 0) return osFailure("Cannot open", name, opened.error);
     auto s = std::make_unique<Slot>();
     s->mode = Mode::Random;
-    s->fd = fd;
+    s->fd = opened.fd;
     s->name = name;
     s->recordLength = recordLength;
+    (void)::fstat(opened.fd, &s->opened);
     if (writeRefused) s->refusal = writeFailure(name, writeRefused);
     slots_[number] = std::move(s);
     return FileStatus::success();
@@ -227,7 +252,7 @@ FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
     const std::int64_t length = s->recordLength;
     if (record < 1 || record > INT64_MAX / length)
         return ownFailure("Cannot read", s->name, "Bad record number", EINVAL);
-    if (int error = readFails(pathOf(s->name)); error != 0) return osFailure("Cannot read", s->name, error);
+    if (int error = seamReadError(pathOf(s->name)); error != 0) return osFailure("Cannot read", s->name, error);
     std::string data(static_cast<std::size_t>(length), ' ');
     ssize_t got = readAt(s->fd, data.data(), data.size(), (record - 1) * length);
     if (got < 0) return osFailure("Cannot read", s->name, errno);
@@ -245,7 +270,7 @@ FileStatus FileTable::getRecords(int number, std::int64_t first, std::int64_t co
     const std::int64_t length = s->recordLength;
     if (first < 1 || count < 0 || first > INT64_MAX / length || count > (INT64_MAX / length) - first)
         return ownFailure("Cannot read", s->name, "Bad record number", EINVAL);
-    if (int error = readFails(pathOf(s->name)); error != 0) return osFailure("Cannot read", s->name, error);
+    if (int error = seamReadError(pathOf(s->name)); error != 0) return osFailure("Cannot read", s->name, error);
     // Read straight into the caller's buffer: a walk that reads block after
     // block reuses one allocation.
     buf.resize(static_cast<std::size_t>(count * length));
@@ -271,6 +296,10 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     // catalogue was found to be read-only.
     if (disk::writeRefusedBecause(path)) return writeFailure(s->name, kCatalogueReadOnly);
     if (!s->refusal) return s->refusal;
+    // Only into the file held under the name, while the name leads to it:
+    // a file renamed over it since would never see this record, and one
+    // that came while it was closed was never judged.
+    if (FileStatus stands = heldFileStands(s->name); !stands) return stands;
 
     std::string data = buf.substr(0, static_cast<std::size_t>(length));
     data.resize(static_cast<std::size_t>(length), ' ');
@@ -294,9 +323,10 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     if (error == 0) error = write(data, offset);
     if (error != 0) {
         // A file grown only partly would hold a torn record at its end.
-        if (offset + length > oldSize && ::ftruncate(s->fd, oldSize) != 0) {
+        if (offset + length > oldSize)
             // The write's own error is the one worth telling.
-        }
+            (void)disk::throughSeam(disk::Call::Truncate, path,
+                                    [&] { return ::ftruncate(s->fd, oldSize) == 0 ? 0 : errno; });
         return osFailure("Cannot write", s->name, error);
     }
     // Saved means on the disk: a power cut after the person is told so must
@@ -315,7 +345,7 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
 
 FileStatus FileTable::openInput(int number, const std::string& name) {
     if (FileStatus free = checkFreeNumber(number, isOpen(number), name); !free) return free;
-    if (int error = readFails(pathOf(name)); error != 0) return osFailure("Cannot read", name, error);
+    if (int error = seamReadError(pathOf(name)); error != 0) return osFailure("Cannot read", name, error);
     int fd = openRegular(pathOf(name), O_RDONLY);
     if (fd < 0) return osFailure("Cannot open", name, errno);
     auto s = std::make_unique<Slot>();
@@ -330,7 +360,7 @@ FileStatus FileTable::lineInput(int number, std::string& line) {
     Slot* s = slot(number);
     if (!s) return notOpen(number);
     if (s->mode != Mode::Input) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
-    if (int error = readFails(pathOf(s->name)); error != 0) return osFailure("Cannot read", s->name, error);
+    if (int error = seamReadError(pathOf(s->name)); error != 0) return osFailure("Cannot read", s->name, error);
 
     // A line ends at LF, CR LF or a lone CR; the end of the file ends the
     // last line too.
@@ -419,7 +449,7 @@ FileStatus heldFailure(const std::string& from, const std::string& to) {
 } // namespace
 
 FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
-    if (int error = readFails(pathOf(from)); error != 0) return osFailure("Cannot read", from, error);
+    if (int error = seamReadError(pathOf(from)); error != 0) return osFailure("Cannot read", from, error);
     int in = openRegular(pathOf(from), O_RDONLY);
     if (in < 0) return osFailure("Cannot open", from, errno);
     struct stat source {}, existing {};
@@ -490,7 +520,7 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
 }
 
 FileStatus FileTable::fileDateTime(const std::string& name, std::time_t& when, std::int64_t& length) const {
-    if (int error = readFails(pathOf(name)); error != 0) return osFailure("Cannot read", name, error);
+    if (int error = seamReadError(pathOf(name)); error != 0) return osFailure("Cannot read", name, error);
     struct stat st {};
     if (::stat(pathOf(name).c_str(), &st) != 0) return osFailure("Cannot open", name, errno);
     if (S_ISDIR(st.st_mode)) return osFailure("Cannot open", name, EISDIR);
@@ -529,19 +559,49 @@ FileStatus FileTable::lockExclusive(const std::string& name) {
     return FileStatus::success();
 }
 
-FileStatus FileTable::lockOpenFile(int number) {
+FileStatus FileTable::holdOpenFile(int number) {
     const Slot* s = slot(number);
     if (!s) return notOpen(number);
-    if (auto held = locks_.find(s->name); held != locks_.end() && held->second.isOn(s->fd))
+    if (auto held = held_.find(s->name); held != held_.end() && disk::sameFile(held->second.file, s->opened))
         return FileStatus::success();
     disk::FileLock lock(pathOf(s->name));
-    // The name leads to another file than the one open: it was replaced in
-    // between, and this lock would guard a file nobody here reads.
-    if (lock.error() == disk::kReplacedMeanwhile || (lock.held() && !lock.isOn(s->fd)))
+    // The name leads to another file than the one open, or to none: it was
+    // replaced or moved in between, and this lock would guard a file nobody
+    // here reads.
+    if (lock.error() == disk::kReplacedMeanwhile || lock.error() == ENOENT || (lock.held() && !lock.isOn(s->fd)))
         return ownFailure("Cannot lock", s->name, "it was replaced after it was opened", disk::kReplacedMeanwhile);
-    if (!lock.held()) return osFailure("Cannot lock", s->name, lock.error());
-    locks_.insert_or_assign(s->name, std::move(lock));
-    return FileStatus::success();
+    if (lock.error() == EWOULDBLOCK) return osFailure("Cannot lock", s->name, lock.error());
+    // A lock that cannot be tried (a file system that keeps none) leaves the
+    // file held all the same: writes still go only into it.
+    const int lockError = lock.error();
+    held_.insert_or_assign(s->name, HeldFile{s->opened, std::move(lock)});
+    return lockError == 0 ? FileStatus::success() : osFailure("Cannot lock", s->name, lockError);
+}
+
+namespace {
+
+FileStatus replacedFailure(const std::string& name) {
+    return FileStatus::failure(
+        "The catalogue file " + quoted(name) +
+            " was replaced or moved since the program opened it, so nothing is written into it.\r\n"
+            "Start the program again to work on the file that stands there now. Until then the catalogue is open "
+            "read-only.",
+        disk::kReplacedMeanwhile);
+}
+
+} // namespace
+
+FileStatus FileTable::heldFileStands(const std::string& name) {
+    const auto held = held_.find(name);
+    if (held == held_.end()) return FileStatus::success();
+    const struct stat& file = held->second.file;
+    struct stat named {};
+    bool stands = ::stat(pathOf(name).c_str(), &named) == 0 && disk::sameFile(named, file);
+    for (int number = 1; number <= kMaxNumber && stands; ++number)
+        if (const Slot* s = slot(number); s && s->name == name) stands = disk::sameFile(s->opened, file);
+    if (stands) return FileStatus::success();
+    makeReadOnly("its file was replaced or moved since the program opened it");
+    return replacedFailure(name);
 }
 
 } // namespace platform

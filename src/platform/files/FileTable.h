@@ -54,17 +54,21 @@ public:
     // What opening a missing file for random access does: create it (the
     // record file), or read it as an empty file and create nothing, neither
     // in the folder nor where a link points (the indexes, which only the
-    // sort engine writes); its puts then fail. CreateNew only makes it: a
-    // file standing there, or put there meanwhile, is not opened (EEXIST),
-    // so a file nobody has judged is never opened for writing.
-    enum class Missing { Create, ReadsEmpty, CreateNew };
+    // sort engine writes); its puts then fail. CreateNew only makes it, in
+    // one step that fails with EEXIST where anything stands under the name
+    // (a link to nothing too), so a file nobody has judged is never opened
+    // for writing. Fails makes nothing and fails with ENOENT (the start,
+    // which leaves a missing file for the main window to make).
+    enum class Missing { Create, ReadsEmpty, CreateNew, Fails };
     // Open for random access: read and write, a missing file as `missing`
     // says; a link to a file that is not there is never followed to make
     // one, it fails saying where it points. A file that may not be written
     // opens for reading; each put then fails. Once the catalogue is open
     // read-only, every file opens for reading and a missing one reads as
     // empty. Only a regular file opens: a pipe or a device fails as
-    // unreadable.
+    // unreadable, never opened. Where the name no longer leads to the file
+    // held under it (holdOpenFile), the table turns read-only first, so the
+    // file that stands there now opens for reading only.
     FileStatus openRandom(int number, const std::string& name, int recordLength, Missing missing = Missing::Create);
     // Reads record `record` (1-based) into buf (recordLength bytes). Past the
     // end of the file, and for the part of a short last record, the bytes
@@ -121,11 +125,24 @@ public:
     // so a crash leaves none behind. A lock held elsewhere fails with
     // EWOULDBLOCK.
     FileStatus lockExclusive(const std::string& name);
-    // The same lock on the file open as `number`, taken through its name and
-    // kept only when the name still leads to that very file: one put under
-    // the name since it was opened fails with disk::kReplacedMeanwhile,
-    // unlocked.
-    FileStatus lockOpenFile(int number);
+    // Holds the file open as `number` as the one file the program works on
+    // under its name: its lock is taken through the name and kept only when
+    // the name still leads to that very file. From then on every put into a
+    // file open under that name goes only into this very file, and only
+    // while the name still leads to it (heldFileStands). Fails with
+    // EWOULDBLOCK, nothing held, when another open of it holds the lock; with
+    // disk::kReplacedMeanwhile, nothing held, when a file was put under the
+    // name since it was opened. A file system that keeps no locks fails the
+    // lock with its errno, and the file is held all the same, unlocked.
+    FileStatus holdOpenFile(int number);
+    // Success while `name` still leads to the file held under it and every
+    // number open under that name reads and writes that very file, or while
+    // nothing is held under the name. Otherwise the file was replaced or moved since it was opened:
+    // the table turns read-only, and the failure (disk::kReplacedMeanwhile)
+    // tells the person what happened and to start the program again.
+    FileStatus heldFileStands(const std::string& name);
+    // Whether this table was made read-only, at the start or since.
+    bool madeReadOnly() const { return readOnly_ != nullptr; }
     const std::string& nameOf(int number) const;
 
     // Closing a number that is not open does nothing.
@@ -174,6 +191,13 @@ private:
     std::unique_ptr<Slot> slots_[kMaxNumber + 1];
     std::unique_ptr<disk::ReadOnlyFolder> readOnly_;
     std::map<std::string, disk::FileLock> locks_; // by the name locked
+    // The file held under a name (holdOpenFile), and its lock where the file
+    // system keeps locks.
+    struct HeldFile {
+        struct stat file {};
+        disk::FileLock lock;
+    };
+    std::map<std::string, HeldFile> held_;
 };
 
 } // namespace platform
