@@ -20,6 +20,7 @@
 
 #include <csignal>
 
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,6 +62,30 @@ TEST_F(FilesTest, OpenRandomCreatesAMissingFileEmpty) {
     EXPECT_EQ(files_->nameOf(1), "Movkem.Dat");
     EXPECT_TRUE(fs::exists(path("Movkem.Dat")));
     EXPECT_EQ(files_->lof(1), 0);
+}
+
+// Making a file new never opens one that stands under the name (a file
+// nobody has judged is never opened for writing): the make is one O_EXCL
+// create, whatever stands there (a file, a link to nothing) fails it.
+TEST_F(FilesTest, MakingANewFileNeverOpensOneStandingThere) {
+    ASSERT_TRUE(files_->openRandom(1, "Made.Dat", kLen, FileTable::Missing::CreateNew));
+    EXPECT_EQ(files_->lof(1), 0);
+    write("Movkem.Dat", "standing");
+    fs::create_symlink("Nowhere.Dat", path("Link.Dat"));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, path("Movkem.Dat").c_str(), IN_OPEN), 0);
+    for (const char* name : {"Movkem.Dat", "Link.Dat"}) {
+        SCOPED_TRACE(name);
+        const FileStatus made = files_->openRandom(2, name, kLen, FileTable::Missing::CreateNew);
+        EXPECT_EQ(made.osError, EEXIST) << made.message;
+        EXPECT_FALSE(files_->isOpen(2));
+    }
+    char events[4096];
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << "the file standing there was opened";
+    ::close(watch);
+    EXPECT_EQ(read("Movkem.Dat"), "standing");
+    EXPECT_FALSE(fs::exists(path("Nowhere.Dat")));
 }
 
 // Only a missing name is made new: a link to a file that is not there (a
