@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
     platform::FileTable files(folder.string());
     if (!files.openRandom(1, records::kRecordFile, static_cast<int>(records::kRecordLength)))
         fail("cannot open " + file);
+    // Held as the program holds it, so every put looks that the name still
+    // leads to this very file.
+    if (!files.holdOpenFile(1)) fail("cannot hold " + file);
 
     const int fd = ::open(file.c_str(), O_RDWR);
     if (fd < 0) fail("cannot open " + file);
