@@ -133,10 +133,6 @@ FileStatus checkFreeNumber(int number, bool open, const std::string& name) {
     return FileStatus::success();
 }
 
-} // namespace
-
-namespace {
-
 // A descriptor and the errno of its open, kept together so that nothing
 // reads errno after another call has run.
 struct Opened {
