@@ -1,7 +1,5 @@
 #include "platform/disk/PosixIo.h"
 
-#include "platform/disk/ReadOnlyFolder.h"
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -19,13 +17,7 @@ std::int64_t sizeOf(int fd) {
 }
 
 std::string errorText(int error) {
-    switch (error) {
-    case kNotRegularFile: return "Not a regular file";
-    case kCatalogueReadOnly: return readOnlyWords(std::nullopt, Starts::Sentence);
-    case kReplacedMeanwhile: return "It was replaced while it was being locked";
-    case kAppearedMeanwhile: return "A file appeared there while it was copied, and nothing was replaced";
-    case kHoldUntold: return "Cannot tell whether another copy of the program has it open";
-    }
+    if (error >= kFirstOwnError && error < kEndOfOwnErrors) return kOwnErrorWords[error - kFirstOwnError].words;
     return std::strerror(error);
 }
 

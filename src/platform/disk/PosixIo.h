@@ -14,7 +14,7 @@
 
 namespace platform::disk {
 
-// strerror, with a text of its own for each of the program's own codes.
+// strerror, or for one of the program's own codes its words (OwnErrors.h).
 std::string errorText(int error);
 // Why a path of this mode is no file of the program's: EISDIR for a folder,
 // kNotRegularFile for anything else.
