@@ -5,6 +5,7 @@
 #include "platform/disk/PosixIo.h"
 #include "platform/disk/Replacement.h"
 #include "platform/disk/ReadOnlyFolder.h"
+#include "platform/disk/Seam.h"
 
 #include <algorithm>
 #include <cerrno>
