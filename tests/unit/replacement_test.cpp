@@ -5,6 +5,7 @@
 #include "platform/files/FileTable.h"
 #include "platform/disk/PosixIo.h"
 #include "platform/disk/Replacement.h"
+#include "platform/disk/Seam.h"
 #include "as_ordinary_user.h"
 #include "temp_folder.h"
 

@@ -15,7 +15,7 @@
 #include "platform/forms/Window.h"
 #include "platform/clock/DateFormat.h"
 #include "folder_snapshot.h"
-#include "platform/disk/PosixIo.h"
+#include "platform/disk/Seam.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

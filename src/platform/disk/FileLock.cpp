@@ -1,6 +1,7 @@
 #include "platform/disk/FileLock.h"
 
 #include "platform/disk/PosixIo.h"
+#include "platform/disk/Seam.h"
 
 #include <cerrno>
 #include <utility>

@@ -3,7 +3,6 @@
 // failure's errno, shared by the numbered files and the sort engine.
 
 #include "platform/disk/OwnErrors.h"
-#include "platform/disk/Seam.h"
 
 #include <cstdint>
 #include <string>

@@ -3,6 +3,7 @@
 #include "platform/disk/FileLock.h"
 #include "platform/disk/PosixIo.h"
 #include "platform/disk/ReadOnlyFolder.h"
+#include "platform/disk/Seam.h"
 
 #include <cerrno>
 #include <chrono>
