@@ -2,12 +2,14 @@
 // or a device is refused unopened, as opening one acts on it (a pipe's
 // writer waiting for a reader goes on, a tape rewinds).
 #include "platform/disk/FileLock.h"
+#include "platform/disk/Seam.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include <fcntl.h>
@@ -43,6 +45,27 @@ TEST(FileLock, APipeOrADeviceIsRefusedWithoutBeingOpened) {
     ::close(reader);
 
     EXPECT_EQ(FileLock("/dev/null").error(), platform::disk::kNotRegularFile);
+}
+
+// The lock goes only on the file that was looked at: one renamed over the
+// name between the look and the open is not locked in its place, though the
+// name still leads to it once the lock is taken.
+TEST(FileLock, AFileRenamedOverThePathBeforeItsOpenIsNotLocked) {
+    unittest::TempFolder folder{"reelkeep-lock-"};
+    folder.write("Movkem.Dat", "looked at");
+    folder.write("Copied.Dat", "renamed over it");
+    const std::string path = folder.path("Movkem.Dat");
+    const FileLock lock = [&] {
+        const platform::disk::SeamScope seam([&](platform::disk::Call call, const std::string& at) {
+            if (call == platform::disk::Call::Open && at == path) {
+                EXPECT_EQ(std::rename(folder.path("Copied.Dat").c_str(), path.c_str()), 0);
+            }
+            return 0;
+        });
+        return FileLock(path);
+    }();
+    EXPECT_FALSE(lock.held());
+    EXPECT_EQ(lock.error(), platform::disk::kReplacedMeanwhile);
 }
 
 } // namespace

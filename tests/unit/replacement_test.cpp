@@ -254,10 +254,10 @@ TEST_F(ReplacementTest, TheDataIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
                                        Call::Sync,          Call::Rename,        Call::SyncFolder};
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.replaceLine("AutoSave", "NO")); }), inOrder);
     folder_.write("Movkem.Dat", std::string(200000, 'r'));
-    // A copy first reads its source and tries the lock of the folder it goes
-    // into; nothing stands at its target to lock.
+    // A copy first reads its source, then opens the folder it goes into and
+    // tries its lock; nothing stands at its target to lock.
     std::vector<Call> copyInOrder = inOrder;
-    copyInOrder.insert(copyInOrder.begin(), {Call::Read, Call::TryLock});
+    copyInOrder.insert(copyInOrder.begin(), {Call::Read, Call::Open, Call::TryLock});
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.fileCopy("Movkem.Dat", "Copy.Dat")); }), copyInOrder);
 }
 

@@ -15,7 +15,7 @@ namespace platform::disk {
 // beside another (a temporary file), the file it is to replace; for a
 // folder's calls, the folder.
 enum class Call {
-    Open,          // a file opened for random access, or a new file made
+    Open,          // a file opened for random access or to be locked, or a new file made
     Read,          // a file opened for input, bytes read, or its date and length asked
     Write,         // bytes written to a file
     Sync,          // a file's bytes flushed to the disk
