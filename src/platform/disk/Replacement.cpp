@@ -190,9 +190,16 @@ int Replacement::createLocked(const std::string& folder, mode_t initial) {
         // cannot take the lock there either, so it stays all the same.
         (void)throughSeam(Call::LockTemporary, path_, [&] { return flockRetrying(fd_, LOCK_EX); });
         // A sweep that took the file between its creation and our lock has
-        // removed it: start again under a new name.
+        // removed it: start again under a new name. One that cannot be looked
+        // at is ours still: it goes, or it would stay beside the old file,
+        // unlocked, until some later sweep.
         struct stat st {};
-        if (::fstat(fd_, &st) == 0 && st.st_nlink > 0) return 0;
+        if (::fstat(fd_, &st) != 0) {
+            const int error = errno;
+            discard();
+            return error;
+        }
+        if (st.st_nlink > 0) return 0;
         ::close(fd_);
         fd_ = -1;
     }
@@ -203,7 +210,7 @@ Replacement::~Replacement() { discard(); }
 // Removed while still locked, so no sweep meets it half gone.
 void Replacement::discard() {
     if (fd_ < 0) return;
-    ::unlink(temp_.c_str());
+    (void)throughSeam(Call::Remove, path_, [&] { return ::unlink(temp_.c_str()) == 0 ? 0 : errno; });
     ::close(fd_);
     fd_ = -1;
 }

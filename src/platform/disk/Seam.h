@@ -24,7 +24,8 @@ enum class Call {
     LockTemporary, // the lock a writer holds on its new file while it writes it
     Rename,        // a new file renamed to its name (path: the name it takes)
     SyncFolder,    // a folder flushed after a rename into it
-    Remove,        // a leftover temporary file removed (path: the leftover)
+    Remove,        // a leftover temporary file removed (path: the leftover), or a
+                   // new file not committed removed
     MakeFolder,    // a folder made
 };
 
