@@ -167,7 +167,10 @@ int Replacement::create(std::optional<mode_t> mode, Leftovers leftovers, Namesak
         // Not ours to give away: the group at least, where we belong to it.
         (void)::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
     }
-    // After the owner: a change of owner clears the set-id bits.
+    // After the owner: a change of owner clears the set-id bits. A file
+    // system that keeps no modes (a FAT stick) refuses every chmod, and the
+    // copy is whole all the same; the new file otherwise keeps the private
+    // 0600 it was made with, never more open than asked.
     if (ownMode) (void)::fchmod(fd_, (mode ? *mode : old.st_mode) & 07777);
     return 0;
 }
