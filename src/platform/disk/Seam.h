@@ -4,6 +4,14 @@
 // fail one as a full disk or a failing device would, or do what another
 // process might do just before it. The seam is one table for the whole
 // process: the program and its printing module meet the same one.
+//
+// Every call that opens, reads, writes, truncates, locks, renames, removes,
+// makes a folder or flushes passes it. What stays outside changes no file's
+// bytes or name, or is no file on the disk: the looks (stat, lstat, fstat,
+// faccessat, a folder's listing, a link's target), what a write does to the
+// new file it holds (fchown, fchmod: where refused, the file keeps what
+// Replacement says), a descriptor's own flags (fcntl), closing a descriptor
+// (which drops its lock), and memfd_create, whose file stands in no folder.
 
 #include <functional>
 #include <string>
