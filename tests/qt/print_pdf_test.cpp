@@ -392,6 +392,32 @@ TEST(PrintToPdf, WithNoRealHomeTheReportFailsAndNoDocumentsFolderIsMade) {
     }
 }
 
+// The documents folder is made through the disk layer's seam, as every
+// folder the program makes: one the disk refuses to make is said to.
+TEST(PrintToPdf, ADocumentsFolderTheDiskWillNotMakeIsSaidTo) {
+    qtApp();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    unittest::TempFolder folder("reelkeep-print-"), home("reelkeep-home-");
+    writeNineFilms(folder);
+    folder.write("a file", "");
+    const HomeAt at(home.path());
+    const fs::path documents = home.path() / "Documents";
+    Printing printing(folder, nullptr);
+    printing.spooler.setPdfFolder(QString::fromStdString(folder.path("a file")));
+    {
+        const platform::disk::SeamScope seam([&](platform::disk::Call call, const std::string& path) {
+            return call == platform::disk::Call::MakeFolder && path == documents.string() ? ENOSPC : 0;
+        });
+        printing.printFullList();
+    }
+    EXPECT_EQ(printing.lastMessage(),
+              "Print All Titles (Full List) was not printed: the printer failed.\r\nThe PDF file could not be made "
+              "in the folder \"" + folder.path("a file") + "\" (Not a directory). Nor could it be made in your "
+              "documents folder, because the folder \"" + documents.string() +
+                  "\" could not be made (No space left on device).");
+    EXPECT_FALSE(fs::exists(documents));
+}
+
 // A documents folder that takes no file either (here the read-only
 // catalogue's own folder, named by the desktop's settings) is said to, with
 // its reason; where it is the folder that refused first, that is said.

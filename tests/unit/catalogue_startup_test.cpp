@@ -2,6 +2,7 @@
 // second copy of the program already on it, pipes and devices in place of
 // its files, a record file far too long, counts that disagree with their
 // indexes. None of them may hang the program or let a Save overwrite a film.
+#include "blocked_pipe_writer.h"
 #include "child_process.h"
 #include "main_window_fixture.h"
 
@@ -109,6 +110,22 @@ TEST_F(CatalogueStartup, PipesAndDevicesReadAsUnreadable) {
     app().userMenu(main().menu("mnuSort"));
     EXPECT_NE(lastNotice().find("Not a regular file"), std::string::npos) << lastNotice();
     EXPECT_TRUE(fs::is_fifo(folder_.path() / "Titlekem"));
+}
+
+// A pipe in place of the record file is refused without being opened at
+// all: a program writing into it, blocked in its open until a reader
+// comes, stays blocked, and the person is told the file is no regular one.
+TEST_F(CatalogueStartup, ARecordFileThatIsAPipeIsRefusedUnopened) {
+    ASSERT_EQ(::mkfifo(folder_.path("Movkem.Dat").c_str(), 0666), 0);
+    const unittest::BlockedPipeWriter writer(folder_.path("Movkem.Dat"));
+    dialogs.queueMsg(platform::MsgResult::Ok);
+    start();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              "The catalogue file cannot be opened.\r\nCannot open \"Movkem.Dat\": Not a regular file\r\n"
+              "No record can be shown or saved until this is put right.");
+    EXPECT_FALSE(writer.opened()) << "the pipe was opened";
+    EXPECT_TRUE(fs::is_fifo(folder_.path() / "Movkem.Dat"));
 }
 
 // Counts are 64-bit: a sparse record file of 2^31 records is neither a

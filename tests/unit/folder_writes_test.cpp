@@ -7,7 +7,7 @@
 #include "main_window_fixture.h"
 
 #include "app/ReadOnlyStart.h"
-#include "platform/disk/PosixIo.h"
+#include "platform/disk/Seam.h"
 #include "records/CatalogRecord.h"
 
 #include <cerrno>

@@ -52,8 +52,11 @@ protected:
     // Neither the held file nor the one that came took a byte.
     void expectNothingWritten(const Change& change) {
         EXPECT_EQ(folder_.read("Held.Dat"), ours());
-        if (change.cameInstead) EXPECT_EQ(folder_.read("Movkem.Dat"), *change.cameInstead);
-        else EXPECT_FALSE(folder_.exists("Movkem.Dat")) << "nothing is made in its place";
+        if (change.cameInstead) {
+            EXPECT_EQ(folder_.read("Movkem.Dat"), *change.cameInstead);
+        } else {
+            EXPECT_FALSE(folder_.exists("Movkem.Dat")) << "nothing is made in its place";
+        }
     }
     void expectReadOnlyFromNowOn() {
         EXPECT_TRUE(program_->files().readOnly());

@@ -11,7 +11,7 @@
 #include "folder_snapshot.h"
 #include "main_window_fixture.h"
 
-#include "platform/disk/PosixIo.h"
+#include "platform/disk/Seam.h"
 #include "platform/disk/Replacement.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/OptionButton.h"

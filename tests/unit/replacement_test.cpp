@@ -5,6 +5,7 @@
 #include "platform/files/FileTable.h"
 #include "platform/disk/PosixIo.h"
 #include "platform/disk/Replacement.h"
+#include "platform/disk/Seam.h"
 #include "as_ordinary_user.h"
 #include "temp_folder.h"
 
@@ -17,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -220,6 +222,29 @@ TEST_F(ReplacementTest, AWriterWhoseFileWasSweptBeforeItsLockStartsAgain) {
     EXPECT_EQ(locks, 2) << "the writer did not start again";
 }
 
+// A new file that cannot be looked at once it is locked (here its
+// descriptor is lost, as a handle gone stale would be) is removed at once,
+// not left unlocked beside the old file until some later sweep; the write
+// fails and the old file stays.
+TEST_F(ReplacementTest, ANewFileThatCannotBeLookedAtIsRemovedAndTheOldOneStays) {
+    folder_.write("Last", " 1 \r\n");
+    const FileStatus written = [&] {
+        const disk::SeamScope seam([&, done = false](Call call, const std::string&) mutable {
+            if (call != Call::LockTemporary || std::exchange(done, true)) return 0;
+            for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+                std::error_code gone;
+                const auto target = fs::read_symlink(fd.path(), gone).filename().string();
+                if (disk::temporaryFor(target) == "Last") ::close(std::stoi(fd.path().filename().string()));
+            }
+            return 0;
+        });
+        return files_.replaceLine("Last", " 2 ");
+    }();
+    EXPECT_EQ(written.message, "Cannot write \"Last\": Bad file descriptor");
+    EXPECT_EQ(folder_.read("Last"), " 1 \r\n");
+    EXPECT_EQ(names(), std::set<std::string>{"Last"});
+}
+
 // A leftover replaced under its name after a sweep opened it (a live
 // writer's file bears the name now) stays: a sweep removes only the file
 // it holds locked.
@@ -253,17 +278,18 @@ TEST_F(ReplacementTest, TheDataIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
                                        Call::Sync,          Call::Rename,        Call::SyncFolder};
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.replaceLine("AutoSave", "NO")); }), inOrder);
     folder_.write("Movkem.Dat", std::string(200000, 'r'));
-    // A copy first reads its source and tries the lock of the folder it goes
-    // into; nothing stands at its target to lock.
+    // A copy first reads its source, then opens the folder it goes into and
+    // tries its lock; nothing stands at its target to lock.
     std::vector<Call> copyInOrder = inOrder;
-    copyInOrder.insert(copyInOrder.begin(), {Call::Read, Call::TryLock});
+    copyInOrder.insert(copyInOrder.begin(), {Call::Read, Call::Open, Call::TryLock});
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.fileCopy("Movkem.Dat", "Copy.Dat")); }), copyInOrder);
 }
 
 // A call that fails up to the rename leaves the old file as it was and
 // nothing of the new one beside it, no descriptor open, and no call after
-// it runs. Once the rename has happened the file is written: a folder that
-// cannot be flushed then is no failure.
+// it runs but the new file's removal, which passes the seam as every call
+// on the disk does. Once the rename has happened the file is written: a
+// folder that cannot be flushed then is no failure.
 TEST_F(ReplacementTest, AFailingCallLeavesTheOldFileAndAFolderThatWillNotFlushTheNew) {
     auto descriptors = [] {
         return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
@@ -275,7 +301,11 @@ TEST_F(ReplacementTest, AFailingCallLeavesTheOldFileAndAFolderThatWillNotFlushTh
         const auto before = descriptors();
         const auto calls = callsOf([&] { written = files_.replaceLine("AutoSave", "NO"); }, failing);
         EXPECT_EQ(descriptors(), before) << step << ": a descriptor was left open";
-        EXPECT_EQ(calls.back(), failing) << step << ": a step after the failing one ran";
+        std::vector<Call> last = {failing};
+        if (failing != Call::Open && failing != Call::SyncFolder) last.push_back(Call::Remove);
+        ASSERT_GE(calls.size(), last.size()) << step;
+        EXPECT_EQ(std::vector<Call>(calls.end() - static_cast<std::ptrdiff_t>(last.size()), calls.end()), last)
+            << step << ": the calls after the failing one";
         if (failing == Call::SyncFolder) {
             EXPECT_TRUE(written) << written.message;
             EXPECT_EQ(folder_.read("AutoSave"), "NO\r\n");

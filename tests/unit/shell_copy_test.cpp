@@ -14,8 +14,9 @@
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/Window.h"
 #include "platform/clock/DateFormat.h"
+#include "blocked_pipe_writer.h"
 #include "folder_snapshot.h"
-#include "platform/disk/PosixIo.h"
+#include "platform/disk/Seam.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -160,8 +161,11 @@ TEST(FloppyCopy, ACatalogueThatARunningCopyHoldsOnTheDiskIsNotReplaced) {
 // Every other way a copy could put a new file under a program on the disk:
 // the program's window not loaded yet (nothing on the disk to lock but the
 // folder), its catalogue reached through a link, a file made under the name
-// while the copy was written, and a lock that cannot be tried at all. Each
-// is refused with a message, and the disk keeps what it held.
+// while the copy was written or renamed over the catalogue while its lock
+// was taken, and a lock that cannot be tried at all. Each is refused with a
+// message, and the disk keeps what it held (and what came meanwhile). So is
+// a pipe under the name, which is no file to replace: it is never opened,
+// and the copy window gives the one answer it has to every other failure.
 TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
     const std::string held = "\"A:\\Movkem.Dat\" is open in another copy of the program, so it was not replaced. "
                              "Close the program there, then copy again.";
@@ -173,8 +177,11 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
                                       platform::ScriptedDialogs& answers)>
             arrange;
         bool asksToReplace;
+        bool cameMeanwhile; // the seam put films(3) under the name
         std::string notice; // empty: the held message
     };
+    const std::string noDisk =
+        "There is no disk in floppy drive, or wrong drive was selected. Insert disk and click ok.";
     const auto programOn = [](const std::filesystem::path& folder, platform::ScriptedDialogs& answers) {
         return std::make_unique<app::Program>(app::ProgramSetup{
             .folder = folder.string(), .programFolder = std::string(REELKEEP_SOURCE_DIR) + "/data", .dialogs = &answers});
@@ -186,7 +193,7 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
              holder->start();
              return disk::Seam{};
          },
-         false, ""},
+         false, false, ""},
         {"the disk's catalogue a link to one that a program holds elsewhere",
          [&](const auto& stick, auto& holder, auto& answers) {
              const auto elsewhere = stick.parent_path() / "elsewhere";
@@ -197,7 +204,7 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
              std::filesystem::create_symlink("../elsewhere/Movkem.Dat", stick / "Movkem.Dat");
              return disk::Seam{};
          },
-         true, ""},
+         true, false, ""},
         {"a catalogue made under the name while the copy was written",
          [](const auto& stick, auto&, auto&) {
              return disk::Seam([stick](disk::Call call, const std::string& at) {
@@ -206,14 +213,14 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
                  return 0;
              });
          },
-         false, "A file appeared at \"A:\\Movkem.Dat\" while it was copied, and nothing was replaced."},
+         false, true, "A file appeared at \"A:\\Movkem.Dat\" while it was copied, and nothing was replaced."},
         {"a disk whose folder takes no locks",
          [](const auto& stick, auto&, auto&) {
              return disk::Seam([stick](disk::Call call, const std::string& at) {
                  return call == disk::Call::TryLock && at == stick.string() ? ENOLCK : 0;
              });
          },
-         false, "was not replaced.\r\nCannot tell whether another copy of the program has "},
+         false, false, "was not replaced.\r\nCannot tell whether another copy of the program has "},
         // A network file system's lost handle is a failure of its own, not
         // a program holding the file.
         {"a disk whose catalogue's handle went stale",
@@ -223,7 +230,28 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
                  return call == disk::Call::TryLock && at == (stick / "Movkem.Dat").string() ? ESTALE : 0;
              });
          },
-         true, "Movkem.Dat\" open: Stale file handle."},
+         true, false, "Movkem.Dat\" open: Stale file handle."},
+        // The lock went on the file the name led to before: the one under
+        // the name now may be a running program's.
+        {"another catalogue renamed over the disk's while its lock was taken",
+         [](const auto& stick, auto&, auto&) {
+             std::ofstream(stick / "Movkem.Dat", std::ios::binary) << films(1);
+             const auto another = stick.parent_path() / "another catalogue";
+             std::ofstream(another, std::ios::binary) << films(3);
+             return disk::Seam([stick, another](disk::Call call, const std::string& at) {
+                 std::error_code done;
+                 if (call == disk::Call::TryLock && at == (stick / "Movkem.Dat").string())
+                     std::filesystem::rename(another, stick / "Movkem.Dat", done);
+                 return 0;
+             });
+         },
+         true, true, ""},
+        {"a pipe under the name, a writer blocked in its open",
+         [](const auto& stick, auto&, auto&) {
+             EXPECT_EQ(::mkfifo((stick / "Movkem.Dat").c_str(), 0666), 0);
+             return disk::Seam{};
+         },
+         true, false, noDisk},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,9 +264,14 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
         CopyRun run(folder.path(), stick);
         const disk::Seam meanwhile = c.arrange(stick, holder, holderAnswers);
         const auto onDisk = unittest::snapshot(stick);
+        std::optional<unittest::BlockedPipeWriter> writer;
+        if (std::filesystem::is_fifo(stick / "Movkem.Dat")) writer.emplace((stick / "Movkem.Dat").string());
         {
             const disk::SeamScope seam(meanwhile);
             run.copyToA();
+        }
+        if (writer) {
+            EXPECT_FALSE(writer->opened()) << "the pipe was opened";
         }
 
         const auto& shown = run.dialogs.shown();
@@ -250,7 +283,7 @@ TEST(FloppyCopy, NoCopyReplacesACatalogueThatAProgramMayHold) {
         else EXPECT_NE(shown[1].text.find(c.notice), std::string::npos) << shown[1].text;
         EXPECT_EQ(shown[1].icon, platform::MsgIcon::Exclamation);
         auto expected = onDisk;
-        if (c.notice.starts_with("A file appeared")) expected["Movkem.Dat"] = films(3);
+        if (c.cameMeanwhile) expected["Movkem.Dat"] = films(3);
         EXPECT_EQ(unittest::snapshot(stick), expected) << "the disk keeps what it held";
         if (std::filesystem::is_symlink(stick / "Movkem.Dat")) {
             EXPECT_EQ(folder.read("elsewhere/Movkem.Dat"), films(1));
@@ -356,8 +389,9 @@ TEST(FloppyCopy, TheRecordFileComesBackOnlyAsTheFileTheProgramHolds) {
             }
             EXPECT_NE(folder.exists("Movkem.Dat"), c.movedAway) << "nothing is made in its place";
             EXPECT_EQ(folder.read("Held.Dat"), films(2));
-            if (c.cameInstead) EXPECT_EQ(folder.read("Movkem.Dat"), *c.cameInstead);
-            if (!c.movedAway && !c.cameInstead) EXPECT_EQ(folder.read("Movkem.Dat"), films(2));
+            if (!c.movedAway) {
+                EXPECT_EQ(folder.read("Movkem.Dat"), c.cameInstead.value_or(films(2)));
+            }
         }
         ::close(otherCopy);
     }

@@ -6,7 +6,7 @@
 #include "main_window_fixture.h"
 
 #include "platform/files/FileTable.h"
-#include "platform/disk/PosixIo.h"
+#include "platform/disk/Seam.h"
 #include "platform/disk/Replacement.h"
 #include "platform/text/VbText.h"
 #include "catalogue_files.h"

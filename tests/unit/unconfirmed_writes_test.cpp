@@ -5,7 +5,7 @@
 // not confirm it is kept, not that nothing was saved.
 #include "main_window_fixture.h"
 
-#include "platform/disk/PosixIo.h"
+#include "platform/disk/Seam.h"
 #include "records/CatalogRecord.h"
 
 #include <cerrno>

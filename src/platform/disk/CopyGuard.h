@@ -1,7 +1,7 @@
 #pragma once
-// Whether a copy may replace its target: a catalogue that a running program
-// holds is never replaced, or that program would go on saving into a file
-// no name leads to.
+// The copy of a file over another (the copy onto a drive), and the guard it
+// keeps to: a catalogue that a running program holds is never replaced, or
+// that program would go on saving into a file no name leads to.
 
 #include "platform/disk/FileLock.h"
 
@@ -14,11 +14,12 @@ namespace platform::disk {
 // leads to), tried and, where taken, kept until the copy stands, so that no
 // program starting meanwhile takes the old file for its own.
 struct CopyGuard {
-    // 0: the copy may go on; EWOULDBLOCK: a program holds the target or its
+    // Free: the copy may go on. Held: a program holds the target or its
     // folder (or the target's name was given to another file while it was
-    // locked: another writer at work there); kHoldUntold: a lock could not
-    // be tried, so that is unknown, and `untoldBecause` is the errno why.
-    int verdict = 0;
+    // locked: another writer at work there). Untold: a lock could not be
+    // tried, so that is unknown; `untoldBecause` is the errno why.
+    enum class Verdict { Free, Held, Untold };
+    Verdict verdict = Verdict::Free;
     int untoldBecause = 0;
     // Nothing stood at the target: the copy must go in only while the name
     // is still free.
@@ -30,5 +31,30 @@ struct CopyGuard {
 // fails on it), a link to nothing, a pipe or a device (which the copy then
 // refuses to replace).
 CopyGuard guardCopyTarget(const std::string& target);
+
+// How a copy ended: the step that failed, and the errno of the call that
+// failed in it (0 where the step is a judgement, not a call).
+struct CopyOutcome {
+    enum class Failed {
+        Nothing,       // the copy stands at the target
+        SourceRead,    // the source could not be read, nor say what it is
+        SourceOpen,    // the source could not be opened
+        SameFile,      // the target is the source itself; it stays whole
+        Held,          // a running program holds the target (CopyGuard)
+        HoldUntold,    // whether one does could not be told
+        TargetMade,    // no new file could be made beside the target
+        TargetWritten, // the new file could not be written, flushed or put in place
+        Appeared,      // a file came to stand where none stood (EEXIST)
+    };
+    Failed failed = Failed::Nothing;
+    int error = 0;
+};
+
+// Copies every byte of `source` over `target`, through a Replacement that
+// takes the source's mode: a copy cut short leaves the old target as it
+// was and nothing beside it. It goes on only where the guard finds the
+// target free, holds the guard's locks until the copy stands, and where
+// nothing stood at the target goes in only while the name is still free.
+CopyOutcome guardedCopy(const std::string& source, const std::string& target);
 
 } // namespace platform::disk

@@ -1,6 +1,7 @@
 #include "platform/disk/FileLock.h"
 
 #include "platform/disk/PosixIo.h"
+#include "platform/disk/Seam.h"
 
 #include <cerrno>
 #include <utility>
@@ -28,11 +29,14 @@ FileLock::FileLock(const std::string& path, Links links) {
     // A device is never opened: opening one can act on it (a tape rewinds).
     struct stat named {};
     if ((error_ = lookAt(path, links, named)) != 0) return;
-    const int fd = openRetrying(path, O_RDONLY | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0));
-    if (fd < 0) {
-        error_ = errno;
-        return;
-    }
+    int fd = -1;
+    error_ = throughSeam(Call::Open, path, [&] {
+        fd = openRetrying(path, O_RDONLY | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0));
+        return fd < 0 ? errno : 0;
+    });
+    if (error_ != 0) return;
+    // A file put under the name between the look and the open was never
+    // looked at (it may be a pipe or a device): it is not locked.
     if (::fstat(fd, &file_) != 0) error_ = errno;
     else if (!sameFile(named, file_)) error_ = kReplacedMeanwhile;
     else error_ = throughSeam(Call::TryLock, path, [fd] { return flockRetrying(fd, LOCK_EX | LOCK_NB); });

@@ -1,26 +1,59 @@
 #pragma once
 // The program's own failure codes. They travel where the system's errno
-// values do (a FileStatus's osError, a disk call's result), so each lies far
-// above any errno the system uses, and errorText gives each its words.
+// values do (a FileStatus's osError, a disk call's result), so they run on
+// from a base far above any errno the system uses, one after another, and
+// each has its words beside it in the table below (errorText reads them).
+
+#include <cstddef>
+#include <iterator>
 
 namespace platform::disk {
 
 enum OwnError : int {
     // The path names a pipe, a device or a socket, which the program never
     // reads, writes or locks as one of its files.
-    kNotRegularFile = 1 << 20,
+    kNotRegularFile = 100001,
     // A write refused because the folder is a read-only catalogue's
     // (ReadOnlyFolder.h).
-    kCatalogueReadOnly = 1 << 21,
+    kCatalogueReadOnly,
     // A copy did not go on because it could not tell whether a running
     // program holds its target (the lock could not be tried).
-    kHoldUntold = 1 << 22,
+    kHoldUntold,
     // By the time a lock was taken, the name it was taken through led to
     // another file than the one locked: it was replaced meanwhile.
-    kReplacedMeanwhile = 1 << 23,
+    kReplacedMeanwhile,
     // A file came to stand where nothing stood when a copy began, while the
     // copy was being written; the copy replaced nothing.
-    kAppearedMeanwhile = 1 << 24,
+    kAppearedMeanwhile,
+    // One past the last code, itself none.
+    kEndOfOwnErrors
 };
+
+inline constexpr OwnError kFirstOwnError = kNotRegularFile;
+
+struct OwnErrorWords {
+    OwnError code;
+    const char* words;
+};
+
+// Every code, in the enum's order, with its words.
+inline constexpr OwnErrorWords kOwnErrorWords[] = {
+    {kNotRegularFile, "Not a regular file"},
+    // As ReadOnlyFolder's readOnlyWords starts a sentence without a reason.
+    {kCatalogueReadOnly, "The catalogue is open read-only"},
+    {kHoldUntold, "Cannot tell whether another copy of the program has it open"},
+    {kReplacedMeanwhile, "It was replaced while it was being locked"},
+    {kAppearedMeanwhile, "A file appeared there while it was copied, and nothing was replaced"},
+};
+
+namespace detail {
+constexpr bool everyOwnErrorInOrder() {
+    if (std::size(kOwnErrorWords) != static_cast<std::size_t>(kEndOfOwnErrors - kFirstOwnError)) return false;
+    for (std::size_t i = 0; i < std::size(kOwnErrorWords); ++i)
+        if (kOwnErrorWords[i].code != kFirstOwnError + static_cast<int>(i)) return false;
+    return true;
+}
+} // namespace detail
+static_assert(detail::everyOwnErrorInOrder(), "kOwnErrorWords holds every own code, in the enum's order");
 
 } // namespace platform::disk

@@ -1,7 +1,5 @@
 #include "platform/disk/PosixIo.h"
 
-#include "platform/disk/ReadOnlyFolder.h"
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -19,13 +17,7 @@ std::int64_t sizeOf(int fd) {
 }
 
 std::string errorText(int error) {
-    switch (error) {
-    case kNotRegularFile: return "Not a regular file";
-    case kCatalogueReadOnly: return readOnlyWords(std::nullopt, Starts::Sentence);
-    case kReplacedMeanwhile: return "It was replaced while it was being locked";
-    case kAppearedMeanwhile: return "A file appeared there while it was copied, and nothing was replaced";
-    case kHoldUntold: return "Cannot tell whether another copy of the program has it open";
-    }
+    if (error >= kFirstOwnError && error < kEndOfOwnErrors) return kOwnErrorWords[error - kFirstOwnError].words;
     return std::strerror(error);
 }
 
@@ -39,8 +31,18 @@ int failWith(int error) {
 int notRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : kNotRegularFile; }
 
 int openRegular(const std::string& path, int flags) {
-    // Without O_NONBLOCK, opening a pipe waits for a writer (or a reader)
-    // that never comes.
+    // Looked at before it is opened, as a lock's file is: opening a pipe
+    // acts on it even where it does not wait (a writer blocked in its open
+    // goes on, into a pipe nobody reads), and so may opening a device.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) {
+        if (errno != ENOENT || (flags & O_CREAT) == 0) return -1;
+    } else if (!S_ISREG(named.st_mode)) {
+        return failWith(notRegularError(named.st_mode));
+    }
+    // One put under the name since the look is refused all the same: without
+    // O_NONBLOCK, opening a pipe waits for a writer (or a reader) that never
+    // comes.
     int fd = openRetrying(path, flags | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;

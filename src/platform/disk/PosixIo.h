@@ -3,7 +3,6 @@
 // failure's errno, shared by the numbered files and the sort engine.
 
 #include "platform/disk/OwnErrors.h"
-#include "platform/disk/Seam.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +13,7 @@
 
 namespace platform::disk {
 
-// strerror, with a text of its own for each of the program's own codes.
+// strerror, or for one of the program's own codes its words (OwnErrors.h).
 std::string errorText(int error);
 // Why a path of this mode is no file of the program's: EISDIR for a folder,
 // kNotRegularFile for anything else.
@@ -23,8 +22,11 @@ int notRegularError(mode_t mode);
 // open(2) with O_CLOEXEC, a created file taking `mode` less the umask
 // (readable and writable by all unless told); -1 with errno set on failure.
 int openRetrying(const std::string& path, int flags, mode_t mode = 0666);
-// openRetrying for a regular file only: a directory fails with EISDIR and
-// anything else with kNotRegularFile, without waiting on a pipe's other end.
+// openRetrying for a regular file only. What stands at `path` is looked at
+// first (links followed): a folder fails with EISDIR and a pipe, a device or
+// a socket with kNotRegularFile, none of them opened, and a missing path
+// with ENOENT unless `flags` hold O_CREAT. One put there between the look
+// and the open fails alike, without waiting on a pipe's other end.
 int openRegular(const std::string& path, int flags);
 // Size of the open file, -1 on failure.
 std::int64_t sizeOf(int fd);

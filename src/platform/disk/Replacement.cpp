@@ -3,6 +3,7 @@
 #include "platform/disk/FileLock.h"
 #include "platform/disk/PosixIo.h"
 #include "platform/disk/ReadOnlyFolder.h"
+#include "platform/disk/Seam.h"
 
 #include <cerrno>
 #include <chrono>
@@ -166,7 +167,10 @@ int Replacement::create(std::optional<mode_t> mode, Leftovers leftovers, Namesak
         // Not ours to give away: the group at least, where we belong to it.
         (void)::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
     }
-    // After the owner: a change of owner clears the set-id bits.
+    // After the owner: a change of owner clears the set-id bits. A file
+    // system that keeps no modes (a FAT stick) refuses every chmod, and the
+    // copy is whole all the same; the new file otherwise keeps the private
+    // 0600 it was made with, never more open than asked.
     if (ownMode) (void)::fchmod(fd_, (mode ? *mode : old.st_mode) & 07777);
     return 0;
 }
@@ -189,9 +193,16 @@ int Replacement::createLocked(const std::string& folder, mode_t initial) {
         // cannot take the lock there either, so it stays all the same.
         (void)throughSeam(Call::LockTemporary, path_, [&] { return flockRetrying(fd_, LOCK_EX); });
         // A sweep that took the file between its creation and our lock has
-        // removed it: start again under a new name.
+        // removed it: start again under a new name. One that cannot be looked
+        // at is ours still: it goes, or it would stay beside the old file,
+        // unlocked, until some later sweep.
         struct stat st {};
-        if (::fstat(fd_, &st) == 0 && st.st_nlink > 0) return 0;
+        if (::fstat(fd_, &st) != 0) {
+            const int error = errno;
+            discard();
+            return error;
+        }
+        if (st.st_nlink > 0) return 0;
         ::close(fd_);
         fd_ = -1;
     }
@@ -202,7 +213,7 @@ Replacement::~Replacement() { discard(); }
 // Removed while still locked, so no sweep meets it half gone.
 void Replacement::discard() {
     if (fd_ < 0) return;
-    ::unlink(temp_.c_str());
+    (void)throughSeam(Call::Remove, path_, [&] { return ::unlink(temp_.c_str()) == 0 ? 0 : errno; });
     ::close(fd_);
     fd_ = -1;
 }

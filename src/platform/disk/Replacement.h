@@ -67,7 +67,6 @@ public:
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
 
-    int fd() const { return fd_; }
     int error() const { return error_; }
     // Writes all of data at offset of the new file: 0, or the errno.
     int write(std::string_view data, std::int64_t offset);

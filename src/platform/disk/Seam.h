@@ -4,6 +4,14 @@
 // fail one as a full disk or a failing device would, or do what another
 // process might do just before it. The seam is one table for the whole
 // process: the program and its printing module meet the same one.
+//
+// Every call that opens, reads, writes, truncates, locks, renames, removes,
+// makes a folder or flushes passes it. What stays outside changes no file's
+// bytes or name, or is no file on the disk: the looks (stat, lstat, fstat,
+// faccessat, a folder's listing, a link's target), what a write does to the
+// new file it holds (fchown, fchmod: where refused, the file keeps what
+// Replacement says), a descriptor's own flags (fcntl), closing a descriptor
+// (which drops its lock), and memfd_create, whose file stands in no folder.
 
 #include <functional>
 #include <string>
@@ -15,7 +23,7 @@ namespace platform::disk {
 // beside another (a temporary file), the file it is to replace; for a
 // folder's calls, the folder.
 enum class Call {
-    Open,          // a file opened for random access, or a new file made
+    Open,          // a file opened for random access or to be locked, or a new file made
     Read,          // a file opened for input, bytes read, or its date and length asked
     Write,         // bytes written to a file
     Sync,          // a file's bytes flushed to the disk
@@ -24,7 +32,8 @@ enum class Call {
     LockTemporary, // the lock a writer holds on its new file while it writes it
     Rename,        // a new file renamed to its name (path: the name it takes)
     SyncFolder,    // a folder flushed after a rename into it
-    Remove,        // a leftover temporary file removed (path: the leftover)
+    Remove,        // a leftover temporary file removed (path: the leftover), or a
+                   // new file not committed removed
     MakeFolder,    // a folder made
 };
 

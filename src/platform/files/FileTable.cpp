@@ -436,81 +436,32 @@ void FileTable::closeAll() {
 
 namespace {
 
-FileStatus heldFailure(const std::string& from, const std::string& to) {
-    return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) +
-                                   ": another copy of the program has it open",
-                               EWOULDBLOCK);
+// A copy refused as a whole: "Cannot copy FROM to TO: " and why.
+FileStatus copyFailure(const std::string& from, const std::string& to, const std::string& why, int error) {
+    return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) + ": " + why, error);
 }
 
 } // namespace
 
 FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
-    if (int error = seamReadError(pathOf(from)); error != 0) return osFailure("Cannot read", from, error);
-    int in = openRegular(pathOf(from), O_RDONLY);
-    if (in < 0) return osFailure("Cannot open", from, errno);
-    struct stat source {}, existing {};
-    // The copy takes the source's mode, so the source must say what it is.
-    if (::fstat(in, &source) != 0) {
-        const int error = errno;
-        ::close(in);
-        return osFailure("Cannot read", from, error);
-    }
-    // Opening the target would cut the source to nothing before a byte is read.
-    if (::stat(pathOf(to).c_str(), &existing) == 0 && disk::sameFile(existing, source)) {
-        ::close(in);
-        return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) +
-                                       ": they are the same file",
-                                   EINVAL);
-    }
-    // A catalogue that a running copy of the program holds is never replaced:
-    // the rename would leave that copy saving into a file no name leads to.
-    const std::string target = pathOf(to);
-    const disk::CopyGuard guard = disk::guardCopyTarget(target);
-    if (guard.verdict != 0) {
-        ::close(in);
-        if (guard.verdict == disk::kHoldUntold)
-            return FileStatus::failure("Cannot tell whether another copy of the program has " + quoted(to) +
-                                           " open: " + errorText(guard.untoldBecause),
-                                       disk::kHoldUntold);
-        return heldFailure(from, to);
-    }
-    // The copy is written whole beside the target and renamed over it: a disk
-    // that fills up leaves the old copy as it was, and what a killed copy left
-    // beside it is cleared away by the next one.
-    disk::Replacement out(target, source.st_mode & 07777);
-    if (out.error()) {
-        ::close(in);
-        if (out.error() == kCatalogueReadOnly) return writeFailure(to, out.error());
-        return osFailure("Cannot open", to, out.error());
-    }
-    std::string chunk(kChunk, '\0');
-    FileStatus status = FileStatus::success();
-    for (std::int64_t at = 0;;) {
-        ssize_t got = readAt(in, chunk.data(), chunk.size(), at);
-        if (got < 0) {
-            status = osFailure("Cannot read", from, errno);
-            break;
-        }
-        if (got == 0) break;
-        if (int error = out.write(std::string_view(chunk).substr(0, got), at); error != 0) {
-            status = osFailure("Cannot write", to, error);
-            break;
-        }
-        at += got;
-    }
-    ::close(in);
-    if (!status) return status;
-    // Where nothing stood, the copy goes in only while the name is free. No
-    // running program put a file there (the copy holds the folder's lock),
-    // but whatever did is not replaced.
-    if (guard.nothingStood) {
-        if (int error = out.commitIfFree(); error == EEXIST)
-            return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) + ": " +
-                                           errorText(disk::kAppearedMeanwhile),
-                                       disk::kAppearedMeanwhile);
-        else if (error != 0) return osFailure("Cannot write", to, error);
-    } else if (int error = out.commit(); error != 0) {
-        return osFailure("Cannot write", to, error);
+    using Failed = disk::CopyOutcome::Failed;
+    const disk::CopyOutcome copied = disk::guardedCopy(pathOf(from), pathOf(to));
+    switch (copied.failed) {
+    case Failed::Nothing: break;
+    case Failed::SourceRead: return osFailure("Cannot read", from, copied.error);
+    case Failed::SourceOpen: return osFailure("Cannot open", from, copied.error);
+    case Failed::SameFile: return copyFailure(from, to, "they are the same file", EINVAL);
+    case Failed::Held: return copyFailure(from, to, "another copy of the program has it open", EWOULDBLOCK);
+    case Failed::HoldUntold:
+        return FileStatus::failure("Cannot tell whether another copy of the program has " + quoted(to) +
+                                       " open: " + errorText(copied.error),
+                                   disk::kHoldUntold);
+    case Failed::TargetMade:
+        if (copied.error == kCatalogueReadOnly) return writeFailure(to, copied.error);
+        return osFailure("Cannot open", to, copied.error);
+    case Failed::TargetWritten: return osFailure("Cannot write", to, copied.error);
+    case Failed::Appeared:
+        return copyFailure(from, to, errorText(disk::kAppearedMeanwhile), disk::kAppearedMeanwhile);
     }
     return FileStatus::success();
 }

@@ -161,7 +161,8 @@ public:
     // still free. Held, it fails with EWOULDBLOCK and writes nothing; a lock
     // that cannot be tried fails with disk::kHoldUntold, saying why; a file
     // that came to stand at `to` while the copy was written fails with
-    // disk::kAppearedMeanwhile, nothing replaced.
+    // disk::kAppearedMeanwhile, nothing replaced. The copy itself is the
+    // disk layer's (disk::guardedCopy); this tells how it ended in words.
     FileStatus fileCopy(const std::string& from, const std::string& to);
     // The date and time of last change and the length of a named file.
     FileStatus fileDateTime(const std::string& name, std::time_t& when, std::int64_t& length) const;

@@ -3,6 +3,7 @@
 #include "platform/disk/PosixIo.h"
 #include "platform/disk/ReadOnlyFolder.h"
 #include "platform/disk/Replacement.h"
+#include "platform/disk/Seam.h"
 
 #include "platform/sortengine/RecordSorter.h"
 #include "platform/sortengine/SortStatement.h"

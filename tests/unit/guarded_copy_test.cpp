@@ -1,0 +1,50 @@
+// The copy over another file in the disk layer, as the copy onto a drive
+// makes it: the guard's locks stand until the copy does.
+#include "platform/disk/CopyGuard.h"
+#include "platform/disk/Seam.h"
+#include "platform/files/FileTable.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace disk = platform::disk;
+
+// A program starting on the drive while the copy is being renamed into
+// place finds the drive's folder held and, where a catalogue stood there,
+// that file too: it cannot take the old file for its own and go on saving
+// into it once the copy has replaced it.
+TEST(GuardedCopy, AProgramStartingOnTheDriveAsTheCopyGoesInFindsItHeld) {
+    for (const bool targetStood : {false, true}) {
+        SCOPED_TRACE(targetStood ? "a catalogue stood at the target" : "an empty drive");
+        unittest::TempFolder folder{"reelkeep-copy-"};
+        folder.write("Movkem.Dat", "the source");
+        std::filesystem::create_directory(folder.path() / "drive");
+        if (targetStood) folder.write("drive/Movkem.Dat", "the old copy");
+        const std::string target = folder.path("drive/Movkem.Dat");
+        std::optional<int> folderLock, fileLock;
+        const disk::CopyOutcome copied = [&] {
+            const disk::SeamScope seam([&](disk::Call call, const std::string& at) {
+                if (call == disk::Call::Rename && at == target) {
+                    platform::FileTable starting(folder.path("drive"));
+                    folderLock = starting.lockExclusive(".").osError;
+                    if (targetStood) fileLock = starting.lockExclusive("Movkem.Dat").osError;
+                }
+                return 0;
+            });
+            return disk::guardedCopy(folder.path("Movkem.Dat"), target);
+        }();
+        EXPECT_EQ(copied.failed, disk::CopyOutcome::Failed::Nothing);
+        EXPECT_EQ(folder.read("drive/Movkem.Dat"), "the source");
+        EXPECT_EQ(folderLock, EWOULDBLOCK);
+        EXPECT_EQ(fileLock, targetStood ? std::optional<int>(EWOULDBLOCK) : std::nullopt);
+    }
+}
+
+} // namespace
