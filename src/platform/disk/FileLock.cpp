@@ -65,11 +65,6 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
     return *this;
 }
 
-bool FileLock::isOn(int fd) const {
-    struct stat open {};
-    return held() && ::fstat(fd, &open) == 0 && sameFile(open, file_);
-}
-
 void FileLock::release() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;

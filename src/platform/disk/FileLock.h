@@ -43,9 +43,6 @@ public:
     int error() const { return error_; }
     // What is locked (valid while held).
     const struct stat& file() const { return file_; }
-    // Whether the lock is on the file open as `fd`: false when the name it
-    // was taken through led to another file by then.
-    bool isOn(int fd) const;
     // Drops the lock now.
     void release();
 

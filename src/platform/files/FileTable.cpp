@@ -515,7 +515,7 @@ FileStatus FileTable::holdOpenFile(int number) {
     // The name leads to another file than the one open, or to none: it was
     // replaced or moved in between, and this lock would guard a file nobody
     // here reads.
-    if (lock.error() == disk::kReplacedMeanwhile || lock.error() == ENOENT || (lock.held() && !lock.isOn(s->fd)))
+    if (lock.error() == disk::kReplacedMeanwhile || lock.error() == ENOENT || (lock.held() && !disk::sameFile(lock.file(), s->opened)))
         return ownFailure("Cannot lock", s->name, "it was replaced after it was opened", disk::kReplacedMeanwhile);
     if (lock.error() == EWOULDBLOCK) return osFailure("Cannot lock", s->name, lock.error());
     // A lock that cannot be tried (a file system that keeps none) leaves the

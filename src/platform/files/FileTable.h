@@ -137,9 +137,10 @@ public:
     FileStatus holdOpenFile(int number);
     // Success while `name` still leads to the file held under it and every
     // number open under that name reads and writes that very file, or while
-    // nothing is held under the name. Otherwise the file was replaced or moved since it was opened:
-    // the table turns read-only, and the failure (disk::kReplacedMeanwhile)
-    // tells the person what happened and to start the program again.
+    // nothing is held under the name. Otherwise the file was replaced or
+    // moved since it was opened: the table turns read-only, and the failure
+    // (disk::kReplacedMeanwhile) tells the person what happened and to start
+    // the program again.
     FileStatus heldFileStands(const std::string& name);
     // Whether this table was made read-only, at the start or since.
     bool madeReadOnly() const { return readOnly_ != nullptr; }
