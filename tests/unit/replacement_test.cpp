@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -279,9 +280,11 @@ TEST_F(ReplacementTest, TheDataIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.replaceLine("AutoSave", "NO")); }), inOrder);
     folder_.write("Movkem.Dat", std::string(200000, 'r'));
     // A copy first reads its source, then opens the folder it goes into and
-    // tries its lock; nothing stands at its target to lock.
+    // tries its lock; nothing stands at its target to lock, so its rename is
+    // the one that replaces nothing.
     std::vector<Call> copyInOrder = inOrder;
     copyInOrder.insert(copyInOrder.begin(), {Call::Read, Call::Open, Call::TryLock});
+    copyInOrder.insert(std::find(copyInOrder.begin(), copyInOrder.end(), Call::Rename) + 1, Call::RenameIfFree);
     EXPECT_EQ(callsOf([&] { EXPECT_TRUE(files_.fileCopy("Movkem.Dat", "Copy.Dat")); }), copyInOrder);
 }
 

@@ -77,7 +77,10 @@ public:
     int commit();
     // As commit, but only while no file stands at `path` (nothing stood there
     // when the replacement began): EEXIST, the new file gone, when one has
-    // come there since.
+    // come there since. For a writer that holds the lock of `path`'s folder
+    // (a copy onto a drive): where the file system can neither rename
+    // without replacing nor link (FAT through FUSE), the new file goes in by
+    // a plain rename once a look finds the name still free.
     int commitIfFree();
     // As commit, but the new file (made by newFile) never replaces one: it
     // takes the first of nameFor(1), nameFor(2), ... (paths in the folder of

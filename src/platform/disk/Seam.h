@@ -5,10 +5,11 @@
 // process might do just before it. The seam is one table for the whole
 // process: the program and its printing module meet the same one.
 //
-// Every call that opens, reads, writes, truncates, locks, renames, removes,
-// makes a folder or flushes passes it. What stays outside changes no file's
-// bytes or name, or is no file on the disk: the looks (stat, lstat, fstat,
-// faccessat, a folder's listing, a link's target), what a write does to the
+// Every call that opens, reads, writes, truncates, locks, renames, links,
+// removes, makes a folder or flushes passes it, and so do the looks that a
+// write into the catalogue waits on (Look). What stays outside changes no
+// file's bytes or name, or is no file on the disk: the other looks (stat,
+// lstat, fstat, faccessat, a folder's listing, a link's target), what a write does to the
 // new file it holds (fchown, fchmod: where refused, the file keeps what
 // Replacement says), a descriptor's own flags (fcntl), closing a descriptor
 // (which drops its lock), and memfd_create, whose file stands in no folder.
@@ -30,11 +31,18 @@ enum class Call {
     Truncate,      // a file cut back to a length (a failed put's torn end)
     TryLock,       // a lock tried without waiting on a file or a folder (FileLock)
     LockTemporary, // the lock a writer holds on its new file while it writes it
-    Rename,        // a new file renamed to its name (path: the name it takes)
+    Rename,        // a new file renamed to its name (path: the name it takes);
+                   // where it must not replace, the ways tried within it:
+    RenameIfFree,  //   the rename the system refuses where a file stands
+    Link,          //   a link under the name, where that rename is not kept
     SyncFolder,    // a folder flushed after a rename into it
     Remove,        // a leftover temporary file removed (path: the leftover), or a
                    // new file not committed removed
     MakeFolder,    // a folder made
+    Look,          // a look a write waits on: whether the catalogue's name still
+                   // leads to the file held, that file's size and time, and
+                   // where a read-only catalogue's folder is (path: the file or
+                   // the folder looked at)
 };
 
 // Told of each call before it runs: 0 lets the call run, an errno fails it
