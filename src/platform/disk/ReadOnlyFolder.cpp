@@ -1,8 +1,11 @@
 #include "platform/disk/ReadOnlyFolder.h"
 
 #include "platform/disk/PosixIo.h"
+#include "platform/disk/Seam.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <mutex>
 #include <vector>
 
@@ -12,9 +15,14 @@ namespace platform::disk {
 
 namespace {
 
+// A refused folder by its place on the disk where that could be looked at,
+// and always by its path: a look that fails as the catalogue turns
+// read-only (a folder unsearchable for a moment, a share that timed out)
+// must not leave the run writable once the folder answers again.
 struct Refused {
     const ReadOnlyFolder* token;
-    struct stat folder;
+    std::string place;
+    std::optional<struct stat> folder;
 };
 
 std::mutex& guard() {
@@ -27,14 +35,28 @@ std::vector<Refused>& refused() {
     return folders;
 }
 
+// The folder's path as one spelling: absolute, without "." or "..".
+std::string placeOf(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    std::string place = (error ? std::filesystem::path(folder) : absolute).lexically_normal().string();
+    if (place.size() > 1 && place.back() == '/') place.pop_back();
+    return place;
+}
+
+std::optional<struct stat> folderAt(const std::string& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return std::nullopt;
+    return st;
+}
+
 } // namespace
 
 ReadOnlyFolder::ReadOnlyFolder(const std::string& folder, std::string why) : why_(std::move(why)) {
     struct stat st {};
-    // A folder that is not there holds nothing to refuse.
-    if (::stat(folder.c_str(), &st) != 0) return;
+    const int error = throughSeam(Call::Look, folder, [&] { return ::stat(folder.c_str(), &st) == 0 ? 0 : errno; });
     std::lock_guard lock(guard());
-    refused().push_back({this, st});
+    refused().push_back({this, placeOf(folder), error == 0 ? std::optional<struct stat>(st) : std::nullopt});
 }
 
 ReadOnlyFolder::~ReadOnlyFolder() {
@@ -46,10 +68,11 @@ std::optional<std::string> folderRefusedBecause(const std::string& folder) {
     std::lock_guard lock(guard());
     // A writable run asks nothing of the disk.
     if (refused().empty()) return std::nullopt;
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) return std::nullopt;
-    for (const Refused& r : refused())
-        if (sameFile(r.folder, st)) return r.token->why();
+    const std::optional<struct stat> asked = folderAt(folder);
+    for (Refused& r : refused()) {
+        if (!r.folder) r.folder = folderAt(r.place);
+        if (r.folder && asked ? sameFile(*r.folder, *asked) : r.place == placeOf(folder)) return r.token->why();
+    }
     return std::nullopt;
 }
 

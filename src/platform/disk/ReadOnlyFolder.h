@@ -15,7 +15,8 @@ namespace platform::disk {
 // refused with kCatalogueReadOnly because of `why` (words that follow
 // "because": "another copy of the program has it open"), and nothing there
 // is made, removed or swept. The folder is known by its place on the disk,
-// whatever the spelling of a path into it.
+// whatever the spelling of a path into it; one that could not be looked at
+// as it was refused is known by its path until it can be.
 class ReadOnlyFolder {
 public:
     ReadOnlyFolder(const std::string& folder, std::string why);
