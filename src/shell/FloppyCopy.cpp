@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 namespace shell {
 
@@ -73,6 +74,8 @@ private:
     platform::Drives& drives_;
     std::time_t sourceTime_ = 0;
     std::string targetFile_; // where the floppy's copy lies on this machine
+    // The copy found the catalogue replaced or changed and said so.
+    bool heldFileTold_ = false;
 };
 
 // A catalogue that start-up opened read-only stays read-only when it comes
@@ -86,13 +89,15 @@ void CopyWindow::closeRecordFile() { main_.files.close(kRecordFileNumber); }
 // and the person is told now, not at the next Save.
 void CopyWindow::openRecordFile() {
     auto& files = main_.files;
+    // Said once: a copy that found the file replaced or changed told it.
+    const bool heldFileTold = std::exchange(heldFileTold_, false);
     if (files.isOpen(kRecordFileNumber)) return;
     if (auto st = files.openRandom(kRecordFileNumber, records::kRecordFile,
                                    static_cast<int>(records::kRecordLength), platform::FileTable::Missing::ReadsEmpty);
         !st) {
         main_.notice("The catalogue file cannot be opened again.\r\n" + st.message);
     } else if (auto held = files.heldFileStands(records::kRecordFile); !held) {
-        main_.notice(held.message);
+        if (!heldFileTold) main_.notice(held.message);
     } else if (!files.exists(records::kRecordFile)) {
         main_.notice(std::string("The catalogue file \"") + records::kRecordFile +
                      "\" is no longer in its folder, and none is made in its place: nothing can be saved until it "
@@ -176,6 +181,14 @@ Outcome CopyWindow::check() {
 Outcome CopyWindow::copyFile() {
     const auto target = std::filesystem::path(targetFile_).parent_path() / s().CopySourceName;
     const platform::FileStatus status = main_.files.fileCopy(s().CopySourceName, target.string());
+    // The catalogue was replaced or changed from outside: what stands there
+    // is not the catalogue the program holds, and no disk would mend that.
+    if (status.osError == platform::disk::kReplacedMeanwhile || status.osError == platform::disk::kChangedOutside) {
+        main_.notice(status.message);
+        heldFileTold_ = true;
+        w_.unload();
+        return Outcome::Held;
+    }
     const Outcome copied = kindOf(status);
     if (copied != Outcome::Held) return copied;
     if (status.osError == platform::disk::kHoldUntold)

@@ -147,7 +147,8 @@ protected:
         std::set<std::string> written;
         using platform::disk::Call;
         std::optional<platform::disk::SeamScope> seam(std::in_place, [&](Call call, const std::string& path) {
-            if (call != Call::Open && call != Call::Read && call != Call::TryLock && call != Call::LockTemporary)
+            if (call != Call::Open && call != Call::Read && call != Call::TryLock && call != Call::LockTemporary &&
+                call != Call::Look)
                 written.insert(path);
             return 0;
         });

@@ -4,7 +4,9 @@
 // that program would go on saving into a file no name leads to.
 
 #include "platform/disk/FileLock.h"
+#include "platform/disk/PosixIo.h"
 
+#include <functional>
 #include <string>
 
 namespace platform::disk {
@@ -39,6 +41,7 @@ struct CopyOutcome {
         Nothing,       // the copy stands at the target
         SourceRead,    // the source could not be read, nor say what it is
         SourceOpen,    // the source could not be opened
+        SourceChanged, // the source was no longer what the copy was to send
         SameFile,      // the target is the source itself; it stays whole
         Held,          // a running program holds the target (CopyGuard)
         HoldUntold,    // whether one does could not be told
@@ -56,5 +59,10 @@ struct CopyOutcome {
 // target free, holds the guard's locks until the copy stands, and where
 // nothing stood at the target goes in only while the name is still free.
 CopyOutcome guardedCopy(const std::string& source, const std::string& target);
+// As above, from `source` open already (`sourcePath` names it). Once every
+// byte is read, before the copy goes in, `stillSound` is asked: anything
+// but 0 fails the copy (SourceChanged, that error), nothing replaced.
+CopyOutcome guardedCopy(Descriptor source, const std::string& sourcePath, const std::string& target,
+                        const std::function<int()>& stillSound);
 
 } // namespace platform::disk

@@ -25,6 +25,9 @@ enum OwnError : int {
     // A file came to stand where nothing stood when a copy began, while the
     // copy was being written; the copy replaced nothing.
     kAppearedMeanwhile,
+    // The file the program holds was written from outside (in place, its
+    // name and identity kept) since the program last read or wrote it.
+    kChangedOutside,
     // One past the last code, itself none.
     kEndOfOwnErrors
 };
@@ -44,6 +47,7 @@ inline constexpr OwnErrorWords kOwnErrorWords[] = {
     {kHoldUntold, "Cannot tell whether another copy of the program has it open"},
     {kReplacedMeanwhile, "It was replaced while it was being locked"},
     {kAppearedMeanwhile, "A file appeared there while it was copied, and nothing was replaced"},
+    {kChangedOutside, "It was changed from outside since the program last read or wrote it"},
 };
 
 namespace detail {

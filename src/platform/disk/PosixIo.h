@@ -42,6 +42,47 @@ int syncData(int fd);
 int flockRetrying(int fd, int operation);
 // The folder a path lies in: its parent, "." for a bare name.
 std::string folderOf(const std::string& path);
+// A descriptor owned: closed when it goes, however the work on it ends.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            reset();
+            fd_ = other.release();
+        }
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool open() const { return fd_ >= 0; }
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    void reset();
+
+private:
+    int fd_ = -1;
+};
+
+// What a file's last write left on it: its length and time of last change
+// (to the nanosecond where the file system keeps them). A change of its
+// owner, mode or links leaves this as it was.
+struct WriteStamp {
+    std::int64_t size = 0;
+    std::int64_t seconds = 0;
+    long nanoseconds = 0;
+    bool operator==(const WriteStamp&) const = default;
+};
+WriteStamp writeStampOf(const struct stat& st);
+
 // Whether two stat results are one file on the disk.
 bool sameFile(const struct stat& a, const struct stat& b);
 // Whether two paths name one file on the disk (links followed); false when

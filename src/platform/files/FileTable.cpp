@@ -45,6 +45,9 @@ FileStatus osFailure(const char* verb, const std::string& name, int error) {
     return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + errorText(error), error);
 }
 
+// A look at a file that failed: it says nothing of the file itself.
+FileStatus lookFailure(const std::string& name, int error) { return osFailure("Cannot look at", name, error); }
+
 FileStatus ownFailure(const char* verb, const std::string& name, const char* why, int error) {
     return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + why, error);
 }
@@ -292,16 +295,18 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     // catalogue was found to be read-only.
     if (disk::writeRefusedBecause(path)) return writeFailure(s->name, kCatalogueReadOnly);
     if (!s->refusal) return s->refusal;
-    // Only into the file held under the name, while the name leads to it:
-    // a file renamed over it since would never see this record, and one
-    // that came while it was closed was never judged.
+    // Only into the file held under the name, while the name leads to it
+    // and nothing but the program wrote it: a file renamed over it since
+    // would never see this record, one that came while it was closed was
+    // never judged, and one rewritten in place holds films this record
+    // would overwrite.
     if (FileStatus stands = heldFileStands(s->name); !stands) return stands;
 
     std::string data = buf.substr(0, static_cast<std::size_t>(length));
     data.resize(static_cast<std::size_t>(length), ' ');
     const std::int64_t offset = (record - 1) * length;
     const std::int64_t oldSize = sizeOf(s->fd);
-    if (oldSize < 0) return osFailure("Cannot write", s->name, errno);
+    if (oldSize < 0) return lookFailure(s->name, errno);
 
     auto write = [&](std::string_view bytes, std::int64_t at) {
         return disk::throughSeam(disk::Call::Write, path, [&] { return writeAll(s->fd, bytes, at); });
@@ -317,22 +322,29 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
         }
     }
     if (error == 0) error = write(data, offset);
-    if (error != 0) {
-        // A file grown only partly would hold a torn record at its end.
-        if (offset + length > oldSize)
-            // The write's own error is the one worth telling.
-            (void)disk::throughSeam(disk::Call::Truncate, path,
-                                    [&] { return ::ftruncate(s->fd, oldSize) == 0 ? 0 : errno; });
-        return osFailure("Cannot write", s->name, error);
-    }
+    // A file grown only partly would hold a torn record at its end. The
+    // write's own error is the one worth telling.
+    if (error != 0 && offset + length > oldSize)
+        (void)disk::throughSeam(disk::Call::Truncate, path,
+                                [&] { return ::ftruncate(s->fd, oldSize) == 0 ? 0 : errno; });
     // Saved means on the disk: a power cut after the person is told so must
-    // not lose the record. Should the disk not confirm it, the record is in
-    // the file all the same, whole, and every reader sees it: say so.
-    if (error = disk::throughSeam(disk::Call::Sync, path, [&] { return disk::syncData(s->fd); }); error != 0) {
+    // not lose the record.
+    const int unsynced =
+        error == 0 ? disk::throughSeam(disk::Call::Sync, path, [&] { return disk::syncData(s->fd); }) : 0;
+    // Whatever reached the file, whole or not, is the program's own doing.
+    noteOwnWrite(s->name);
+    if (error != 0) return osFailure("Cannot write", s->name, error);
+    // Saved means at the name, too: a file renamed over it while this record
+    // went in holds none of it.
+    if (FileStatus leads = nameLeadsToHeldFile(s->name); !leads) return leads;
+    // Should the disk not confirm it, the record is in the file all the
+    // same, whole, and every reader sees it: say so.
+    if (unsynced != 0) {
         const std::string& name = s->name;
-        FileStatus unconfirmed = FileStatus::failure(
-            "The record is in " + quoted(name) + ", but the disk did not confirm that it is kept: " + errorText(error),
-            error);
+        FileStatus unconfirmed = FileStatus::failure("The record is in " + quoted(name) +
+                                                         ", but the disk did not confirm that it is kept: " +
+                                                         errorText(unsynced),
+                                                     unsynced);
         unconfirmed.written = true;
         return unconfirmed;
     }
@@ -445,11 +457,26 @@ FileStatus copyFailure(const std::string& from, const std::string& to, const std
 
 FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     using Failed = disk::CopyOutcome::Failed;
-    const disk::CopyOutcome copied = disk::guardedCopy(pathOf(from), pathOf(to));
+    disk::CopyOutcome copied;
+    FileStatus source;
+    if (const auto held = held_.find(from); held != held_.end()) {
+        // The catalogue goes out only as the program holds it: not another
+        // file put under its name, nor one written over from outside, before
+        // the copy or while it is read.
+        if (FileStatus stands = heldFileStands(from); !stands) return stands;
+        copied = disk::guardedCopy(disk::Descriptor(::fcntl(held->second.pin.get(), F_DUPFD_CLOEXEC, 0)),
+                                   pathOf(from), pathOf(to), [&] {
+                                       source = heldFileStands(from);
+                                       return source ? 0 : source.osError;
+                                   });
+    } else {
+        copied = disk::guardedCopy(pathOf(from), pathOf(to));
+    }
     switch (copied.failed) {
     case Failed::Nothing: break;
     case Failed::SourceRead: return osFailure("Cannot read", from, copied.error);
     case Failed::SourceOpen: return osFailure("Cannot open", from, copied.error);
+    case Failed::SourceChanged: return source;
     case Failed::SameFile: return copyFailure(from, to, "they are the same file", EINVAL);
     case Failed::Held: return copyFailure(from, to, "another copy of the program has it open", EWOULDBLOCK);
     case Failed::HoldUntold:
@@ -521,34 +548,80 @@ FileStatus FileTable::holdOpenFile(int number) {
     // A lock that cannot be tried (a file system that keeps none) leaves the
     // file held all the same: writes still go only into it.
     const int lockError = lock.error();
-    held_.insert_or_assign(s->name, HeldFile{s->opened, std::move(lock)});
+    // A descriptor of its own, open while the program runs: the slot's may
+    // be closed (the copy window closes it) and a lock may not be kept, and
+    // a file no descriptor holds open gives up its inode number once it is
+    // deleted, to the next file made, which would pass for the one held.
+    HeldFile held{s->opened, std::move(lock), disk::Descriptor(::fcntl(s->fd, F_DUPFD_CLOEXEC, 0)), std::nullopt};
+    if (struct stat now {}; ::fstat(held.pin.get(), &now) == 0) held.left = disk::writeStampOf(now);
+    held_.insert_or_assign(s->name, std::move(held));
     return lockError == 0 ? FileStatus::success() : osFailure("Cannot lock", s->name, lockError);
 }
 
 namespace {
 
-FileStatus replacedFailure(const std::string& name) {
-    return FileStatus::failure(
-        "The catalogue file " + quoted(name) +
-            " was replaced or moved since the program opened it, so nothing is written into it.\r\n"
-            "Start the program again to work on the file that stands there now. Until then the catalogue is open "
-            "read-only.",
-        disk::kReplacedMeanwhile);
+// Why the held file is no longer written, and how to go on.
+FileStatus heldFileFailure(const std::string& name, int error) {
+    const bool replaced = error == disk::kReplacedMeanwhile;
+    return FileStatus::failure("The catalogue file " + quoted(name) +
+                                   (replaced ? " was replaced or moved" : " was changed from outside") +
+                                   " since the program opened it, so nothing is written into it.\r\n"
+                                   "Start the program again to work on " +
+                                   (replaced ? "the file that stands there now" : "it as it is now") +
+                                   ". Until then the catalogue is open read-only.",
+                               error);
 }
 
 } // namespace
 
 FileStatus FileTable::heldFileStands(const std::string& name) {
+    if (FileStatus leads = nameLeadsToHeldFile(name); !leads) return leads;
+    return heldFileUnchanged(name);
+}
+
+FileStatus FileTable::nameLeadsToHeldFile(const std::string& name) {
     const auto held = held_.find(name);
     if (held == held_.end()) return FileStatus::success();
     const struct stat& file = held->second.file;
+    const std::string path = pathOf(name);
     struct stat named {};
-    bool stands = ::stat(pathOf(name).c_str(), &named) == 0 && disk::sameFile(named, file);
+    const int error =
+        disk::throughSeam(disk::Call::Look, path, [&] { return ::stat(path.c_str(), &named) == 0 ? 0 : errno; });
+    // Nothing there is a file moved away; a look that fails says nothing of
+    // the file, and the next one may answer.
+    if (error != 0 && error != ENOENT && error != ENOTDIR) return lookFailure(name, error);
+    bool stands = error == 0 && disk::sameFile(named, file);
     for (int number = 1; number <= kMaxNumber && stands; ++number)
         if (const Slot* s = slot(number); s && s->name == name) stands = disk::sameFile(s->opened, file);
     if (stands) return FileStatus::success();
     makeReadOnly("its file was replaced or moved since the program opened it");
-    return replacedFailure(name);
+    return heldFileFailure(name, disk::kReplacedMeanwhile);
+}
+
+// A file written in place from outside (a copy, a restore, an editor) keeps
+// its name and identity; what it cannot keep is the length and the time of
+// last change that the program's own last write left. The time of a change
+// of attributes is not asked: a chmod or a backup's marks change it.
+FileStatus FileTable::heldFileUnchanged(const std::string& name) {
+    const auto held = held_.find(name);
+    if (held == held_.end()) return FileStatus::success();
+    HeldFile& file = held->second;
+    struct stat now {};
+    const int error = disk::throughSeam(disk::Call::Look, pathOf(name),
+                                        [&] { return ::fstat(file.pin.get(), &now) == 0 ? 0 : errno; });
+    if (error != 0) return lookFailure(name, error);
+    const disk::WriteStamp stamp = disk::writeStampOf(now);
+    if (!file.left) file.left = stamp;
+    if (*file.left == stamp) return FileStatus::success();
+    makeReadOnly("its file was changed from outside since the program opened it");
+    return heldFileFailure(name, disk::kChangedOutside);
+}
+
+void FileTable::noteOwnWrite(const std::string& name) {
+    const auto held = held_.find(name);
+    if (held == held_.end()) return;
+    struct stat now {};
+    held->second.left = ::fstat(held->second.pin.get(), &now) == 0 ? std::optional(disk::writeStampOf(now)) : std::nullopt;
 }
 
 } // namespace platform

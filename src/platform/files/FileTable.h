@@ -6,12 +6,14 @@
 // message the caller can show.
 
 #include "platform/disk/FileLock.h"
+#include "platform/disk/PosixIo.h"
 
 #include <cstdint>
 #include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -127,20 +129,28 @@ public:
     FileStatus lockExclusive(const std::string& name);
     // Holds the file open as `number` as the one file the program works on
     // under its name: its lock is taken through the name and kept only when
-    // the name still leads to that very file. From then on every put into a
-    // file open under that name goes only into this very file, and only
-    // while the name still leads to it (heldFileStands). Fails with
-    // EWOULDBLOCK, nothing held, when another open of it holds the lock; with
-    // disk::kReplacedMeanwhile, nothing held, when a file was put under the
-    // name since it was opened. A file system that keeps no locks fails the
-    // lock with its errno, and the file is held all the same, unlocked.
+    // the name still leads to that very file, and a descriptor of it stays
+    // open for the whole run, whatever the lock does and whichever numbers
+    // are closed, so that its inode number never passes to a file made anew
+    // under the name. From then on every put into a file open under that
+    // name goes only into this very file, only while the name still leads to
+    // it and only while nothing but the program has written it
+    // (heldFileStands). Fails with EWOULDBLOCK, nothing held, when another
+    // open of it holds the lock; with disk::kReplacedMeanwhile, nothing
+    // held, when a file was put under the name since it was opened. A file
+    // system that keeps no locks fails the lock with its errno, and the file
+    // is held all the same, unlocked.
     FileStatus holdOpenFile(int number);
-    // Success while `name` still leads to the file held under it and every
-    // number open under that name reads and writes that very file, or while
-    // nothing is held under the name. Otherwise the file was replaced or
-    // moved since it was opened: the table turns read-only, and the failure
-    // (disk::kReplacedMeanwhile) tells the person what happened and to start
-    // the program again.
+    // Success while `name` still leads to the file held under it, every
+    // number open under that name reads and writes that very file, and the
+    // file's length and time of last change are what the program's own last
+    // write left (or what it held at its open); or while nothing is held
+    // under the name. Otherwise the file was replaced or moved
+    // (disk::kReplacedMeanwhile) or changed in place from outside
+    // (disk::kChangedOutside) since it was opened: the table turns
+    // read-only, and the failure tells the person what happened and to start
+    // the program again. A look that fails is told as itself ("Cannot look
+    // at", its errno) and changes nothing: the next call looks again.
     FileStatus heldFileStands(const std::string& name);
     // Whether this table was made read-only, at the start or since.
     bool madeReadOnly() const { return readOnly_ != nullptr; }
@@ -150,7 +160,11 @@ public:
     void close(int number);
     void closeAll();
 
-    // Copies every byte, replacing `to`. The copy is written beside `to`
+    // Copies every byte, replacing `to`. The file held under `from`
+    // (holdOpenFile) is copied only as the program holds it, through its own
+    // descriptor, and only while heldFileStands says so before the copy and
+    // again once every byte is read; otherwise nothing is copied and that
+    // failure is returned. The copy is written beside `to`
     // under a temporary name and renamed into place once whole, so a copy
     // cut short leaves the old `to` as it was; a failing copy removes its
     // temporary file, and one left by a killed copy goes with the next copy
@@ -198,7 +212,18 @@ private:
     struct HeldFile {
         struct stat file {};
         disk::FileLock lock;
+        disk::Descriptor pin;
+        // What the program's own last write left on the file; none where it
+        // could not be looked at, and then the next look takes what it finds.
+        std::optional<disk::WriteStamp> left;
     };
+    // Success while `name` leads to the held file and every number open
+    // under it is that file (or nothing is held under it).
+    FileStatus nameLeadsToHeldFile(const std::string& name);
+    // Success while nothing but the program wrote the held file.
+    FileStatus heldFileUnchanged(const std::string& name);
+    // After the program wrote the held file (or tried to): what it left.
+    void noteOwnWrite(const std::string& name);
     std::map<std::string, HeldFile> held_;
 };
 
