@@ -47,4 +47,33 @@ TEST(GuardedCopy, AProgramStartingOnTheDriveAsTheCopyGoesInFindsItHeld) {
     }
 }
 
+// FAT and exFAT through FUSE keep neither the rename that refuses to replace
+// (EINVAL) nor links (EPERM): a first copy onto such a stick goes in by a
+// plain rename under the drive folder's lock while the name is still free,
+// and a file that came there meanwhile is not replaced.
+TEST(GuardedCopy, AFirstCopyLandsWhereTheDriveCanNeitherRenameIfFreeNorLink) {
+    for (const bool fileCame : {false, true}) {
+        SCOPED_TRACE(fileCame ? "a file came to the name meanwhile" : "the name stays free");
+        unittest::TempFolder folder{"reelkeep-copy-"};
+        folder.write("Movkem.Dat", "the source");
+        std::filesystem::create_directory(folder.path() / "drive");
+        const std::string target = folder.path("drive/Movkem.Dat");
+        const disk::CopyOutcome copied = [&] {
+            const disk::SeamScope seam([&](disk::Call call, const std::string& at) {
+                if (at != target) return 0;
+                if (call == disk::Call::RenameIfFree) return EINVAL;
+                if (call != disk::Call::Link) return 0;
+                if (fileCame) folder.write("drive/Movkem.Dat", "came meanwhile");
+                return EPERM;
+            });
+            return disk::guardedCopy(folder.path("Movkem.Dat"), target);
+        }();
+        EXPECT_EQ(copied.failed, fileCame ? disk::CopyOutcome::Failed::Appeared : disk::CopyOutcome::Failed::Nothing);
+        EXPECT_EQ(folder.read("drive/Movkem.Dat"), fileCame ? "came meanwhile" : "the source");
+        const auto left = std::distance(std::filesystem::directory_iterator(folder.path() / "drive"),
+                                        std::filesystem::directory_iterator());
+        EXPECT_EQ(left, 1) << "nothing but the one file stays on the drive";
+    }
+}
+
 } // namespace

@@ -16,14 +16,17 @@
 #include "platform/clock/DateFormat.h"
 #include "blocked_pipe_writer.h"
 #include "folder_snapshot.h"
+#include "outside_changes.h"
 #include "platform/disk/Seam.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -325,17 +328,20 @@ std::string copiedAsText() { return std::string(647, 'x') + "\n" + std::string(6
 TEST(FloppyCopy, TheRecordFileComesBackOnlyAsTheFileTheProgramHolds) {
     const std::string replaced = "The catalogue file \"Movkem.Dat\" was replaced or moved since the program opened it";
     const std::string gone = "The catalogue file \"Movkem.Dat\" is no longer";
+    const std::string changed = "The catalogue file \"Movkem.Dat\" was changed from outside since the program opened it";
     struct Case {
         const char* what;
         bool readOnlyRun;
         std::optional<std::string> cameInstead; // renamed over the file; none: moved away, or left alone
         bool movedAway;
         std::string notice; // how the last notice starts; empty: none
+        bool inPlace = false; // cameInstead written over the held file itself
     };
     const Case cases[] = {
         {"moved away", false, std::nullopt, true, replaced},
         {"replaced by a damaged catalogue", false, copiedAsText(), false, replaced},
         {"replaced by a sound catalogue", false, films(3), false, replaced},
+        {"rewritten in place", false, films(3), false, changed, true},
         {"read-only run", true, std::nullopt, false, ""},
         {"read-only run, moved away", true, std::nullopt, true, gone},
     };
@@ -362,7 +368,9 @@ TEST(FloppyCopy, TheRecordFileComesBackOnlyAsTheFileTheProgramHolds) {
             // The file the program held stays reachable under a second name.
             std::filesystem::create_hard_link(folder.path() / "Movkem.Dat", folder.path() / "Held.Dat");
             if (c.movedAway) std::filesystem::remove(folder.path() / "Movkem.Dat");
-            if (c.cameInstead) {
+            if (c.inPlace) {
+                unittest::writeInPlace(folder.path() / "Movkem.Dat", *c.cameInstead);
+            } else if (c.cameInstead) {
                 folder.write("Copied.Dat", *c.cameInstead);
                 std::filesystem::rename(folder.path() / "Copied.Dat", folder.path() / "Movkem.Dat");
             }
@@ -379,7 +387,9 @@ TEST(FloppyCopy, TheRecordFileComesBackOnlyAsTheFileTheProgramHolds) {
             EXPECT_TRUE(run.program.files().isOpen(1));
             EXPECT_TRUE(run.program.files().readOnly());
             EXPECT_EQ(main.titleNote(), " (read-only)");
-            if (!c.movedAway) {
+            // A file that came under the name is opened for reading only (the
+            // held one, written over in place, is the program's own still).
+            if (!c.movedAway && !c.inPlace) {
                 for (int mode : accessModesOn(folder.path() / "Movkem.Dat")) EXPECT_EQ(mode, O_RDONLY);
             }
             if (!c.readOnlyRun) {
@@ -388,12 +398,80 @@ TEST(FloppyCopy, TheRecordFileComesBackOnlyAsTheFileTheProgramHolds) {
                     << run.dialogs.shown().back().text;
             }
             EXPECT_NE(folder.exists("Movkem.Dat"), c.movedAway) << "nothing is made in its place";
-            EXPECT_EQ(folder.read("Held.Dat"), films(2));
+            EXPECT_EQ(folder.read("Held.Dat"), c.inPlace ? *c.cameInstead : films(2));
             if (!c.movedAway) {
                 EXPECT_EQ(folder.read("Movkem.Dat"), c.cameInstead.value_or(films(2)));
             }
         }
         ::close(otherCopy);
+    }
+}
+
+// A copy of the catalogue sends only the file the program holds, as it last
+// left it: not another renamed over its name while the copy window is up,
+// nor the held one rewritten in place before the copy or while it is read.
+// Nothing lands on the disk, the person is told once, and the run turns
+// read-only.
+TEST(FloppyCopy, OnlyTheCatalogueTheProgramHoldsIsSent) {
+    const std::string replaced = "The catalogue file \"Movkem.Dat\" was replaced or moved since the program opened it";
+    const std::string changed = "The catalogue file \"Movkem.Dat\" was changed from outside since the program opened it";
+    enum class When { BeforeTheCopy, WhileItIsRead };
+    struct Case {
+        const char* what;
+        When when;
+        std::function<void(const unittest::TempFolder&)> change;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"another catalogue renamed over it", When::BeforeTheCopy,
+         [](const unittest::TempFolder& folder) {
+             folder.write("Copied.Dat", films(3));
+             std::filesystem::rename(folder.path() / "Copied.Dat", folder.path() / "Movkem.Dat");
+         },
+         replaced},
+        {"rewritten in place", When::BeforeTheCopy,
+         [](const unittest::TempFolder& folder) { unittest::writeInPlace(folder.path() / "Movkem.Dat", copiedAsText()); },
+         changed},
+        {"rewritten in place while it is copied", When::WhileItIsRead,
+         [](const unittest::TempFolder& folder) { unittest::writeInPlace(folder.path() / "Movkem.Dat", films(3)); },
+         changed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unittest::TempFolder folder{"reelkeep-copy-"};
+        folder.write("Movkem.Dat", films(2));
+        std::filesystem::create_directory(folder.path() / "floppy");
+        std::filesystem::create_directory(folder.path() / "kept");
+        CopyRun run(folder.path(), folder.path() / "floppy");
+        // The file the program holds stays reachable under a second name.
+        std::filesystem::create_hard_link(folder.path() / "Movkem.Dat", folder.path() / "kept" / "Held.Dat");
+        if (c.when == When::BeforeTheCopy) c.change(folder);
+        {
+            const std::string target = folder.path("floppy/Movkem.Dat");
+            bool changedOnce = false;
+            const disk::SeamScope seam([&](disk::Call call, const std::string& path) {
+                if (c.when == When::WhileItIsRead && call == disk::Call::Write && path == target && !changedOnce) {
+                    changedOnce = true;
+                    c.change(folder);
+                }
+                return 0;
+            });
+            run.copyToA();
+        }
+
+        EXPECT_TRUE(names(folder.path() / "floppy").empty());
+        const auto& shown = run.dialogs.shown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_TRUE(shown.back().text.starts_with(c.notice)) << shown.back().text;
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                [&](const auto& box) { return box.text.starts_with(c.notice); }),
+                  1);
+        EXPECT_FALSE(run.copy().loaded());
+        EXPECT_TRUE(run.program.files().readOnly());
+        EXPECT_EQ(run.program.mainWindow().titleNote(), " (read-only)");
+        if (c.when == When::BeforeTheCopy) {
+            EXPECT_EQ(folder.read("kept/Held.Dat"), c.notice == replaced ? films(2) : copiedAsText());
+        }
     }
 }
 
