@@ -7,6 +7,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Window.h"
+#include "qtview/HeldKeys.h"
 #include "qtview/InputRouter.h"
 #include "qtview/WindowTag.h"
 #include "qtview/adapters/ControlAdapter.h"
@@ -40,7 +41,8 @@ double logicalDpi() {
 } // namespace
 
 QtView::QtView(forms::Application& app)
-    : app_(app), router_(std::make_unique<InputRouter>(app, *this)), scale_(logicalDpi()) {
+    : app_(app), router_(std::make_unique<InputRouter>(app, *this)), heldKeys_(std::make_unique<HeldKeys>()),
+      scale_(logicalDpi()) {
     for (auto& w : app_.windows())
         if (w->visible()) syncWindowProp(*w, forms::WindowProp::Visible);
     if (forms::Window* front = app_.activeWindow()) syncWindowProp(*front, forms::WindowProp::Front);

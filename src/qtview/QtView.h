@@ -7,7 +7,9 @@
 // Writes from the model into a widget block the widget's signals, so no
 // write comes back as input. The view never lets Qt move the focus on its
 // own (every widget has Qt::NoFocus); it sets the focus where the model's
-// focusChanged says. The view must not outlive the Application.
+// focusChanged says. The repeats of a held key reach only the window that
+// took its press (HeldKeys), never a window a box closing left in front.
+// The view must not outlive the Application.
 
 #include "platform/forms/Application.h"
 #include "platform/forms/ViewObserver.h"
@@ -28,6 +30,7 @@ class QWidget;
 
 namespace qtview {
 
+class HeldKeys;
 class InputRouter;
 
 // It is the application's nested input loop for a modal window shown by a
@@ -104,6 +107,7 @@ private:
 
     forms::Application& app_;
     std::unique_ptr<InputRouter> router_;
+    std::unique_ptr<HeldKeys> heldKeys_;
     TwipScale scale_;
     bool exitOnEnd_ = true;
     std::unordered_map<const forms::Window*, WindowParts> windows_;

@@ -527,6 +527,95 @@ TEST(QtView, MessageBoxFromAClickProcedureIsAnsweredInQtAndMovesNoFocus) {
     EXPECT_EQ(h.top().focusWidget(), &h.widget("cmdGo"));
 }
 
+// A key event as X hands it over, at `time` in milliseconds, to the
+// focused widget of `window`.
+void keyAt(QWidget& window, QEvent::Type type, int qtKey, quint64 time, bool autoRepeat = false,
+           const QString& text = {}) {
+    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+    QKeyEvent e(type, qtKey, Qt::NoModifier, text, autoRepeat);
+    e.setTimestamp(time);
+    QCoreApplication::sendEvent(target, &e);
+}
+
+// What X sends to `window` while a key pressed at `pressedAt` stays down: a
+// repeat Qt knows for one, a repeat Qt takes for a release and a new press
+// (it reads the release before the press of the same time is queued), then
+// the key's release.
+void holdAfterPress(QWidget& window, int qtKey, quint64 pressedAt, const QString& text = {}) {
+    keyAt(window, QEvent::KeyRelease, qtKey, pressedAt + 660, true, text);
+    keyAt(window, QEvent::KeyPress, qtKey, pressedAt + 660, true, text);
+    keyAt(window, QEvent::KeyRelease, qtKey, pressedAt + 700, false, text);
+    keyAt(window, QEvent::KeyPress, qtKey, pressedAt + 700, false, text);
+    keyAt(window, QEvent::KeyRelease, qtKey, pressedAt + 720, false, text);
+}
+
+// The boxes a click procedure opens, each answered by Enter.
+const std::pair<const char*, std::function<void(forms::Application&)>> kEnterBoxes[] = {
+    {"message box",
+     [](forms::Application& app) {
+         platform::MsgBox(app, "The record could not be saved.", platform::MsgButtons::Ok,
+                          platform::MsgIcon::Exclamation, "");
+     }},
+    {"input box", [](forms::Application& app) { platform::InputBox(app, "Enter File No To Search:", "GO TO"); }},
+};
+
+// Enter held on a box: the press answers it, and the repeats that follow go
+// to the window behind it, where Enter would press the focused button again.
+TEST(QtView, AKeyHeldOnABoxReachesNoControlBehindIt) {
+    ViewHarness h;
+    for (const auto& [what, open] : kEnterBoxes) {
+        h.w.control("cmdGo").setFocus();
+        QApplication::processEvents();
+        // Only the first click opens the box: a click too many shows in the
+        // count and waits for no answer.
+        int clicks = 0;
+        h.w.control("cmdGo").events().click = [&, open = open](int) {
+            if (++clicks == 1) open(h.app);
+        };
+        bool answered = false;
+        answerNextModal<QDialog>([&](QDialog& box) {
+            keyAt(box, QEvent::KeyPress, Qt::Key_Return, 1000, false, "\r");
+            answered = !box.isVisible();
+        });
+        keyAt(h.top(), QEvent::KeyPress, Qt::Key_Return, 900, false, "\r");
+        ASSERT_TRUE(answered) << what;
+        holdAfterPress(h.top(), Qt::Key_Return, 1000, "\r");
+        EXPECT_EQ(clicks, 1) << what;
+
+        // Enter pressed anew presses the button.
+        keyAt(h.top(), QEvent::KeyPress, Qt::Key_Return, 2000, false, "\r");
+        EXPECT_EQ(clicks, 2) << what;
+        keyAt(h.top(), QEvent::KeyRelease, Qt::Key_Return, 2050, false, "\r");
+    }
+}
+
+// Enter held on a button that opens a box: the repeats do not answer the
+// box before it is read. A key held inside one window still repeats there.
+TEST(QtView, AKeyHeldOnAButtonLeavesTheBoxItOpenedUp) {
+    ViewHarness h;
+    for (const auto& [what, open] : kEnterBoxes) {
+        h.w.control("cmdGo").setFocus();
+        QApplication::processEvents();
+        h.w.control("cmdGo").events().click = [&, open = open](int) { open(h.app); };
+        bool upAfterRepeats = false, answered = false;
+        answerNextModal<QDialog>([&](QDialog& box) {
+            holdAfterPress(box, Qt::Key_Return, 3000, "\r");
+            upAfterRepeats = box.isVisible();
+            keyAt(box, QEvent::KeyPress, Qt::Key_Return, 4000, false, "\r");
+            answered = !box.isVisible();
+        });
+        keyAt(h.top(), QEvent::KeyPress, Qt::Key_Return, 3000, false, "\r");
+        EXPECT_TRUE(upAfterRepeats) << what;
+        EXPECT_TRUE(answered) << what;
+    }
+
+    h.w.control("txtName").setFocus();
+    QApplication::processEvents();
+    keyAt(h.top(), QEvent::KeyPress, Qt::Key_A, 5000, false, "a");
+    holdAfterPress(h.top(), Qt::Key_A, 5000, "a");
+    EXPECT_EQ(h.w.textBox("txtName").text(), "aaa");
+}
+
 // A fault of the program's own (a control looked up by a name the window
 // lacks) in a procedure that a person's input ran stops that input alone:
 // the view shows a message (exclamation, OK, the application's title) and
