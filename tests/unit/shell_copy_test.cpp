@@ -328,7 +328,8 @@ std::string copiedAsText() { return std::string(647, 'x') + "\n" + std::string(6
 TEST(FloppyCopy, TheRecordFileComesBackOnlyAsTheFileTheProgramHolds) {
     const std::string replaced = "The catalogue file \"Movkem.Dat\" was replaced or moved since the program opened it";
     const std::string gone = "The catalogue file \"Movkem.Dat\" is no longer";
-    const std::string changed = "The catalogue file \"Movkem.Dat\" was changed from outside since the program opened it";
+    const std::string changed =
+        "The catalogue file \"Movkem.Dat\" was changed from outside since the program opened it";
     struct Case {
         const char* what;
         bool readOnlyRun;
@@ -414,7 +415,8 @@ TEST(FloppyCopy, TheRecordFileComesBackOnlyAsTheFileTheProgramHolds) {
 // read-only.
 TEST(FloppyCopy, OnlyTheCatalogueTheProgramHoldsIsSent) {
     const std::string replaced = "The catalogue file \"Movkem.Dat\" was replaced or moved since the program opened it";
-    const std::string changed = "The catalogue file \"Movkem.Dat\" was changed from outside since the program opened it";
+    const std::string changed =
+        "The catalogue file \"Movkem.Dat\" was changed from outside since the program opened it";
     enum class When { BeforeTheCopy, WhileItIsRead };
     struct Case {
         const char* what;
@@ -430,7 +432,9 @@ TEST(FloppyCopy, OnlyTheCatalogueTheProgramHoldsIsSent) {
          },
          replaced},
         {"rewritten in place", When::BeforeTheCopy,
-         [](const unittest::TempFolder& folder) { unittest::writeInPlace(folder.path() / "Movkem.Dat", copiedAsText()); },
+         [](const unittest::TempFolder& folder) {
+             unittest::writeInPlace(folder.path() / "Movkem.Dat", copiedAsText());
+         },
          changed},
         {"rewritten in place while it is copied", When::WhileItIsRead,
          [](const unittest::TempFolder& folder) { unittest::writeInPlace(folder.path() / "Movkem.Dat", films(3)); },

@@ -599,9 +599,10 @@ FileStatus FileTable::nameLeadsToHeldFile(const std::string& name) {
 }
 
 // A file written in place from outside (a copy, a restore, an editor) keeps
-// its name and identity; what it cannot keep is the length and the time of
-// last change that the program's own last write left. The time of a change
-// of attributes is not asked: a chmod or a backup's marks change it.
+// its name and identity, but not the length and time of last change that
+// the program's own last write left: any write moves the time on, unless it
+// lands within the same tick of the file system's clock. The time of a
+// change of attributes is not asked: a chmod or a backup's marks move it.
 FileStatus FileTable::heldFileUnchanged(const std::string& name) {
     const auto held = held_.find(name);
     if (held == held_.end()) return FileStatus::success();
@@ -621,7 +622,8 @@ void FileTable::noteOwnWrite(const std::string& name) {
     const auto held = held_.find(name);
     if (held == held_.end()) return;
     struct stat now {};
-    held->second.left = ::fstat(held->second.pin.get(), &now) == 0 ? std::optional(disk::writeStampOf(now)) : std::nullopt;
+    held->second.left =
+        ::fstat(held->second.pin.get(), &now) == 0 ? std::optional(disk::writeStampOf(now)) : std::nullopt;
 }
 
 } // namespace platform
