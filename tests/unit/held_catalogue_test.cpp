@@ -217,6 +217,30 @@ TEST_F(HeldCatalogue, AFileRewrittenInPlaceFromOutsideIsNotSavedOver) {
     }
 }
 
+// A catalogue restored in place while a film goes in: the film's own write
+// moves the file's time on, so only its length can tell that another write
+// cut or grew it meanwhile. The Save is not reported saved.
+TEST_F(HeldCatalogue, AFileRewrittenInPlaceAsAFilmGoesInIsToldNotSaved) {
+    const std::string restored = ours() + unittest::recordBytes({"Rebecca", "DR", "V"});
+    startAgain();
+    typeAFilm();
+    {
+        bool rewritten = false;
+        const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
+            if (call == Call::Sync && !rewritten && fs::path(path).filename() == "Movkem.Dat") {
+                rewritten = true;
+                unittest::writeInPlace(catalogue(), restored);
+            }
+            return 0;
+        });
+        save();
+    }
+    EXPECT_EQ(lastNotice(), notSaved(kChanged));
+    EXPECT_NE(main().control("txtTitle").text().find("Covenant"), std::string::npos);
+    EXPECT_EQ(folder_.read("Movkem.Dat"), restored);
+    expectReadOnlyFromNowOn(kWasChanged);
+}
+
 // Where the file system keeps no locks the program holds no lock's
 // descriptor, and the copy window closes the record file: a catalogue
 // deleted and made anew meanwhile, with the same bytes and times (a restore

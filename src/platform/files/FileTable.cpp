@@ -332,8 +332,11 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     const int unsynced =
         error == 0 ? disk::throughSeam(disk::Call::Sync, path, [&] { return disk::syncData(s->fd); }) : 0;
     // Whatever reached the file, whole or not, is the program's own doing.
-    noteOwnWrite(s->name);
+    const std::optional<disk::WriteStamp> left = noteOwnWrite(s->name);
     if (error != 0) return osFailure("Cannot write", s->name, error);
+    // A file cut or grown from outside while this record went in: its time
+    // of change tells nothing now, but its length does.
+    if (left && left->size != std::max(oldSize, offset + length)) return turnedChanged(s->name);
     // Saved means at the name, too: a file renamed over it while this record
     // went in holds none of it.
     if (FileStatus leads = nameLeadsToHeldFile(s->name); !leads) return leads;
@@ -614,16 +617,21 @@ FileStatus FileTable::heldFileUnchanged(const std::string& name) {
     const disk::WriteStamp stamp = disk::writeStampOf(now);
     if (!file.left) file.left = stamp;
     if (*file.left == stamp) return FileStatus::success();
+    return turnedChanged(name);
+}
+
+FileStatus FileTable::turnedChanged(const std::string& name) {
     makeReadOnly("its file was changed from outside since the program opened it");
     return heldFileFailure(name, disk::kChangedOutside);
 }
 
-void FileTable::noteOwnWrite(const std::string& name) {
+std::optional<disk::WriteStamp> FileTable::noteOwnWrite(const std::string& name) {
     const auto held = held_.find(name);
-    if (held == held_.end()) return;
+    if (held == held_.end()) return std::nullopt;
     struct stat now {};
     held->second.left =
         ::fstat(held->second.pin.get(), &now) == 0 ? std::optional(disk::writeStampOf(now)) : std::nullopt;
+    return held->second.left;
 }
 
 } // namespace platform

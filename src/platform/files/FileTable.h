@@ -222,8 +222,11 @@ private:
     FileStatus nameLeadsToHeldFile(const std::string& name);
     // Success while nothing but the program wrote the held file.
     FileStatus heldFileUnchanged(const std::string& name);
-    // After the program wrote the held file (or tried to): what it left.
-    void noteOwnWrite(const std::string& name);
+    // After the program wrote the held file (or tried to): what it left,
+    // none where nothing is held under `name` or it could not be looked at.
+    std::optional<disk::WriteStamp> noteOwnWrite(const std::string& name);
+    // The held file was changed from outside: the table turns read-only.
+    FileStatus turnedChanged(const std::string& name);
     std::map<std::string, HeldFile> held_;
 };
 
