@@ -53,10 +53,13 @@ std::optional<struct stat> folderAt(const std::string& folder) {
 } // namespace
 
 ReadOnlyFolder::ReadOnlyFolder(const std::string& folder, std::string why) : why_(std::move(why)) {
-    struct stat st {};
-    const int error = throughSeam(Call::Look, folder, [&] { return ::stat(folder.c_str(), &st) == 0 ? 0 : errno; });
+    std::optional<struct stat> place;
+    (void)throughSeam(Call::Look, folder, [&] {
+        place = folderAt(folder);
+        return place ? 0 : errno;
+    });
     std::lock_guard lock(guard());
-    refused().push_back({this, placeOf(folder), error == 0 ? std::optional<struct stat>(st) : std::nullopt});
+    refused().push_back({this, placeOf(folder), place});
 }
 
 ReadOnlyFolder::~ReadOnlyFolder() {
