@@ -11,10 +11,27 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
 namespace disk = platform::disk;
+
+// A catalogue, "the source", and a drive folder beside it to copy it to.
+struct CopyToDrive {
+    CopyToDrive() {
+        folder.write("Movkem.Dat", "the source");
+        std::filesystem::create_directory(folder.path() / "drive");
+    }
+    // The copy onto the drive, each disk call told to `seam` first.
+    disk::CopyOutcome copyUnder(disk::Seam seam) const {
+        const disk::SeamScope scope(std::move(seam));
+        return disk::guardedCopy(folder.path("Movkem.Dat"), target);
+    }
+
+    unittest::TempFolder folder{"reelkeep-copy-"};
+    const std::string target = folder.path("drive/Movkem.Dat");
+};
 
 // A program starting on the drive while the copy is being renamed into
 // place finds the drive's folder held and, where a catalogue stood there,
@@ -23,23 +40,18 @@ namespace disk = platform::disk;
 TEST(GuardedCopy, AProgramStartingOnTheDriveAsTheCopyGoesInFindsItHeld) {
     for (const bool targetStood : {false, true}) {
         SCOPED_TRACE(targetStood ? "a catalogue stood at the target" : "an empty drive");
-        unittest::TempFolder folder{"reelkeep-copy-"};
-        folder.write("Movkem.Dat", "the source");
-        std::filesystem::create_directory(folder.path() / "drive");
+        const CopyToDrive drive;
+        const unittest::TempFolder& folder = drive.folder;
         if (targetStood) folder.write("drive/Movkem.Dat", "the old copy");
-        const std::string target = folder.path("drive/Movkem.Dat");
         std::optional<int> folderLock, fileLock;
-        const disk::CopyOutcome copied = [&] {
-            const disk::SeamScope seam([&](disk::Call call, const std::string& at) {
-                if (call == disk::Call::Rename && at == target) {
-                    platform::FileTable starting(folder.path("drive"));
-                    folderLock = starting.lockExclusive(".").osError;
-                    if (targetStood) fileLock = starting.lockExclusive("Movkem.Dat").osError;
-                }
-                return 0;
-            });
-            return disk::guardedCopy(folder.path("Movkem.Dat"), target);
-        }();
+        const disk::CopyOutcome copied = drive.copyUnder([&](disk::Call call, const std::string& at) {
+            if (call == disk::Call::Rename && at == drive.target) {
+                platform::FileTable starting(folder.path("drive"));
+                folderLock = starting.lockExclusive(".").osError;
+                if (targetStood) fileLock = starting.lockExclusive("Movkem.Dat").osError;
+            }
+            return 0;
+        });
         EXPECT_EQ(copied.failed, disk::CopyOutcome::Failed::Nothing);
         EXPECT_EQ(folder.read("drive/Movkem.Dat"), "the source");
         EXPECT_EQ(folderLock, EWOULDBLOCK);
@@ -54,20 +66,15 @@ TEST(GuardedCopy, AProgramStartingOnTheDriveAsTheCopyGoesInFindsItHeld) {
 TEST(GuardedCopy, AFirstCopyLandsWhereTheDriveCanNeitherRenameIfFreeNorLink) {
     for (const bool fileCame : {false, true}) {
         SCOPED_TRACE(fileCame ? "a file came to the name meanwhile" : "the name stays free");
-        unittest::TempFolder folder{"reelkeep-copy-"};
-        folder.write("Movkem.Dat", "the source");
-        std::filesystem::create_directory(folder.path() / "drive");
-        const std::string target = folder.path("drive/Movkem.Dat");
-        const disk::CopyOutcome copied = [&] {
-            const disk::SeamScope seam([&](disk::Call call, const std::string& at) {
-                if (at != target) return 0;
-                if (call == disk::Call::RenameIfFree) return EINVAL;
-                if (call != disk::Call::Link) return 0;
-                if (fileCame) folder.write("drive/Movkem.Dat", "came meanwhile");
-                return EPERM;
-            });
-            return disk::guardedCopy(folder.path("Movkem.Dat"), target);
-        }();
+        const CopyToDrive drive;
+        const unittest::TempFolder& folder = drive.folder;
+        const disk::CopyOutcome copied = drive.copyUnder([&](disk::Call call, const std::string& at) {
+            if (at != drive.target) return 0;
+            if (call == disk::Call::RenameIfFree) return EINVAL;
+            if (call != disk::Call::Link) return 0;
+            if (fileCame) folder.write("drive/Movkem.Dat", "came meanwhile");
+            return EPERM;
+        });
         EXPECT_EQ(copied.failed, fileCame ? disk::CopyOutcome::Failed::Appeared : disk::CopyOutcome::Failed::Nothing);
         EXPECT_EQ(folder.read("drive/Movkem.Dat"), fileCame ? "came meanwhile" : "the source");
         const auto left = std::distance(std::filesystem::directory_iterator(folder.path() / "drive"),
