@@ -26,6 +26,7 @@
 
 namespace platform {
 
+using namespace filewords;
 using disk::errorText;
 using disk::openRegular;
 using disk::readAt;
@@ -38,19 +39,6 @@ namespace {
 enum class Mode { Random, Input };
 
 constexpr std::size_t kChunk = 64 * 1024;
-
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
-
-FileStatus osFailure(const char* verb, const std::string& name, int error) {
-    return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + errorText(error), error);
-}
-
-// A look at a file that failed: it says nothing of the file itself.
-FileStatus lookFailure(const std::string& name, int error) { return osFailure("Cannot look at", name, error); }
-
-FileStatus ownFailure(const char* verb, const std::string& name, const char* why, int error) {
-    return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + why, error);
-}
 
 // The refusal of a read-only catalogue: why, and that `what` did not happen.
 FileStatus readOnlyFailure(const std::string& why, const std::string& what) {
@@ -115,8 +103,6 @@ FileTable::Slot* FileTable::slot(int number) const {
     if (number < 1 || number > kMaxNumber) return nullptr;
     return slots_[number].get();
 }
-
-bool refusedAsReadOnly(const FileStatus& status) { return !status && status.osError == kCatalogueReadOnly; }
 
 bool FileTable::isOpen(int number) const { return slot(number) != nullptr; }
 
@@ -332,14 +318,14 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     const int unsynced =
         error == 0 ? disk::throughSeam(disk::Call::Sync, path, [&] { return disk::syncData(s->fd); }) : 0;
     // Whatever reached the file, whole or not, is the program's own doing.
-    const std::optional<disk::WriteStamp> left = noteOwnWrite(s->name);
+    const std::optional<disk::WriteStamp> left = held_.noteOwnWrite(s->name);
     if (error != 0) return osFailure("Cannot write", s->name, error);
     // A file cut or grown from outside while this record went in: its time
     // of change tells nothing now, but its length does.
-    if (left && left->size != std::max(oldSize, offset + length)) return turnedChanged(s->name);
+    if (left && left->size != std::max(oldSize, offset + length)) return held_.turnedChanged(s->name);
     // Saved means at the name, too: a file renamed over it while this record
     // went in holds none of it.
-    if (FileStatus leads = nameLeadsToHeldFile(s->name); !leads) return leads;
+    if (FileStatus leads = held_.nameLeads(s->name, path, openUnder(s->name)); !leads) return leads;
     // Should the disk not confirm it, the record is in the file all the
     // same, whole, and every reader sees it: say so.
     if (unsynced != 0) {
@@ -462,12 +448,12 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     using Failed = disk::CopyOutcome::Failed;
     disk::CopyOutcome copied;
     FileStatus source;
-    if (const auto held = held_.find(from); held != held_.end()) {
+    if (held_.holds(from)) {
         // The catalogue goes out only as the program holds it: not another
         // file put under its name, nor one written over from outside, before
         // the copy or while it is read.
         if (FileStatus stands = heldFileStands(from); !stands) return stands;
-        copied = disk::guardedCopy(disk::Descriptor(::fcntl(held->second.pin.get(), F_DUPFD_CLOEXEC, 0)),
+        copied = disk::guardedCopy(disk::Descriptor(::fcntl(held_.pin(from), F_DUPFD_CLOEXEC, 0)),
                                    pathOf(from), pathOf(to), [&] {
                                        source = heldFileStands(from);
                                        return source ? 0 : source.osError;
@@ -539,99 +525,19 @@ FileStatus FileTable::lockExclusive(const std::string& name) {
 FileStatus FileTable::holdOpenFile(int number) {
     const Slot* s = slot(number);
     if (!s) return notOpen(number);
-    if (auto held = held_.find(s->name); held != held_.end() && disk::sameFile(held->second.file, s->opened))
-        return FileStatus::success();
-    disk::FileLock lock(pathOf(s->name));
-    // The name leads to another file than the one open, or to none: it was
-    // replaced or moved in between, and this lock would guard a file nobody
-    // here reads.
-    if (lock.error() == disk::kReplacedMeanwhile || lock.error() == ENOENT || (lock.held() && !disk::sameFile(lock.file(), s->opened)))
-        return ownFailure("Cannot lock", s->name, "it was replaced after it was opened", disk::kReplacedMeanwhile);
-    if (lock.error() == EWOULDBLOCK) return osFailure("Cannot lock", s->name, lock.error());
-    // A lock that cannot be tried (a file system that keeps none) leaves the
-    // file held all the same: writes still go only into it.
-    const int lockError = lock.error();
-    // A descriptor of its own, open while the program runs: the slot's may
-    // be closed (the copy window closes it) and a lock may not be kept, and
-    // a file no descriptor holds open gives up its inode number once it is
-    // deleted, to the next file made, which would pass for the one held.
-    HeldFile held{s->opened, std::move(lock), disk::Descriptor(::fcntl(s->fd, F_DUPFD_CLOEXEC, 0)), std::nullopt};
-    if (struct stat now {}; ::fstat(held.pin.get(), &now) == 0) held.left = disk::writeStampOf(now);
-    held_.insert_or_assign(s->name, std::move(held));
-    return lockError == 0 ? FileStatus::success() : osFailure("Cannot lock", s->name, lockError);
+    return held_.hold(s->name, pathOf(s->name), s->fd, s->opened);
 }
 
-namespace {
-
-// Why the held file is no longer written, and how to go on.
-FileStatus heldFileFailure(const std::string& name, int error) {
-    const bool replaced = error == disk::kReplacedMeanwhile;
-    return FileStatus::failure("The catalogue file " + quoted(name) +
-                                   (replaced ? " was replaced or moved" : " was changed from outside") +
-                                   " since the program opened it, so nothing is written into it.\r\n"
-                                   "Start the program again to work on " +
-                                   (replaced ? "the file that stands there now" : "it as it is now") +
-                                   ". Until then the catalogue is open read-only.",
-                               error);
+std::vector<struct stat> FileTable::openUnder(const std::string& name) const {
+    std::vector<struct stat> open;
+    for (int number = 1; number <= kMaxNumber; ++number)
+        if (const Slot* s = slot(number); s && s->name == name) open.push_back(s->opened);
+    return open;
 }
-
-} // namespace
 
 FileStatus FileTable::heldFileStands(const std::string& name) {
-    if (FileStatus leads = nameLeadsToHeldFile(name); !leads) return leads;
-    return heldFileUnchanged(name);
-}
-
-FileStatus FileTable::nameLeadsToHeldFile(const std::string& name) {
-    const auto held = held_.find(name);
-    if (held == held_.end()) return FileStatus::success();
-    const struct stat& file = held->second.file;
-    const std::string path = pathOf(name);
-    struct stat named {};
-    const int error =
-        disk::throughSeam(disk::Call::Look, path, [&] { return ::stat(path.c_str(), &named) == 0 ? 0 : errno; });
-    // Nothing there is a file moved away; a look that fails says nothing of
-    // the file, and the next one may answer.
-    if (error != 0 && error != ENOENT && error != ENOTDIR) return lookFailure(name, error);
-    bool stands = error == 0 && disk::sameFile(named, file);
-    for (int number = 1; number <= kMaxNumber && stands; ++number)
-        if (const Slot* s = slot(number); s && s->name == name) stands = disk::sameFile(s->opened, file);
-    if (stands) return FileStatus::success();
-    makeReadOnly("its file was replaced or moved since the program opened it");
-    return heldFileFailure(name, disk::kReplacedMeanwhile);
-}
-
-// A file written in place from outside (a copy, a restore, an editor) keeps
-// its name and identity, but not the length and time of last change that
-// the program's own last write left: any write moves the time on, unless it
-// lands within the same tick of the file system's clock. The time of a
-// change of attributes is not asked: a chmod or a backup's marks move it.
-FileStatus FileTable::heldFileUnchanged(const std::string& name) {
-    const auto held = held_.find(name);
-    if (held == held_.end()) return FileStatus::success();
-    HeldFile& file = held->second;
-    struct stat now {};
-    const int error = disk::throughSeam(disk::Call::Look, pathOf(name),
-                                        [&] { return ::fstat(file.pin.get(), &now) == 0 ? 0 : errno; });
-    if (error != 0) return lookFailure(name, error);
-    const disk::WriteStamp stamp = disk::writeStampOf(now);
-    if (!file.left) file.left = stamp;
-    if (*file.left == stamp) return FileStatus::success();
-    return turnedChanged(name);
-}
-
-FileStatus FileTable::turnedChanged(const std::string& name) {
-    makeReadOnly("its file was changed from outside since the program opened it");
-    return heldFileFailure(name, disk::kChangedOutside);
-}
-
-std::optional<disk::WriteStamp> FileTable::noteOwnWrite(const std::string& name) {
-    const auto held = held_.find(name);
-    if (held == held_.end()) return std::nullopt;
-    struct stat now {};
-    held->second.left =
-        ::fstat(held->second.pin.get(), &now) == 0 ? std::optional(disk::writeStampOf(now)) : std::nullopt;
-    return held->second.left;
+    if (FileStatus leads = held_.nameLeads(name, pathOf(name), openUnder(name)); !leads) return leads;
+    return held_.unchanged(name, pathOf(name));
 }
 
 } // namespace platform

@@ -6,7 +6,8 @@
 // message the caller can show.
 
 #include "platform/disk/FileLock.h"
-#include "platform/disk/PosixIo.h"
+#include "platform/files/FileStatus.h"
+#include "platform/files/HeldFiles.h"
 
 #include <cstdint>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,24 +24,6 @@ namespace disk {
 class ReadOnlyFolder;
 }
 
-struct [[nodiscard]] FileStatus {
-    bool ok = true;
-    std::string message; // for the user, when !ok
-    // The errno behind a failure (ENOENT for a missing file, EINVAL for a
-    // bad record number, ...), so that a caller can tell the kinds apart;
-    // 0 when there is none (success, or input past the end of a file).
-    int osError = 0;
-    // A put whose bytes are in the file but whose flush failed: the record
-    // is there, only the disk has not confirmed that it is kept.
-    bool written = false;
-    explicit operator bool() const { return ok; }
-    static FileStatus success() { return {}; }
-    static FileStatus failure(std::string m) { return {false, std::move(m)}; }
-    static FileStatus failure(std::string m, int osError) { return {false, std::move(m), osError}; }
-};
-
-// Whether a write refused in a read-only catalogue's folder is behind `status`.
-bool refusedAsReadOnly(const FileStatus& status);
 
 class FileTable {
 public:
@@ -207,27 +191,9 @@ private:
     std::unique_ptr<Slot> slots_[kMaxNumber + 1];
     std::unique_ptr<disk::ReadOnlyFolder> readOnly_;
     std::map<std::string, disk::FileLock> locks_; // by the name locked
-    // The file held under a name (holdOpenFile), and its lock where the file
-    // system keeps locks.
-    struct HeldFile {
-        struct stat file {};
-        disk::FileLock lock;
-        disk::Descriptor pin;
-        // What the program's own last write left on the file; none where it
-        // could not be looked at, and then the next look takes what it finds.
-        std::optional<disk::WriteStamp> left;
-    };
-    // Success while `name` leads to the held file and every number open
-    // under it is that file (or nothing is held under it).
-    FileStatus nameLeadsToHeldFile(const std::string& name);
-    // Success while nothing but the program wrote the held file.
-    FileStatus heldFileUnchanged(const std::string& name);
-    // After the program wrote the held file (or tried to): what it left,
-    // none where nothing is held under `name` or it could not be looked at.
-    std::optional<disk::WriteStamp> noteOwnWrite(const std::string& name);
-    // The held file was changed from outside: the table turns read-only.
-    FileStatus turnedChanged(const std::string& name);
-    std::map<std::string, HeldFile> held_;
+    // The files open under this name, as each was when it was opened.
+    std::vector<struct stat> openUnder(const std::string& name) const;
+    HeldFiles held_{[this](std::string why) { makeReadOnly(std::move(why)); }};
 };
 
 } // namespace platform

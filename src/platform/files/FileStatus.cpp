@@ -1,0 +1,26 @@
+#include "platform/files/FileStatus.h"
+
+#include "platform/disk/OwnErrors.h"
+#include "platform/disk/PosixIo.h"
+
+namespace platform {
+
+bool refusedAsReadOnly(const FileStatus& status) { return !status && status.osError == disk::kCatalogueReadOnly; }
+
+namespace filewords {
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
+FileStatus osFailure(const char* verb, const std::string& name, int error) {
+    return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + disk::errorText(error), error);
+}
+
+FileStatus lookFailure(const std::string& name, int error) { return osFailure("Cannot look at", name, error); }
+
+FileStatus ownFailure(const char* verb, const std::string& name, const char* why, int error) {
+    return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + why, error);
+}
+
+} // namespace filewords
+
+} // namespace platform

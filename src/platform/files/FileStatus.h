@@ -1,0 +1,40 @@
+#pragma once
+// How a call on a numbered file ends: success, or a failure whose message
+// the caller can show, with the errno behind it.
+
+#include <string>
+
+namespace platform {
+
+struct [[nodiscard]] FileStatus {
+    bool ok = true;
+    std::string message; // for the user, when !ok
+    // The errno behind a failure (ENOENT for a missing file, EINVAL for a
+    // bad record number, ...), so that a caller can tell the kinds apart;
+    // 0 when there is none (success, or input past the end of a file).
+    int osError = 0;
+    // A put whose bytes are in the file but whose flush failed: the record
+    // is there, only the disk has not confirmed that it is kept.
+    bool written = false;
+    explicit operator bool() const { return ok; }
+    static FileStatus success() { return {}; }
+    static FileStatus failure(std::string m) { return {false, std::move(m)}; }
+    static FileStatus failure(std::string m, int osError) { return {false, std::move(m), osError}; }
+};
+
+// Whether a write refused in a read-only catalogue's folder is behind `status`.
+bool refusedAsReadOnly(const FileStatus& status);
+
+// The words of the numbered files' failures, shared by the table and the
+// file it holds.
+namespace filewords {
+std::string quoted(const std::string& name);
+// "VERB "NAME": " and the system's words for `error`.
+FileStatus osFailure(const char* verb, const std::string& name, int error);
+// A look at a file that failed: it says nothing of the file itself.
+FileStatus lookFailure(const std::string& name, int error);
+// "VERB "NAME": " and the program's own words `why`.
+FileStatus ownFailure(const char* verb, const std::string& name, const char* why, int error);
+} // namespace filewords
+
+} // namespace platform
