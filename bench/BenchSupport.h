@@ -1,15 +1,18 @@
 #pragma once
 // What the benchmarks share: the best of five timings, the sizes asked
 // for, a generated catalogue in a temporary folder of its own, grep timed
-// over a file, and the peak memory of the part measured.
+// over a file, the peak memory of the part measured, and the stop of a
+// benchmark whose step failed.
 
 #include "CatalogueGenerator.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,6 +34,18 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 inline constexpr int kRepeats = 5;
+
+// Stops the benchmark with status 1, saying which step failed and why: a
+// run that stops without a word cannot be told from one cut short by the
+// machine, and CI must be able to say which benchmark broke and how.
+[[noreturn]] inline void fail(const std::string& step, const std::string& why) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: %s failed: %s\n", program_invocation_short_name, step.c_str(), why.c_str());
+    std::exit(1);
+}
+
+// The system's words for `error` (an errno).
+inline std::string errorText(int error) { return std::strerror(error); }
 
 inline double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -55,16 +70,16 @@ inline Spread spreadOf(std::vector<double> ms) {
 
 // Times `times` runs of each of two things, the two in turn so that
 // whatever else the machine is doing weighs on both alike. A run gets its
-// index and returns false when it failed; the program then stops.
+// index; one that fails stops the program through fail().
 template <class Measured, class Anchor>
 std::pair<Spread, Spread> timeInTurn(int times, Measured measured, Anchor anchor) {
     std::vector<double> measuredMs, anchorMs;
     for (int i = 0; i < times; ++i) {
         auto start = Clock::now();
-        if (!measured(i)) std::exit(1);
+        measured(i);
         measuredMs.push_back(millisecondsSince(start));
         start = Clock::now();
-        if (!anchor(i)) std::exit(1);
+        anchor(i);
         anchorMs.push_back(millisecondsSince(start));
     }
     return {spreadOf(std::move(measuredMs)), spreadOf(std::move(anchorMs))};
@@ -102,12 +117,16 @@ inline std::string readAll(const std::filesystem::path& path) {
     return out.str();
 }
 
-// A fresh folder of its own under the temporary folder, made at once; it
-// goes, with all it holds, when this does.
+// A fresh folder of its own under `parent` (the temporary folder unless
+// given), made at once; it goes, with all it holds, when this does.
 class TemporaryFolder {
 public:
-    explicit TemporaryFolder(const std::string& name) : path_(std::filesystem::temp_directory_path() / name) {
-        std::filesystem::create_directories(path_);
+    explicit TemporaryFolder(const std::string& name,
+                             const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+        : path_(parent / name) {
+        std::error_code error;
+        std::filesystem::create_directories(path_, error);
+        if (error) fail("making the folder " + path_.string(), error.message());
     }
     ~TemporaryFolder() {
         std::error_code ignored;
@@ -135,17 +154,24 @@ inline void warmUp(const std::filesystem::path& path) {
     ::close(fd);
 }
 
-// "Movkem.Dat" of `records` generated films in a fresh temporary folder,
-// written back and read once so that every timing starts on warm files.
-// Exits when it cannot be written.
+// Writes a generated catalogue of `records` films to `file`; stops the
+// program, saying why, when it cannot be written.
+inline void writeCatalogue(const std::filesystem::path& file, std::int64_t records) {
+    errno = 0;
+    if (!WriteCatalogue(file.string(), {records, 1}))
+        fail("writing the catalogue " + file.string(), errno ? errorText(errno) : "the stream failed");
+}
+
+// "Movkem.Dat" of `records` generated films in a fresh folder under
+// `parent` (the temporary folder unless given), written back and read once
+// so that every timing starts on warm files. Stops the program when it
+// cannot be written.
 class CatalogueFolder : public TemporaryFolder {
 public:
-    CatalogueFolder(const std::string& benchName, std::int64_t records)
-        : TemporaryFolder(benchName + "-" + std::to_string(::getpid()) + "-" + std::to_string(records)) {
-        if (!WriteCatalogue(catalogue().string(), {records, 1})) {
-            std::fprintf(stderr, "cannot write the catalogue in %s\n", path().c_str());
-            std::exit(1);
-        }
+    CatalogueFolder(const std::string& benchName, std::int64_t records,
+                    const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+        : TemporaryFolder(benchName + "-" + std::to_string(::getpid()) + "-" + std::to_string(records), parent) {
+        writeCatalogue(catalogue(), records);
         ::sync();
         warmUp(catalogue());
     }
@@ -166,6 +192,13 @@ public:
         std::filesystem::resize_file(catalogue(), kBytes);
     }
 };
+
+// How a child process ended, in words, from its wait status.
+inline std::string endingOf(int status) {
+    if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return std::string("killed by signal ") + ::strsignal(WTERMSIG(status));
+    return "wait status " + std::to_string(status);
+}
 
 // One `grep -c -i text file` run in milliseconds, grep started directly
 // (no shell) with LC_ALL=C, its output thrown away. Its status 1, for no
@@ -190,10 +223,8 @@ inline double grepMilliseconds(const std::string& text, const std::filesystem::p
     if (spawned == 0) ::waitpid(pid, &status, 0);
     const double ms = millisecondsSince(start);
     ::posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) > 1) {
-        std::fprintf(stderr, "grep could not be run\n");
-        std::exit(1);
-    }
+    if (spawned != 0) fail("starting grep", errorText(spawned));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) fail("grep over " + file.string(), endingOf(status));
     return ms;
 }
 

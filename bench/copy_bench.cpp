@@ -8,6 +8,7 @@
 
 #include "platform/files/FileTable.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     const fs::path folder = fs::temp_directory_path() / ("reelkeep-copy-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder / "drive");
     {
+        errno = 0;
         std::mt19937_64 random(7);
         std::string block(1 << 20, '\0');
         std::ofstream out(folder / "Movkem.Dat", std::ios::binary);
@@ -35,17 +37,14 @@ int main(int argc, char** argv) {
             }
             out.write(block.data(), static_cast<std::streamsize>(block.size()));
         }
-        if (!out) {
-            std::fprintf(stderr, "cannot write %s\n", (folder / "Movkem.Dat").c_str());
-            return 1;
-        }
+        if (!out) bench::fail("writing " + (folder / "Movkem.Dat").string(), errno ? bench::errorText(errno) : "the stream failed");
     }
     platform::FileTable files(folder.string());
-    bool failed = false;
     const bench::PeakMemory memory;
     const double copy = bench::best([&] {
         const auto start = bench::Clock::now();
-        failed |= !files.fileCopy("Movkem.Dat", "drive/Movkem.Dat");
+        if (const platform::FileStatus copied = files.fileCopy("Movkem.Dat", "drive/Movkem.Dat"); !copied)
+            bench::fail("the copy to the drive folder", copied.message);
         return bench::millisecondsSince(start);
     });
     const double peak = memory.peakMegabytes();
@@ -53,7 +52,8 @@ int main(int argc, char** argv) {
                            "' && sync '" + (folder / "drive" / "Cp.Dat").string() + "'";
     const double plain = bench::best([&] {
         const auto start = bench::Clock::now();
-        failed |= std::system(cp.c_str()) != 0;
+        if (const int status = std::system(cp.c_str()); status != 0)
+            bench::fail("cp and sync", status < 0 ? bench::errorText(errno) : bench::endingOf(status));
         return bench::millisecondsSince(start);
     });
     std::printf("copy of %lld MB to a drive folder (best of %d)\n", static_cast<long long>(megabytes), bench::kRepeats);
@@ -63,5 +63,5 @@ int main(int argc, char** argv) {
     std::printf("  fileCopy's peak memory                %8.1f MB\n", peak);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
-    return failed ? 1 : 0;
+    return 0;
 }

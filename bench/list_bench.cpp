@@ -1,4 +1,4 @@
-// reelkeep-list-bench [RECORDS...]
+// reelkeep-list-bench [--no-sparse] [RECORDS...]
 //
 // Times the worst list walk: View All Genre with a code no film has, on
 // generated catalogues of 100,000 and 1,000,000 films (or of the sizes
@@ -13,6 +13,7 @@
 // largest catalogue, its titles index naming 100,000 records spread over
 // it. The window first decides, as the program does at start, whether the
 // catalogue opens read-only; the 1 TB file must, or the bench stops.
+// --no-sparse leaves that last walk out.
 #include "BenchSupport.h"
 
 #include "app/MainForm.h"
@@ -63,10 +64,9 @@ double runGenreList(Window& window) {
     window.form->guarded([&] { browse::mnuFindAllGenre_Click(*window.form, browse::GenreListCall::Menu); });
     const double ms = bench::millisecondsSince(start);
     const auto& shown = window.dialogs.shown();
-    if (shown.size() != 2 || shown.back().text != "End of file!") {
-        std::fprintf(stderr, "the genre list did not read to its end\n");
-        std::exit(1);
-    }
+    if (shown.size() != 2 || shown.back().text != "End of file!")
+        bench::fail("View All Genre \"" + std::string(kNoFilmsCode) + "\"",
+                    "it did not read to its end; it said: " + (shown.empty() ? "nothing" : shown.back().text));
     return ms;
 }
 
@@ -88,8 +88,7 @@ void benchmark(std::int64_t records) {
                 static_cast<long long>(records), folder.megabytes(), kNoFilmsCode, walk, grep, walk / grep, peak);
 }
 
-// False when the 1 TB file did not open read-only.
-bool sparseBenchmark() {
+void sparseBenchmark() {
     constexpr std::int64_t kLines = 100000;
     const bench::SparseTerabyteFolder sparse("reelkeep-list-bench");
     const fs::path& folder = sparse.path();
@@ -105,20 +104,17 @@ bool sparseBenchmark() {
     double walk = 0, titles = 0, peak = 0;
     {
         Window window(folder);
-        if (!window.files.readOnly()) {
-            std::fprintf(stderr, "the 1 TB record file did not open read-only\n");
-            return false;
-        }
+        if (!window.files.readOnly())
+            bench::fail("opening the 1 TB sparse record file", "it did not open read-only");
         const bench::PeakMemory memory;
         walk = bench::best([&] { return runGenreList(window); });
         titles = bench::best([&] {
             const auto start = bench::Clock::now();
             window.form->guarded([&] { browse::ViewAllList(*window.form, "Title"); });
             const double ms = bench::millisecondsSince(start);
-            if (window.form->s.HitCount != 20) {
-                std::fprintf(stderr, "View All Titles did not fill its page\n");
-                std::exit(1);
-            }
+            if (window.form->s.HitCount != 20)
+                bench::fail("View All Titles over the 1 TB file",
+                            "it showed " + std::to_string(window.form->s.HitCount) + " titles, not a page of 20");
             window.form->cmdReset_Click();
             return ms;
         });
@@ -127,13 +123,17 @@ bool sparseBenchmark() {
     std::printf("1 TB sparse record file, read-only, %lld index lines: View All Genre \"%s\" %8.1f ms   "
                 "View All Titles %6.1f ms   peak memory of both %6.1f MB (goal: at most 64 MB)\n",
                 static_cast<long long>(kLines), kNoFilmsCode, walk, titles, peak);
-    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // --no-sparse leaves the 1 TB walk out, for a quick run that only shows
+    // that the walks still run; the sizes follow it.
+    const bool sparse = argc < 2 || std::string(argv[1]) != "--no-sparse";
+    if (!sparse) --argc, ++argv;
     std::printf("The worst list walk against grep over the record file, best of %d\n", bench::kRepeats);
     for (auto records : bench::sizesFrom(argc, argv, {100000, 1000000})) benchmark(records);
-    return sparseBenchmark() ? 0 : 1;
+    if (sparse) sparseBenchmark();
+    return 0;
 }

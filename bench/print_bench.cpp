@@ -8,7 +8,8 @@
 // same pages costs: each line of the recorded job drawn as plain text in
 // Liberation Mono at 12 points into a PDF, page by page, with nothing
 // measured or scaled; the ratio shows what the report adds to Qt's own
-// drawing. Run with QT_QPA_PLATFORM=offscreen where there is no display.
+// drawing. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM names
+// another, so that it needs no display.
 #include "BenchSupport.h"
 
 #include "app/Program.h"
@@ -60,11 +61,9 @@ Outcome printFullList(const fs::path& folder, bool pdf, platform::PrintJob* keep
     program.app().userMenu(program.mainWindow().menu("mnuAll"));
     const double ms = bench::millisecondsSince(start);
     const auto* job = program.printer().lastJob();
-    if (!job) {
-        std::fprintf(stderr, "the report printed nothing: %s\n",
-                     dialogs.shown().empty() ? "" : dialogs.shown().back().text.c_str());
-        std::exit(1);
-    }
+    if (!job)
+        bench::fail(pdf ? "Print All Titles (Full List) into a PDF" : "Print All Titles (Full List), recorded only",
+                    dialogs.shown().empty() ? "it printed nothing and said nothing" : dialogs.shown().back().text);
     if (keep) *keep = *job;
     return {ms, job->pages.size(), pdf ? fs::path(spooler.destination().toStdString()) : fs::path()};
 }
@@ -88,10 +87,7 @@ double drawPlainly(const platform::PrintJob& job, const fs::path& pdf) {
             y += lineHeight;
         }
     }
-    if (!painter.end()) {
-        std::fprintf(stderr, "cannot draw %s\n", pdf.c_str());
-        std::exit(1);
-    }
+    if (!painter.end()) bench::fail("drawing the anchor's PDF " + pdf.string(), "Qt's painter could not end it");
     return bench::millisecondsSince(start);
 }
 
@@ -111,6 +107,8 @@ Outcome best(const fs::path& folder, bool pdf) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Headless as the tests are, so that it runs where there is no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
     const std::int64_t records = argc > 1 ? std::atoll(argv[1]) : 10000;
     const bench::CatalogueFolder catalogue("reelkeep-print-bench", records);
@@ -119,7 +117,9 @@ int main(int argc, char** argv) {
         platform::ScriptedDialogs dialogs;
         app::Program program({.folder = folder.string(), .programFolder = ".", .dialogs = &dialogs});
         program.startMain();
+        dialogs.shown().clear();
         program.app().userMenu(program.mainWindow().menu("mnuSort"));
+        if (!dialogs.shown().empty()) bench::fail("the Sort before the reports", dialogs.shown().back().text);
     }
 
     const bench::PeakMemory memory;

@@ -36,11 +36,9 @@ double runSearch(app::Program& program, platform::ScriptedDialogs& dialogs) {
     const auto start = bench::Clock::now();
     program.app().userMenu(program.mainWindow().menu("mnuFindTitle"));
     const double ms = bench::millisecondsSince(start);
-    const std::string shown = dialogs.shown().back().text;
-    if (shown.find("was not found") == std::string::npos) {
-        std::fprintf(stderr, "the search did not end as not found: %s\n", shown.c_str());
-        std::exit(1);
-    }
+    const std::string shown = dialogs.shown().empty() ? "nothing" : dialogs.shown().back().text;
+    if (shown.find("was not found") == std::string::npos)
+        bench::fail("Find By Title \"" + std::string(kAbsentText) + "\"", "it did not end as not found: " + shown);
     dialogs.shown().clear();
     return ms;
 }
@@ -67,8 +65,7 @@ void benchmark(std::int64_t records) {
                 ratio <= kGoal ? "met" : "NOT MET", peak);
 }
 
-// False when the file did not open read-only.
-bool sparseBenchmark() {
+void sparseBenchmark() {
     const bench::SparseTerabyteFolder folder("reelkeep-search-bench");
     platform::ScriptedDialogs dialogs;
     app::ProgramSetup setup;
@@ -77,10 +74,8 @@ bool sparseBenchmark() {
     app::Program program(setup);
     dialogs.queueMsg(platform::MsgResult::Ok); // the read-only notice
     program.startMain();
-    if (!program.files().readOnly()) {
-        std::fprintf(stderr, "the 1 TB record file did not open read-only\n");
-        return false;
-    }
+    if (!program.files().readOnly())
+        bench::fail("opening the 1 TB sparse record file", "it did not open read-only");
     dialogs.shown().clear();
     const bench::PeakMemory memory;
     const double ms = runSearch(program, dialogs);
@@ -88,13 +83,15 @@ bool sparseBenchmark() {
     std::printf("A title search that finds nothing over a 1 TB sparse record file, read-only: %.1f min "
                 "(%.2f GB/s)   search's peak memory %5.1f MB\n",
                 ms / 60000, static_cast<double>(bench::SparseTerabyteFolder::kBytes) / 1e6 / ms, peak);
-    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "--sparse-terabyte") return sparseBenchmark() ? 0 : 1;
+    if (argc == 2 && std::string(argv[1]) == "--sparse-terabyte") {
+        sparseBenchmark();
+        return 0;
+    }
     std::printf("A title search that finds nothing, best of %d, beside grep over the same file\n", bench::kRepeats);
     for (auto records : bench::sizesFrom(argc, argv, {100000})) benchmark(records);
     return 0;

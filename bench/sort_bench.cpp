@@ -22,6 +22,7 @@
 #include "platform/forms/Window.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,10 +52,7 @@ int sortOnce(const fs::path& folder) {
     const auto start = Clock::now();
     program.app().userMenu(program.mainWindow().menu("mnuSort"));
     const double ms = millisecondsSince(start);
-    if (!dialogs.shown().empty()) {
-        std::fprintf(stderr, "the Sort failed: %s\n", dialogs.shown().back().text.c_str());
-        return 1;
-    }
+    if (!dialogs.shown().empty()) bench::fail("the Sort", dialogs.shown().back().text);
     std::printf("%f %f\n", ms, memory.peakMegabytes());
     return 0;
 }
@@ -67,13 +65,15 @@ struct SortFigures {
 SortFigures sortInFreshProcess(const fs::path& folder) {
     const std::string command =
         "'" + fs::read_symlink("/proc/self/exe").string() + "' " + kSortOnce + " '" + folder.string() + "'";
+    const std::string step = "the Sort in a fresh process";
     FILE* child = ::popen(command.c_str(), "r");
+    if (!child) bench::fail(step, bench::errorText(errno));
     SortFigures figures;
-    const bool read = child && std::fscanf(child, "%lf %lf", &figures.ms, &figures.peakMegabytes) == 2;
-    if (!child || ::pclose(child) != 0 || !read) {
-        std::fprintf(stderr, "the Sort could not be run\n");
-        std::exit(1);
-    }
+    const bool read = std::fscanf(child, "%lf %lf", &figures.ms, &figures.peakMegabytes) == 2;
+    // The child has said why it failed, if it could.
+    if (const int status = ::pclose(child); status != 0)
+        bench::fail(step, status < 0 ? bench::errorText(errno) : bench::endingOf(status));
+    if (!read) bench::fail(step, "it printed no figures");
     return figures;
 }
 
@@ -91,10 +91,9 @@ std::string sortScript() {
 double runSortPasses(const fs::path& folder) {
     const auto start = Clock::now();
     const std::string command = "cd '" + folder.string() + "' && sh sortpasses.sh";
-    if (std::system(command.c_str()) != 0) {
-        std::fprintf(stderr, "the sort passes failed\n");
-        std::exit(1);
-    }
+    if (const int status = std::system(command.c_str()); status != 0)
+        bench::fail("the sort passes with awk and sort -f",
+                    status < 0 ? bench::errorText(errno) : bench::endingOf(status));
     return millisecondsSince(start);
 }
 

@@ -10,7 +10,7 @@
 // each; the two take turns, so that whatever else the machine is doing
 // weighs on both alike. Both run on the offscreen platform unless
 // QT_QPA_PLATFORM says another (xcb on a display, say).
-#include "CatalogueGenerator.h"
+#include "BenchSupport.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,11 +39,12 @@ namespace {
 constexpr int kRepeats = 11;
 
 struct Run {
-    double ms = -1;  // wall time; -1 when it could not run or failed
+    double ms = -1;   // wall time; -1 before the first run
     long peakKiB = 0; // its peak resident memory
 };
 
-// Runs program in folder.
+// Runs program in folder; stops the benchmark, saying why, when it could
+// not run or did not end well.
 Run timeRun(const std::string& program, const fs::path& folder) {
     const fs::path before = fs::current_path();
     fs::current_path(folder);
@@ -56,7 +57,8 @@ Run timeRun(const std::string& program, const fs::path& folder) {
     if (spawned == 0) ::wait4(pid, &status, 0, &usage);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     fs::current_path(before);
-    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    if (spawned != 0) bench::fail("starting " + program, bench::errorText(spawned));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) bench::fail("the run of " + program, bench::endingOf(status));
     return {ms, usage.ru_maxrss};
 }
 
@@ -65,10 +67,11 @@ struct Best {
 };
 
 // The fastest run of each program, the two run in turn, with the largest
-// peak memory of its runs; a time of -1 for a program that failed.
+// peak memory of its runs.
 Best bestInTurn(const fs::path& folder) {
     // Warm-up: libraries and fonts into the cache.
-    if (timeRun(REELKEEP_BIN, folder).ms < 0 || timeRun(EMPTY_WINDOW_BIN, folder).ms < 0) return {};
+    (void)timeRun(REELKEEP_BIN, folder);
+    (void)timeRun(EMPTY_WINDOW_BIN, folder);
     Best best;
     auto keep = [](Run& fastest, const Run& run) {
         fastest.ms = fastest.ms < 0 ? run.ms : std::min(fastest.ms, run.ms);
@@ -76,7 +79,6 @@ Best bestInTurn(const fs::path& folder) {
     };
     for (int i = 0; i < kRepeats; ++i) {
         const Run reelkeep = timeRun(REELKEEP_BIN, folder), empty = timeRun(EMPTY_WINDOW_BIN, folder);
-        if (reelkeep.ms < 0 || empty.ms < 0) return {};
         keep(best.reelkeep, reelkeep);
         keep(best.empty, empty);
     }
@@ -90,20 +92,12 @@ int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("REELKEEP_QUIT_WHEN_SHOWN", "1", 1);
 
-    const fs::path folder = fs::temp_directory_path() / ("reelkeep-startup-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    if (!bench::WriteCatalogue((folder / "Movkem.Dat").string(), {.records = records})) {
-        std::fprintf(stderr, "cannot write the catalogue in %s\n", folder.c_str());
-        return 1;
-    }
+    const bench::TemporaryFolder temporary("reelkeep-startup-bench-" + std::to_string(::getpid()));
+    const fs::path& folder = temporary.path();
+    bench::writeCatalogue(folder / "Movkem.Dat", records);
     std::ofstream(folder / "Fo1") << "NO\r\n";
 
     const Best best = bestInTurn(folder);
-    fs::remove_all(folder);
-    if (best.reelkeep.ms < 0 || best.empty.ms < 0) {
-        std::fprintf(stderr, "a program did not run to its end\n");
-        return 1;
-    }
     std::printf("start-up to the first paint of record 1 of %lld films: %7.1f ms   peak memory %6.1f MB\n",
                 static_cast<long long>(records), best.reelkeep.ms, static_cast<double>(best.reelkeep.peakKiB) / 1024);
     std::printf("empty Qt window to its first paint:                %7.1f ms   peak memory %6.1f MB\n",

@@ -15,6 +15,7 @@
 #include "platform/files/FileTable.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,19 +31,23 @@ namespace fs = std::filesystem;
 namespace {
 
 // The file replaced as plainly as it can be and still survive a crash.
-bool replaceByHand(const fs::path& folder, const std::string& name, const std::string& line) {
+void replaceByHand(const fs::path& folder, const std::string& name, const std::string& line) {
     const std::string target = (folder / name).string(), beside = (folder / ("." + name + ".new")).string();
     const std::string bytes = line + "\r\n";
+    // The step's name is made only on a failure, out of the time taken.
+    auto check = [&](bool ok, const char* step) {
+        if (!ok) bench::fail(std::string(step) + " in the replacement by hand of " + target, bench::errorText(errno));
+    };
     const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-              ::fdatasync(fd) == 0;
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(beside.c_str(), target.c_str()) == 0;
+    check(fd >= 0, "opening the file beside");
+    check(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "writing the file beside");
+    check(::fdatasync(fd) == 0, "fdatasync of the file beside");
+    check(::close(fd) == 0, "closing the file beside");
+    check(::rename(beside.c_str(), target.c_str()) == 0, "renaming it into place");
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    ok = ok && dir >= 0 && ::fsync(dir) == 0;
-    if (dir >= 0) ::close(dir);
-    if (!ok) std::perror(target.c_str());
-    return ok;
+    check(dir >= 0, "opening the folder");
+    check(::fsync(dir) == 0, "fsync of the folder");
+    ::close(dir);
 }
 
 } // namespace
@@ -61,9 +66,8 @@ int main(int argc, char** argv) {
     const auto [program, byHand] = bench::timeInTurn(
         switches,
         [&](int i) {
-            const platform::FileStatus written = files.replaceLine("AutoSave", i % 2 ? "NO" : "YES");
-            if (!written) std::fprintf(stderr, "%s\n", written.message.c_str());
-            return static_cast<bool>(written);
+            if (const platform::FileStatus written = files.replaceLine("AutoSave", i % 2 ? "NO" : "YES"); !written)
+                bench::fail("switch " + std::to_string(i + 1) + ", writing AutoSave", written.message);
         },
         [&](int i) { return replaceByHand(folder, "AutoSave", i % 2 ? "NO" : "YES"); });
     std::printf("Auto Save switch, %d writes of \"AutoSave\" in %s beside %ld other files:\n", switches,
