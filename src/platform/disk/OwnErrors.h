@@ -28,6 +28,10 @@ enum OwnError : int {
     // The file the program holds was written from outside (in place, its
     // name and identity kept) since the program last read or wrote it.
     kChangedOutside,
+    // The file the program holds could not be kept open for the run (its
+    // descriptor not duplicated) or looked at as it was taken up, so what
+    // the program's own writes leave on it could not be told from another's.
+    kNotKeptOpen,
     // One past the last code, itself none.
     kEndOfOwnErrors
 };
@@ -48,6 +52,7 @@ inline constexpr OwnErrorWords kOwnErrorWords[] = {
     {kReplacedMeanwhile, "It was replaced while it was being locked"},
     {kAppearedMeanwhile, "A file appeared there while it was copied, and nothing was replaced"},
     {kChangedOutside, "It was changed from outside since the program last read or wrote it"},
+    {kNotKeptOpen, "It could not be kept open for the whole run"},
 };
 
 namespace detail {

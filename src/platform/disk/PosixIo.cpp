@@ -1,12 +1,15 @@
 #include "platform/disk/PosixIo.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <cstring>
 #include <filesystem>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform::disk {
@@ -108,6 +111,23 @@ int syncData(int fd) {
         result = ::fdatasync(fd);
     } while (result != 0 && errno == EINTR);
     return result == 0 ? 0 : errno;
+}
+
+bool flushKeepsWriteTime(int fd) {
+    // The magic numbers of <linux/magic.h>.
+    static constexpr unsigned long kKeepTime[] = {
+        0xEF53,     // ext2, ext3, ext4
+        0x01021994, // tmpfs
+        0x58465342, // xfs
+        0x9123683E, // btrfs
+        0xF2F52010, // f2fs
+        0x794C7630, // overlay
+        0x858458F6, // ramfs
+    };
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0) return false;
+    const auto type = static_cast<unsigned long>(fs.f_type);
+    return std::find(std::begin(kKeepTime), std::end(kKeepTime), type) != std::end(kKeepTime);
 }
 
 int flockRetrying(int fd, int operation) {

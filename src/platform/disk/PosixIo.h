@@ -38,6 +38,12 @@ ssize_t readAt(int fd, char* data, std::size_t size, std::int64_t offset);
 int writeAll(int fd, std::string_view data, std::int64_t offset);
 // fdatasync: 0, or the errno of the failure.
 int syncData(int fd);
+// Whether a flush of `fd` leaves its time of last change as the write
+// before it left it: so on the local file systems (ext2/3/4, tmpfs, xfs,
+// btrfs, f2fs, overlay), where only a write moves the time. A FUSE or
+// network file system may set it when the data arrives, at the flush; one
+// that cannot be asked counts as such.
+bool flushKeepsWriteTime(int fd);
 // flock(2), retried on EINTR: 0, or the errno of the failure.
 int flockRetrying(int fd, int operation);
 // The folder a path lies in: its parent, "." for a bare name.
