@@ -80,6 +80,15 @@ bool nameStands(const std::string& path) {
 
 bool HeldElsewhere(const platform::FileStatus& lock) { return !lock && lock.osError == EWOULDBLOCK; }
 
+// A file the program could not keep open for the run: what its own writes
+// leave on it could not be told from another's, so none is made.
+bool NotKeptOpen(const platform::FileStatus& hold) { return !hold && hold.osError == platform::disk::kNotKeptOpen; }
+
+ReadOnlyVerdict NotKeptOpenVerdict(const platform::FileStatus& hold) {
+    return {"its file cannot be kept open (" + reasonOf(hold.message) + ")",
+            "The catalogue file cannot be kept open.\r\n" + hold.message + kUntilPutRight};
+}
+
 ReadOnlyVerdict HeldVerdict() {
     return {"another copy of the program has it open",
             "The catalogue in this folder is open elsewhere, in another copy of the program." + kOpensReadOnly +
@@ -135,6 +144,7 @@ ReadOnlyVerdict judgeOnce(platform::FileTable& files, int number, bool& replaced
     if (present) {
         const platform::FileStatus lock = files.holdOpenFile(number);
         if (HeldElsewhere(lock)) return HeldVerdict();
+        if (NotKeptOpen(lock)) return NotKeptOpenVerdict(lock);
         if (!lock && lock.osError == platform::disk::kReplacedMeanwhile) {
             files.close(number);
             replacedMeanwhile = true;
@@ -204,6 +214,7 @@ std::string HoldMadeRecordFile(MainForm& f, int number) {
     // Replaced since it was made: whatever put a file there holds it.
     if (HeldElsewhere(lock) || (!lock && lock.osError == platform::disk::kReplacedMeanwhile))
         return turnReadOnly(f, HeldVerdict());
+    if (NotKeptOpen(lock)) return turnReadOnly(f, NotKeptOpenVerdict(lock));
     return {};
 }
 

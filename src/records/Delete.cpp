@@ -66,18 +66,25 @@ void MainForm::cmdDelete_Click() {
         s.IndexRecNo = s.CurrentRecord;
         const CatalogRecord blank;
         const platform::FileStatus st = files.put(s.FileNumber, s.CurrentRecord == 0 ? 1 : s.CurrentRecord, blank.bytes());
-        if (!st && !st.written) {
+        if (!st && !st.inFile) {
             before.restore();
             throw FileError("The record could not be deleted.\r\n" + st.message);
         }
-        // The slot is blank in the file: the delete goes on, its keeping in
-        // doubt said.
+        // The slot is blank in the file: the delete goes on, what a look
+        // after the write found (or the keeping in doubt) said.
         if (!st) notice(st.message);
         // Each field is blanked with its box, so that no Change procedure
         // (CAV/CLV puts the stored value back) refills a box from the record
         // being deleted and WriteRecord stores it again.
         EmptyRecordBoxes(*this, kClearOrder);
-        WriteRecord();
+        if (st || st.written) {
+            WriteRecord();
+        } else {
+            // The file the blank went into may no longer be the catalogue, or
+            // cannot be looked at: it is not written again.
+            s.RecBuf = blank;
+            if (s.CurrentRecord == 0) s.CurrentRecord = 1;
+        }
         for (auto name : {"txtLetter", "txtFormat", "txtCLV1", "txtRating"}) box(name).setText("");
         ctl("lblSorting").setCaption(kDeletedNote);
         s.EditMode = 0;

@@ -30,12 +30,14 @@ void MainForm::WriteRecord() {
 
     const platform::FileStatus st = files.put(s.FileNumber, s.CurrentRecord, s.RecBuf.bytes());
     if (!st && !st.written) {
-        // Nothing was stored: leave the record, its number and the counts as
-        // they were, so the typed record can still be saved later.
+        // Not stored in the catalogue: leave the record, its number and the
+        // counts as they were, so the typed record can still be saved later.
+        // Where it went into the file before a look found that file replaced,
+        // changed or not to be looked at, the words say so themselves.
         s.RecBuf = before;
         s.CurrentRecord = recordBefore;
-        throw FileError("The record could not be saved.\r\n" + st.message +
-                        "\r\nYour typed record is still on the screen.");
+        throw FileError((st.inFile ? std::string() : std::string("The record could not be saved.\r\n")) +
+                        st.message + "\r\nYour typed record is still on the screen.");
     }
 
     if (s.RecordCount == 1) {

@@ -95,7 +95,12 @@ void CopyWindow::openRecordFile() {
     if (auto st = files.openRandom(kRecordFileNumber, records::kRecordFile,
                                    static_cast<int>(records::kRecordLength), platform::FileTable::Missing::ReadsEmpty);
         !st) {
-        main_.notice("The catalogue file cannot be opened again.\r\n" + st.message);
+        // A folder unsearchable for a moment must not leave the records
+        // closed for the rest of the run.
+        files.openAgainAtNextUse(kRecordFileNumber, records::kRecordFile, static_cast<int>(records::kRecordLength),
+                                 platform::FileTable::Missing::ReadsEmpty);
+        main_.notice("The catalogue file cannot be opened again.\r\n" + st.message +
+                     "\r\nIt is opened again at the next step that reads or saves a film.");
     } else if (auto held = files.heldFileStands(records::kRecordFile); !held) {
         if (!heldFileTold) main_.notice(held.message);
     } else if (!files.exists(records::kRecordFile)) {
@@ -184,7 +189,7 @@ Outcome CopyWindow::copyFile() {
     // The catalogue was replaced or changed from outside: what stands there
     // is not the catalogue the program holds, and no disk would mend that.
     if (status.osError == platform::disk::kReplacedMeanwhile || status.osError == platform::disk::kChangedOutside) {
-        main_.notice(status.message);
+        main_.notice("Nothing was copied to drive " + s().CopyDrive.substr(0, 1) + ".\r\n" + status.message);
         heldFileTold_ = true;
         w_.unload();
         return Outcome::Held;

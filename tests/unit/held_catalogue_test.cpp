@@ -9,6 +9,7 @@
 #include "main_window_fixture.h"
 #include "outside_changes.h"
 
+#include "platform/disk/PosixIo.h"
 #include "platform/disk/Seam.h"
 #include "platform/forms/MenuItem.h"
 
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,12 +33,23 @@ const std::string kReplaced =
 const std::string kChanged =
     "The catalogue file \"Movkem.Dat\" was changed from outside since the program opened it, so nothing is written "
     "into it.\r\nStart the program again to work on it as it is now. Until then the catalogue is open read-only.";
+// Found by a look once the film had gone in: the film is in the file the
+// program holds, which may no longer be the catalogue.
+const std::string kReplacedAsItWentIn =
+    "The record went into the catalogue file the program opened as \"Movkem.Dat\", but that file was replaced or "
+    "moved as it went in, so the file that stands under that name now may not hold it.\r\nStart the program again to "
+    "work on the file that stands there now. Until then the catalogue is open read-only.";
+const std::string kChangedAsItWentIn =
+    "The record went into the catalogue file \"Movkem.Dat\", but the file was changed from outside as it went in, so "
+    "it may not hold the record now.\r\nStart the program again to work on it as it is now. Until then the catalogue "
+    "is open read-only.";
 const std::string kWasReplaced = "because its file was replaced or moved since the program opened it";
 const std::string kWasChanged = "because its file was changed from outside since the program opened it";
 
 std::string notSaved(const std::string& why) {
     return "The record could not be saved.\r\n" + why + "\r\nYour typed record is still on the screen.";
 }
+std::string stillOnTheScreen(const std::string& what) { return what + "\r\nYour typed record is still on the screen."; }
 
 using platform::disk::Call;
 
@@ -49,13 +62,16 @@ protected:
     // The program ended, the catalogue as it was at first, and a new run
     // started on it, locks tried as `lockTry` answers (0: as the disk does).
     void startAgain(int lockTry = 0) {
+        startAgain([lockTry](Call call, const std::string&) { return call == Call::TryLock ? lockTry : 0; });
+    }
+    // The same, every call of the start passing `seam`.
+    void startAgain(platform::disk::Seam seam) {
         TearDown();
         dialogs.shown().clear();
         fs::remove(folder_.path() / "Movkem.Dat");
         writeFile("Held.Dat", ours());
         fs::create_hard_link(folder_.path() / "Held.Dat", folder_.path() / "Movkem.Dat");
-        const platform::disk::SeamScope seam(
-            [lockTry](Call call, const std::string&) { return call == Call::TryLock ? lockTry : 0; });
+        const platform::disk::SeamScope scope(std::move(seam));
         start();
     }
     // Film 1 edited, or a new film entered, its title holding "Covenant".
@@ -154,9 +170,9 @@ TEST_F(HeldCatalogue, ASortAfterTheFileWasReplacedOrChangedSortsNothing) {
 
 // A rename over the name that lands while a film goes in (after the put has
 // looked at the name, before its write) leaves the film in the file no name
-// leads to: the Save is told as failed, never reported saved, and the film
-// stays on the screen. So for a new film as for an edit.
-TEST_F(HeldCatalogue, ASaveThatARenameOverTheNameRacesIsToldNotSaved) {
+// leads to: the Save is never reported saved, and says where the film went;
+// the film stays on the screen. So for a new film as for an edit.
+TEST_F(HeldCatalogue, ASaveThatARenameOverTheNameRacesSaysWhereTheFilmWent) {
     const std::string cameInstead = unittest::recordBytes({"Rebecca", "DR", "V"});
     for (const bool newFilm : {false, true}) {
         SCOPED_TRACE(newFilm ? "a new film" : "an edit of film 1");
@@ -174,8 +190,9 @@ TEST_F(HeldCatalogue, ASaveThatARenameOverTheNameRacesIsToldNotSaved) {
             });
             save();
         }
-        EXPECT_EQ(lastNotice(), notSaved(kReplaced));
+        EXPECT_EQ(lastNotice(), stillOnTheScreen(kReplacedAsItWentIn));
         EXPECT_NE(main().control("txtTitle").text().find("Covenant"), std::string::npos);
+        EXPECT_NE(folder_.read("Held.Dat").find("Covenant"), std::string::npos) << "the film went into the held file";
         EXPECT_EQ(folder_.read("Movkem.Dat"), cameInstead);
         expectReadOnlyFromNowOn();
         EXPECT_EQ(folder_.read("Movkem.Dat"), cameInstead);
@@ -217,28 +234,82 @@ TEST_F(HeldCatalogue, AFileRewrittenInPlaceFromOutsideIsNotSavedOver) {
     }
 }
 
-// A catalogue restored in place while a film goes in: the film's own write
-// moves the file's time on, so only its length can tell that another write
-// cut or grew it meanwhile. The Save is not reported saved.
-TEST_F(HeldCatalogue, AFileRewrittenInPlaceAsAFilmGoesInIsToldNotSaved) {
-    const std::string restored = ours() + unittest::recordBytes({"Rebecca", "DR", "V"});
-    startAgain();
-    typeAFilm();
-    {
-        bool rewritten = false;
-        const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
-            if (call == Call::Sync && !rewritten && fs::path(path).filename() == "Movkem.Dat") {
-                rewritten = true;
-                unittest::writeInPlace(catalogue(), restored);
-            }
-            return 0;
-        });
-        save();
+// Another program writes the catalogue in place while a film goes in. A
+// put builds on the length its look vouched for, and looks again as its
+// write is about to go in: a restore's cut, or an outside film appended,
+// landing after the put's first look is found there, and nothing is
+// written, neither blanks over the films the restore brings back nor the
+// new film over the appended one. What the film's own write left is read
+// at once, before the flush, so a rewrite during the flush, even of the
+// same length, is found too: the film went in, but the file may not hold
+// it now. The Save is never reported saved; the film stays on the screen.
+TEST_F(HeldCatalogue, AFileRewrittenInPlaceAsAFilmGoesInIsFoundAndTold) {
+    const std::string appended = unittest::recordBytes({"Rebecca", "DR", "V"});
+    const std::string restored = ours() + appended;
+    // The new film makes the file three films long.
+    const std::string sameLength = unittest::recordBytes({"Aliens", "SF", "V"}) +
+                                   unittest::recordBytes({"Ran", "WA", "D"}) + appended;
+    const std::string larger = restored + appended;
+    // The other program's steps: the first lands as the put looks at the
+    // file again before its write, the second as its first write is about to
+    // go in, or once the Save is over where nothing was written. Or one step,
+    // as the put's write is flushed.
+    struct Rewrite {
+        const char* what;
+        bool duringTheFlush;
+        std::vector<std::function<void()>> steps;
+        std::string leaves; // what the file holds in the end
+        std::string notice;
+    };
+    const auto cutToNothing = [&] { fs::resize_file(catalogue(), 0); };
+    const auto writeRestored = [&] { unittest::writeInPlace(catalogue(), restored, 0); };
+    const Rewrite rewrites[] = {
+        {"a restore: cut to nothing, then its films written", false, {cutToNothing, writeRestored},
+         restored, notSaved(kChanged)},
+        {"a film appended", false,
+         {[&] { unittest::writeInPlace(catalogue(), appended, static_cast<std::int64_t>(ours().size())); }},
+         restored, notSaved(kChanged)},
+        {"a larger catalogue restored", true, {[&] { unittest::writeInPlace(catalogue(), larger); }}, larger,
+         stillOnTheScreen(kChangedAsItWentIn)},
+        {"a catalogue of the same length restored", true, {[&] { unittest::writeInPlace(catalogue(), sameLength); }},
+         sameLength, stillOnTheScreen(kChangedAsItWentIn)},
+    };
+    // Where a flush may move the time (FUSE, a network), only a change of
+    // length is seen during it.
+    const platform::disk::Descriptor folder(::open(folder_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const bool flushKeepsTime = platform::disk::flushKeepsWriteTime(folder.get());
+    for (const Rewrite& rewrite : rewrites) {
+        if (rewrite.leaves == sameLength && !flushKeepsTime) continue;
+        SCOPED_TRACE(rewrite.what);
+        startAgain();
+        typeAFilm(/*newFilm=*/true);
+        std::size_t step = 0;
+        auto next = [&] {
+            if (step < rewrite.steps.size()) rewrite.steps[step++]();
+        };
+        {
+            int looks = 0;
+            const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
+                if (fs::path(path).filename() != "Movkem.Dat") return 0;
+                if (call == Call::Look) ++looks;
+                // The put looks at the name and at the file, then at the file
+                // again as its write is about to go in.
+                if (rewrite.duringTheFlush ? call == Call::Sync && step == 0
+                                           : (call == Call::Look && looks == 3) || (call == Call::Write && step == 1))
+                    next();
+                return 0;
+            });
+            save();
+        }
+        ASSERT_GT(step, 0u) << "the other program's write landed";
+        next();
+
+        EXPECT_EQ(lastNotice(), rewrite.notice);
+        EXPECT_NE(main().control("txtTitle").text().find("Covenant"), std::string::npos);
+        EXPECT_EQ(folder_.read("Movkem.Dat"), rewrite.leaves);
+        expectReadOnlyFromNowOn(kWasChanged);
+        EXPECT_EQ(folder_.read("Movkem.Dat"), rewrite.leaves);
     }
-    EXPECT_EQ(lastNotice(), notSaved(kChanged));
-    EXPECT_NE(main().control("txtTitle").text().find("Covenant"), std::string::npos);
-    EXPECT_EQ(folder_.read("Movkem.Dat"), restored);
-    expectReadOnlyFromNowOn(kWasChanged);
 }
 
 // Where the file system keeps no locks the program holds no lock's
@@ -286,26 +357,62 @@ TEST_F(HeldCatalogue, AFileMadeAnewUnderTheNameNeverPassesForTheOneHeld) {
 // A look at the catalogue that fails (a folder unsearchable for a moment, a
 // share that timed out) says nothing of the file: the Save is refused in
 // the system's words about the look, nothing is written and the run stays
-// writable, so the next Save looks again and writes. So too when the look
-// after the write fails: the film is in the file, but whether the name
-// still leads there is not known, so it is not reported saved.
-TEST_F(HeldCatalogue, ALookThatFailsIsToldAsItselfAndTheNextSaveLooksAgain) {
-    for (const bool afterTheWrite : {false, true}) {
-        SCOPED_TRACE(afterTheWrite ? "the look after the write" : "the look before the write");
+// writable, so the next Save looks again and writes. Where the look at the
+// name fails after the film went in, the film is in the file, but whether
+// the name still leads there is not known: it is not reported saved, and
+// the next Save writes it again. Where the look at what the film's own
+// write left fails, no later look could tell the program's writes from
+// another's: the run turns read-only.
+TEST_F(HeldCatalogue, ALookThatFailsIsToldAsItselfAndWhatWasWrittenIsSaid) {
+    const std::string cannotLook = "Cannot look at \"Movkem.Dat\": Permission denied";
+    struct Failing {
+        const char* what;
+        int looksAfterTheWrite; // which look fails: 0 for every one before the write
+        std::string notice;
+        bool readOnly;
+    };
+    const Failing failings[] = {
+        {"the looks before the write", 0, notSaved(cannotLook), false},
+        {"the look at what the write left", 1,
+         stillOnTheScreen("The record went into the catalogue file \"Movkem.Dat\", but what the write left there "
+                          "could not be told: " +
+                          cannotLook +
+                          "\r\nStart the program again to go on working on it. Until then the catalogue is open "
+                          "read-only."),
+         true},
+        {"the look at the name after the write", 3,
+         stillOnTheScreen("The record went into the catalogue file \"Movkem.Dat\", but whether that file still "
+                          "stands under its name could not be told: " +
+                          cannotLook),
+         false},
+    };
+    for (const Failing& failing : failings) {
+        SCOPED_TRACE(failing.what);
         startAgain();
         typeAFilm();
         {
             bool written = false;
+            int looksAfter = 0;
             const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
                 if (fs::path(path).filename() != "Movkem.Dat") return 0;
                 if (call == Call::Write) written = true;
-                return call == Call::Look && written == afterTheWrite ? EACCES : 0;
+                if (call != Call::Look) return 0;
+                if (!written) return failing.looksAfterTheWrite == 0 ? EACCES : 0;
+                return ++looksAfter == failing.looksAfterTheWrite ? EACCES : 0;
             });
             save();
         }
-        EXPECT_EQ(lastNotice(), notSaved("Cannot look at \"Movkem.Dat\": Permission denied"));
-        if (!afterTheWrite) {
+        EXPECT_EQ(lastNotice(), failing.notice);
+        EXPECT_NE(main().control("txtTitle").text().find("Covenant"), std::string::npos);
+        if (failing.looksAfterTheWrite == 0) {
             EXPECT_EQ(folder_.read("Movkem.Dat"), ours());
+        } else {
+            EXPECT_NE(folder_.read("Movkem.Dat").find("Covenant"), std::string::npos);
+        }
+        if (failing.readOnly) {
+            expectReadOnlyFromNowOn(
+                "because its file could not be looked at after the program wrote it (Permission denied)");
+            continue;
         }
         EXPECT_FALSE(program_->files().readOnly());
         EXPECT_EQ(main().titleNote(), "");
@@ -316,6 +423,99 @@ TEST_F(HeldCatalogue, ALookThatFailsIsToldAsItselfAndTheNextSaveLooksAgain) {
         EXPECT_NE(folder_.read("Movkem.Dat").find("Covenant"), std::string::npos);
         EXPECT_EQ(folder_.read("Movkem.Dat").size(), ours().size());
     }
+}
+
+// A Delete whose blank went in before a look found something is shown as
+// deleted, with the words about what was found: the window never goes on
+// showing a film whose slot is blank in the file it holds.
+TEST_F(HeldCatalogue, ADeleteWhoseBlankWentInIsShownDeleted) {
+    const std::string cameInstead = unittest::recordBytes({"Rebecca", "DR", "V"});
+    struct Found {
+        const char* what;
+        std::function<int(Call, int looksAfterTheWrite)> outside; // at each call after the write began
+        std::string notice;
+        bool readOnly;
+    };
+    const Found founds[] = {
+        {"the look at the name failing", [](Call call, int looks) { return call == Call::Look && looks == 3 ? EACCES : 0; },
+         "The record went into the catalogue file \"Movkem.Dat\", but whether that file still stands under its name "
+         "could not be told: Cannot look at \"Movkem.Dat\": Permission denied",
+         false},
+        {"a rename over the name",
+         [&](Call call, int looks) {
+             if (call == Call::Look && looks == 1) {
+                 writeFile("Copied.Dat", cameInstead);
+                 fs::rename(folder_.path() / "Copied.Dat", catalogue());
+             }
+             return 0;
+         },
+         kReplacedAsItWentIn, true},
+    };
+    for (const Found& found : founds) {
+        SCOPED_TRACE(found.what);
+        startAgain();
+        dialogs.queueMsg(platform::MsgResult::Yes);
+        {
+            bool written = false;
+            int looksAfter = 0;
+            const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
+                if (fs::path(path).filename() != "Movkem.Dat") return 0;
+                if (call == Call::Write) written = true;
+                if (!written) return 0;
+                if (call == Call::Look) ++looksAfter;
+                return found.outside(call, looksAfter);
+            });
+            app().userClick(main().control("cmdDelete"));
+        }
+        EXPECT_EQ(lastNotice(), found.notice);
+        EXPECT_NE(main().control("lblSorting").caption().find("This Record Has Been Deleted!"), std::string::npos);
+        EXPECT_EQ(main().control("txtTitle").text(), "");
+        EXPECT_EQ(folder_.read("Held.Dat").substr(0, 10), std::string(10, ' ')) << "the blank went into the held file";
+        EXPECT_EQ(program_->files().readOnly(), found.readOnly);
+    }
+}
+
+// A catalogue whose descriptor cannot be duplicated for the run (too many
+// files open) could not be told from another's writes at all: the start
+// says so in the system's words and opens it read-only, never a Save that
+// fails with a bare "Bad file descriptor".
+TEST_F(HeldCatalogue, ACatalogueThatCannotBeKeptOpenOpensReadOnlyAndSaysWhy) {
+    bool locked = false;
+    startAgain([&](Call call, const std::string& path) {
+        if (fs::path(path).filename() != "Movkem.Dat") return 0;
+        if (call == Call::TryLock) locked = true;
+        return call == Call::Open && locked ? EMFILE : 0;
+    });
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(dialogs.shown().at(0).text,
+              "The catalogue file cannot be kept open.\r\nCannot keep \"Movkem.Dat\" open: Too many open files\r\nIt "
+              "opens read-only: records can be viewed, but nothing can be saved until this is put right.");
+    expectReadOnlyFromNowOn("because its file cannot be kept open (Too many open files)");
+    EXPECT_EQ(folder_.read("Movkem.Dat"), ours());
+}
+
+// The copy window closes the record file and opens it again as it goes. Where
+// that open fails (the folder unsearchable for a moment), the person is told
+// in the system's words, and the next step that reads or saves a film opens
+// it again, judged as at every Save: the film then lands. "File number 1 is
+// not open" is never what the person reads.
+TEST_F(HeldCatalogue, ARecordFileThatCouldNotBeOpenedAgainOpensAtTheNextStep) {
+    startAgain();
+    app().userMenu(main().menu("mnuCopy"));
+    {
+        const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
+            return call == Call::Open && fs::path(path).filename() == "Movkem.Dat" ? EACCES : 0;
+        });
+        app().window("frmCopy").unload();
+    }
+    EXPECT_EQ(lastNotice(), "The catalogue file cannot be opened again.\r\nCannot open \"Movkem.Dat\": Permission "
+                            "denied\r\nIt is opened again at the next step that reads or saves a film.");
+    typeAFilm();
+    save();
+    for (const auto& box : dialogs.shown()) EXPECT_EQ(box.text.find("is not open"), std::string::npos) << box.text;
+    EXPECT_NE(folder_.read("Movkem.Dat").find("Covenant"), std::string::npos);
+    EXPECT_EQ(folder_.read("Movkem.Dat").size(), ours().size());
+    EXPECT_FALSE(program_->files().readOnly());
 }
 
 // The run turns read-only when its file changed from outside. Should the

@@ -411,12 +411,15 @@ TEST(FloppyCopy, TheRecordFileComesBackOnlyAsTheFileTheProgramHolds) {
 // A copy of the catalogue sends only the file the program holds, as it last
 // left it: not another renamed over its name while the copy window is up,
 // nor the held one rewritten in place before the copy or while it is read.
-// Nothing lands on the disk, the person is told once, and the run turns
-// read-only.
+// Nothing lands on the disk, the person is told once that nothing was
+// copied and why, and the run turns read-only.
 TEST(FloppyCopy, OnlyTheCatalogueTheProgramHoldsIsSent) {
-    const std::string replaced = "The catalogue file \"Movkem.Dat\" was replaced or moved since the program opened it";
+    const std::string replaced =
+        "Nothing was copied to drive A.\r\nThe catalogue file \"Movkem.Dat\" was replaced or moved since the program "
+        "opened it";
     const std::string changed =
-        "The catalogue file \"Movkem.Dat\" was changed from outside since the program opened it";
+        "Nothing was copied to drive A.\r\nThe catalogue file \"Movkem.Dat\" was changed from outside since the "
+        "program opened it";
     enum class When { BeforeTheCopy, WhileItIsRead };
     struct Case {
         const char* what;

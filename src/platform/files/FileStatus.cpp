@@ -9,16 +9,16 @@ bool refusedAsReadOnly(const FileStatus& status) { return !status && status.osEr
 
 namespace filewords {
 
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+std::string quotedName(const std::string& name) { return "\"" + name + "\""; }
 
 FileStatus osFailure(const char* verb, const std::string& name, int error) {
-    return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + disk::errorText(error), error);
+    return FileStatus::failure(std::string(verb) + " " + quotedName(name) + ": " + disk::errorText(error), error);
 }
 
 FileStatus lookFailure(const std::string& name, int error) { return osFailure("Cannot look at", name, error); }
 
 FileStatus ownFailure(const char* verb, const std::string& name, const char* why, int error) {
-    return FileStatus::failure(std::string(verb) + " " + quoted(name) + ": " + why, error);
+    return FileStatus::failure(std::string(verb) + " " + quotedName(name) + ": " + why, error);
 }
 
 } // namespace filewords

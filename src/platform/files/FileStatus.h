@@ -16,6 +16,11 @@ struct [[nodiscard]] FileStatus {
     // A put whose bytes are in the file but whose flush failed: the record
     // is there, only the disk has not confirmed that it is kept.
     bool written = false;
+    // A put that failed once its bytes were in the file the program holds
+    // (a look after the write found the file replaced, changed or not to be
+    // looked at): the record went in, but that file may not keep it as the
+    // catalogue. A flush that failed (written) sets it too.
+    bool inFile = false;
     explicit operator bool() const { return ok; }
     static FileStatus success() { return {}; }
     static FileStatus failure(std::string m) { return {false, std::move(m)}; }
@@ -28,7 +33,7 @@ bool refusedAsReadOnly(const FileStatus& status);
 // The words of the numbered files' failures, shared by the table and the
 // file it holds.
 namespace filewords {
-std::string quoted(const std::string& name);
+std::string quotedName(const std::string& name);
 // "VERB "NAME": " and the system's words for `error`.
 FileStatus osFailure(const char* verb, const std::string& name, int error);
 // A look at a file that failed: it says nothing of the file itself.

@@ -148,7 +148,7 @@ std::optional<FileStatus> linkToNothing(const std::string& name, const std::stri
     std::error_code unreadable;
     if (!std::filesystem::is_symlink(path, unreadable)) return std::nullopt;
     const std::string target = std::filesystem::read_symlink(path, unreadable).string();
-    return ownFailure("Cannot open", name, ("it is a link to " + quoted(target) + ", which is not there").c_str(), ENOENT);
+    return ownFailure("Cannot open", name, ("it is a link to " + quotedName(target) + ", which is not there").c_str(), ENOENT);
 }
 
 } // namespace
@@ -205,6 +205,7 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     (void)::fstat(opened.fd, &s->opened);
     if (writeRefused) s->refusal = writeFailure(name, writeRefused);
     slots_[number] = std::move(s);
+    reopen_[number].reset();
     return FileStatus::success();
 }
 
@@ -227,12 +228,12 @@ FileStatus FileTable::readOnlyRefusal(const std::string& what) const {
 FileStatus FileTable::writeFailure(const std::string& name, int error, const std::string& what) const {
     const auto why = error == kCatalogueReadOnly ? disk::writeRefusedBecause(pathOf(name)) : std::nullopt;
     if (!why) return osFailure("Cannot write", name, error);
-    return readOnlyFailure(*why, what.empty() ? quoted(name) + " was not written" : what);
+    return readOnlyFailure(*why, what.empty() ? quotedName(name) + " was not written" : what);
 }
 
 FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
-    Slot* s = slot(number);
-    if (!s) return notOpen(number);
+    Slot* s = nullptr;
+    if (FileStatus open = openedForUse(number, s); !open) return open;
     if (s->mode != Mode::Random) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
     const std::int64_t length = s->recordLength;
     if (record < 1 || record > INT64_MAX / length)
@@ -249,8 +250,8 @@ FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
 }
 
 FileStatus FileTable::getRecords(int number, std::int64_t first, std::int64_t count, std::string& buf) {
-    Slot* s = slot(number);
-    if (!s) return notOpen(number);
+    Slot* s = nullptr;
+    if (FileStatus open = openedForUse(number, s); !open) return open;
     if (s->mode != Mode::Random) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
     const std::int64_t length = s->recordLength;
     if (first < 1 || count < 0 || first > INT64_MAX / length || count > (INT64_MAX / length) - first)
@@ -270,8 +271,8 @@ FileStatus FileTable::getRecords(int number, std::int64_t first, std::int64_t co
 }
 
 FileStatus FileTable::put(int number, std::int64_t record, const std::string& buf) {
-    Slot* s = slot(number);
-    if (!s) return notOpen(number);
+    Slot* s = nullptr;
+    if (FileStatus open = openedForUse(number, s); !open) return open;
     if (s->mode != Mode::Random) return ownFailure("Cannot write", s->name, "Bad file mode", EBADF);
     const std::int64_t length = s->recordLength;
     if (record < 1 || record > INT64_MAX / length)
@@ -291,7 +292,16 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     std::string data = buf.substr(0, static_cast<std::size_t>(length));
     data.resize(static_cast<std::size_t>(length), ' ');
     const std::int64_t offset = (record - 1) * length;
-    const std::int64_t oldSize = sizeOf(s->fd);
+    // The write builds on the length the last look vouched for, looked at
+    // again as it is about to go in: a length read after that look could be
+    // a restore's first cut, and the blanks from there on would go over the
+    // films it brings back, or an outside append that this record would take
+    // for free room.
+    const bool held = held_.holds(s->name);
+    if (held) {
+        if (FileStatus still = held_.unchanged(s->name, path); !still) return still;
+    }
+    const std::int64_t oldSize = held ? held_.keptLength(s->name) : sizeOf(s->fd);
     if (oldSize < 0) return lookFailure(s->name, errno);
 
     auto write = [&](std::string_view bytes, std::int64_t at) {
@@ -313,29 +323,37 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     if (error != 0 && offset + length > oldSize)
         (void)disk::throughSeam(disk::Call::Truncate, path,
                                 [&] { return ::ftruncate(s->fd, oldSize) == 0 ? 0 : errno; });
-    // Saved means on the disk: a power cut after the person is told so must
-    // not lose the record.
-    const int unsynced =
-        error == 0 ? disk::throughSeam(disk::Call::Sync, path, [&] { return disk::syncData(s->fd); }) : 0;
-    // Whatever reached the file, whole or not, is the program's own doing.
-    const std::optional<disk::WriteStamp> left = held_.noteOwnWrite(s->name);
+    // What the write left is the program's own, read at once: an outside
+    // write after this look, during the flush, is another's. Whatever
+    // reached the file, whole or not, is the program's own doing.
+    const FileStatus left = held_.noteOwnWrite(s->name, path, error == 0 ? std::max(oldSize, offset + length) : -1);
     if (error != 0) return osFailure("Cannot write", s->name, error);
+    // From here on the record is in the file the program holds: whatever a
+    // look finds says so.
+    auto wentIn = [](FileStatus found) {
+        found.inFile = true;
+        return found;
+    };
     // A file cut or grown from outside while this record went in: its time
     // of change tells nothing now, but its length does.
-    if (left && left->size != std::max(oldSize, offset + length)) return held_.turnedChanged(s->name);
+    if (!left) return wentIn(left);
+    // Saved means on the disk: a power cut after the person is told so must
+    // not lose the record.
+    const int unsynced = disk::throughSeam(disk::Call::Sync, path, [&] { return disk::syncData(s->fd); });
+    if (FileStatus flushed = held_.noteFlushed(s->name, path); !flushed) return wentIn(flushed);
     // Saved means at the name, too: a file renamed over it while this record
     // went in holds none of it.
-    if (FileStatus leads = held_.nameLeads(s->name, path, openUnder(s->name)); !leads) return leads;
+    if (FileStatus leads = held_.nameLeads(s->name, path, openUnder(s->name), HeldFiles::When::AsItWentIn); !leads)
+        return wentIn(leads);
     // Should the disk not confirm it, the record is in the file all the
     // same, whole, and every reader sees it: say so.
     if (unsynced != 0) {
-        const std::string& name = s->name;
-        FileStatus unconfirmed = FileStatus::failure("The record is in " + quoted(name) +
+        FileStatus unconfirmed = FileStatus::failure("The record is in " + quotedName(s->name) +
                                                          ", but the disk did not confirm that it is kept: " +
                                                          errorText(unsynced),
                                                      unsynced);
         unconfirmed.written = true;
-        return unconfirmed;
+        return wentIn(unconfirmed);
     }
     return FileStatus::success();
 }
@@ -414,9 +432,25 @@ bool FileTable::eof(int number) const {
     return true;
 }
 
-std::int64_t FileTable::lof(int number) const {
-    Slot* s = slot(number);
+std::int64_t FileTable::lof(int number) {
+    // A file opened again but found changed is open all the same, read-only.
+    Slot* s = nullptr;
+    (void)openedForUse(number, s);
     return s ? std::max<std::int64_t>(sizeOf(s->fd), 0) : 0;
+}
+
+void FileTable::openAgainAtNextUse(int number, const std::string& name, int recordLength, Missing missing) {
+    if (number >= 1 && number <= kMaxNumber && !isOpen(number)) reopen_[number] = Reopen{name, recordLength, missing};
+}
+
+FileStatus FileTable::openedForUse(int number, Slot*& open) {
+    open = slot(number);
+    if (open) return FileStatus::success();
+    if (number < 1 || number > kMaxNumber || !reopen_[number]) return notOpen(number);
+    const Reopen again = *reopen_[number];
+    if (FileStatus opened = openRandom(number, again.name, again.recordLength, again.missing); !opened) return opened;
+    open = slot(number);
+    return heldFileStands(again.name);
 }
 
 std::int64_t FileTable::fileLen(const std::string& name) const {
@@ -428,7 +462,9 @@ std::int64_t FileTable::fileLen(const std::string& name) const {
 bool FileTable::exists(const std::string& name) const { return fileLen(name) >= 0; }
 
 void FileTable::close(int number) {
-    if (number >= 1 && number <= kMaxNumber) slots_[number].reset();
+    if (number < 1 || number > kMaxNumber) return;
+    slots_[number].reset();
+    reopen_[number].reset();
 }
 
 void FileTable::closeAll() {
@@ -439,7 +475,7 @@ namespace {
 
 // A copy refused as a whole: "Cannot copy FROM to TO: " and why.
 FileStatus copyFailure(const std::string& from, const std::string& to, const std::string& why, int error) {
-    return FileStatus::failure("Cannot copy " + quoted(from) + " to " + quoted(to) + ": " + why, error);
+    return FileStatus::failure("Cannot copy " + quotedName(from) + " to " + quotedName(to) + ": " + why, error);
 }
 
 } // namespace
@@ -469,7 +505,7 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     case Failed::SameFile: return copyFailure(from, to, "they are the same file", EINVAL);
     case Failed::Held: return copyFailure(from, to, "another copy of the program has it open", EWOULDBLOCK);
     case Failed::HoldUntold:
-        return FileStatus::failure("Cannot tell whether another copy of the program has " + quoted(to) +
+        return FileStatus::failure("Cannot tell whether another copy of the program has " + quotedName(to) +
                                        " open: " + errorText(copied.error),
                                    disk::kHoldUntold);
     case Failed::TargetMade:

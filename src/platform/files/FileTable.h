@@ -84,7 +84,7 @@ public:
     bool eof(int number) const;
 
     // Length in bytes of an open file (0 for a number not open).
-    std::int64_t lof(int number) const;
+    std::int64_t lof(int number);
     // Length of a named file, -1 when it is missing.
     std::int64_t fileLen(const std::string& name) const;
     bool exists(const std::string& name) const;
@@ -140,6 +140,14 @@ public:
     bool madeReadOnly() const { return readOnly_ != nullptr; }
     const std::string& nameOf(int number) const;
 
+    // Where `number` could not be opened again as `name` (the record file as
+    // the copy window goes): the next get, getRecords, put or lof on it
+    // opens it first, as openRandom with `missing` would, and a file held
+    // under the name is judged as at every put, the same held file and
+    // unchanged; a failure of either is that call's. Until it opens, each
+    // of them tries again. Closing or opening the number forgets it.
+    void openAgainAtNextUse(int number, const std::string& name, int recordLength, Missing missing);
+
     // Closing a number that is not open does nothing.
     void close(int number);
     void closeAll();
@@ -182,6 +190,9 @@ public:
 private:
     struct Slot;
     Slot* slot(int number) const;
+    // The slot open as `number`, opened first where openAgainAtNextUse
+    // asked; the failure when it cannot be.
+    FileStatus openedForUse(int number, Slot*& open);
     // A write of `name` that failed with `error`: a refusal in a read-only
     // catalogue's folder says that `what` (by default, that `name` was not
     // written) did not happen, any other failure names the file.
@@ -189,6 +200,12 @@ private:
 
     std::string folder_;
     std::unique_ptr<Slot> slots_[kMaxNumber + 1];
+    struct Reopen {
+        std::string name;
+        int recordLength;
+        Missing missing;
+    };
+    std::optional<Reopen> reopen_[kMaxNumber + 1];
     std::unique_ptr<disk::ReadOnlyFolder> readOnly_;
     std::map<std::string, disk::FileLock> locks_; // by the name locked
     // The files open under this name, as each was when it was opened.

@@ -13,19 +13,45 @@ using namespace filewords;
 
 namespace {
 
-// Why the held file is no longer written, and how to go on.
-FileStatus heldFileFailure(const std::string& name, int error) {
+using When = HeldFiles::When;
+
+// Why the held file is no longer written, and how to go on. Found before a
+// write, nothing went in; found as a write went in, the record is in the
+// file the program holds, which may no longer be the catalogue.
+FileStatus heldFileFailure(const std::string& name, int error, When when) {
     const bool replaced = error == disk::kReplacedMeanwhile;
-    return FileStatus::failure("The catalogue file " + quoted(name) +
-                                   (replaced ? " was replaced or moved" : " was changed from outside") +
-                                   " since the program opened it, so nothing is written into it.\r\n"
-                                   "Start the program again to work on " +
+    const std::string found = replaced ? "replaced or moved" : "changed from outside";
+    const std::string what =
+        when == When::BeforeTheWrite
+            ? "The catalogue file " + quotedName(name) + " was " + found +
+                  " since the program opened it, so nothing is written into it."
+            : "The record went into the catalogue file " + std::string(replaced ? "the program opened as " : "") +
+                  quotedName(name) + ", but " + (replaced ? "that" : "the") + " file was " + found +
+                  " as it went in, so " +
+                  (replaced ? "the file that stands under that name now may not hold it."
+                            : "it may not hold the record now.");
+    return FileStatus::failure(what + "\r\nStart the program again to work on " +
                                    (replaced ? "the file that stands there now" : "it as it is now") +
                                    ". Until then the catalogue is open read-only.",
                                error);
 }
 
+// A look that failed once a write had gone in: the record is in the file.
+FileStatus lookAfterTheWriteFailed(const std::string& name, int error, const std::string& unknown) {
+    return FileStatus::failure("The record went into the catalogue file " + quotedName(name) + ", but " + unknown +
+                                   " could not be told: " + lookFailure(name, error).message,
+                               error);
+}
+
 } // namespace
+
+int HeldFiles::look(const HeldFile& held, const std::string& path, disk::WriteStamp& stamp) {
+    struct stat now {};
+    const int error =
+        disk::throughSeam(disk::Call::Look, path, [&] { return ::fstat(held.pin.get(), &now) == 0 ? 0 : errno; });
+    if (error == 0) stamp = disk::writeStampOf(now);
+    return error;
+}
 
 bool HeldFiles::holdsAs(const std::string& name, const struct stat& file) const {
     const auto held = held_.find(name);
@@ -35,6 +61,11 @@ bool HeldFiles::holdsAs(const std::string& name, const struct stat& file) const 
 int HeldFiles::pin(const std::string& name) const {
     const auto held = held_.find(name);
     return held == held_.end() ? -1 : held->second.pin.get();
+}
+
+std::int64_t HeldFiles::keptLength(const std::string& name) const {
+    const auto held = held_.find(name);
+    return held == held_.end() ? -1 : held->second.left.size;
 }
 
 FileStatus HeldFiles::hold(const std::string& name, const std::string& path, int fd, const struct stat& opened) {
@@ -54,14 +85,22 @@ FileStatus HeldFiles::hold(const std::string& name, const std::string& path, int
     // be closed (the copy window closes it) and a lock may not be kept, and
     // a file no descriptor holds open gives up its inode number once it is
     // deleted, to the next file made, which would pass for the one held.
-    HeldFile held{opened, std::move(lock), disk::Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0)), std::nullopt};
-    if (struct stat now {}; ::fstat(held.pin.get(), &now) == 0) held.left = disk::writeStampOf(now);
+    HeldFile held{opened, std::move(lock), disk::Descriptor(), {}, false};
+    int error = disk::throughSeam(disk::Call::Open, path, [&] {
+        held.pin = disk::Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+        return held.pin.open() ? 0 : errno;
+    });
+    if (error == 0) error = look(held, path, held.left);
+    if (error != 0)
+        return FileStatus::failure("Cannot keep " + quotedName(name) + " open: " + disk::errorText(error),
+                                   disk::kNotKeptOpen);
+    held.flushKeepsTime = disk::flushKeepsWriteTime(held.pin.get());
     held_.insert_or_assign(name, std::move(held));
     return lockError == 0 ? FileStatus::success() : osFailure("Cannot lock", name, lockError);
 }
 
 FileStatus HeldFiles::nameLeads(const std::string& name, const std::string& path,
-                                const std::vector<struct stat>& openUnderName) {
+                                const std::vector<struct stat>& openUnderName, When when) {
     const auto held = held_.find(name);
     if (held == held_.end()) return FileStatus::success();
     const struct stat& file = held->second.file;
@@ -70,12 +109,15 @@ FileStatus HeldFiles::nameLeads(const std::string& name, const std::string& path
         disk::throughSeam(disk::Call::Look, path, [&] { return ::stat(path.c_str(), &named) == 0 ? 0 : errno; });
     // Nothing there is a file moved away; a look that fails says nothing of
     // the file, and the next one may answer.
-    if (error != 0 && error != ENOENT && error != ENOTDIR) return lookFailure(name, error);
+    if (error != 0 && error != ENOENT && error != ENOTDIR)
+        return when == When::BeforeTheWrite
+                   ? lookFailure(name, error)
+                   : lookAfterTheWriteFailed(name, error, "whether that file still stands under its name");
     bool stands = error == 0 && disk::sameFile(named, file);
     for (const struct stat& open : openUnderName) stands = stands && disk::sameFile(open, file);
     if (stands) return FileStatus::success();
     turnReadOnly_("its file was replaced or moved since the program opened it");
-    return heldFileFailure(name, disk::kReplacedMeanwhile);
+    return heldFileFailure(name, disk::kReplacedMeanwhile, when);
 }
 
 // A file written in place from outside (a copy, a restore, an editor) keeps
@@ -86,29 +128,47 @@ FileStatus HeldFiles::nameLeads(const std::string& name, const std::string& path
 FileStatus HeldFiles::unchanged(const std::string& name, const std::string& path) {
     const auto held = held_.find(name);
     if (held == held_.end()) return FileStatus::success();
-    HeldFile& file = held->second;
-    struct stat now {};
-    const int error =
-        disk::throughSeam(disk::Call::Look, path, [&] { return ::fstat(file.pin.get(), &now) == 0 ? 0 : errno; });
-    if (error != 0) return lookFailure(name, error);
-    const disk::WriteStamp stamp = disk::writeStampOf(now);
-    if (!file.left) file.left = stamp;
-    if (*file.left == stamp) return FileStatus::success();
+    disk::WriteStamp now;
+    if (const int error = look(held->second, path, now); error != 0) return lookFailure(name, error);
+    if (held->second.left == now) return FileStatus::success();
     return turnedChanged(name);
 }
 
-FileStatus HeldFiles::turnedChanged(const std::string& name) {
-    turnReadOnly_("its file was changed from outside since the program opened it");
-    return heldFileFailure(name, disk::kChangedOutside);
+FileStatus HeldFiles::noteOwnWrite(const std::string& name, const std::string& path, std::int64_t length) {
+    const auto held = held_.find(name);
+    if (held == held_.end()) return FileStatus::success();
+    disk::WriteStamp now;
+    if (const int error = look(held->second, path, now); error != 0) return notKnownAfterTheWrite(name, error);
+    held->second.left = now;
+    if (length >= 0 && now.size != length) return turnedChanged(name, When::AsItWentIn);
+    return FileStatus::success();
 }
 
-std::optional<disk::WriteStamp> HeldFiles::noteOwnWrite(const std::string& name) {
+FileStatus HeldFiles::noteFlushed(const std::string& name, const std::string& path) {
     const auto held = held_.find(name);
-    if (held == held_.end()) return std::nullopt;
-    struct stat now {};
-    held->second.left =
-        ::fstat(held->second.pin.get(), &now) == 0 ? std::optional(disk::writeStampOf(now)) : std::nullopt;
-    return held->second.left;
+    if (held == held_.end()) return FileStatus::success();
+    HeldFile& file = held->second;
+    disk::WriteStamp now;
+    if (const int error = look(file, path, now); error != 0)
+        return file.flushKeepsTime ? FileStatus::success() : notKnownAfterTheWrite(name, error);
+    if (now == file.left) return FileStatus::success();
+    if (file.flushKeepsTime || now.size != file.left.size) return turnedChanged(name, When::AsItWentIn);
+    file.left = now;
+    return FileStatus::success();
+}
+
+// What the program's own write left could not be read: the next look would
+// have nothing to compare with, so nothing more is written.
+FileStatus HeldFiles::notKnownAfterTheWrite(const std::string& name, int error) {
+    turnReadOnly_("its file could not be looked at after the program wrote it (" + disk::errorText(error) + ")");
+    FileStatus unknown = lookAfterTheWriteFailed(name, error, "what the write left there");
+    unknown.message += "\r\nStart the program again to go on working on it. Until then the catalogue is open read-only.";
+    return unknown;
+}
+
+FileStatus HeldFiles::turnedChanged(const std::string& name, When when) {
+    turnReadOnly_("its file was changed from outside since the program opened it");
+    return heldFileFailure(name, disk::kChangedOutside, when);
 }
 
 } // namespace platform

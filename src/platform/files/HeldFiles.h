@@ -12,7 +12,7 @@
 
 #include <functional>
 #include <map>
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,33 +31,58 @@ public:
     // Whether `file` is the file held under `name`.
     bool holdsAs(const std::string& name, const struct stat& file) const;
     // Holds `opened`, open as `fd`, under `name` at `path` (see
-    // FileTable::holdOpenFile).
+    // FileTable::holdOpenFile). A descriptor that cannot be duplicated, or a
+    // file that cannot be looked at, fails with disk::kNotKeptOpen and the
+    // system's words, nothing held: what the program's own writes leave on
+    // the file would not be known.
     FileStatus hold(const std::string& name, const std::string& path, int fd, const struct stat& opened);
     // A descriptor of the file held under `name`, -1 where none is held.
     int pin(const std::string& name) const;
 
+    // Whether a look found something before the program wrote, or as a
+    // write of its own went in: the words differ, since in the second case
+    // the record is in the file already.
+    enum class When { BeforeTheWrite, AsItWentIn };
     // Success while `path` leads to the file held under `name` and each of
     // `openUnderName` (the files open under that name) is that file, or
     // while nothing is held under it.
     FileStatus nameLeads(const std::string& name, const std::string& path,
-                         const std::vector<struct stat>& openUnderName);
-    // Success while nothing but the program wrote the held file.
+                         const std::vector<struct stat>& openUnderName, When when = When::BeforeTheWrite);
+    // Success while nothing but the program wrote the held file: its length
+    // and time of last change are what the program's own last write left.
     FileStatus unchanged(const std::string& name, const std::string& path);
-    // After the program wrote the held file (or tried to): what it left,
-    // none where nothing is held under `name` or it could not be looked at.
-    std::optional<disk::WriteStamp> noteOwnWrite(const std::string& name);
+    // The length of the held file that the last look vouched for (the
+    // program's own last write left it so); -1 where none is held.
+    std::int64_t keptLength(const std::string& name) const;
+    // Right after a write of the program's own into the held file, before
+    // its flush: what it left is the program's own, where the file has
+    // `length` (-1: a failed write cut back, whatever it left). A file of
+    // another length was cut or grown from outside as the write went in.
+    // Where the file cannot be looked at, what the program left is not
+    // known: the catalogue turns read-only.
+    FileStatus noteOwnWrite(const std::string& name, const std::string& path, std::int64_t length);
+    // After that write's flush. Where the file system's flush keeps the
+    // time, anything else that moved it came from outside during the flush;
+    // where it may move it (FUSE, a network), what the flush left is the
+    // program's own, unless the length changed.
+    FileStatus noteFlushed(const std::string& name, const std::string& path);
     // The held file was changed from outside: the catalogue turns read-only.
-    FileStatus turnedChanged(const std::string& name);
+    FileStatus turnedChanged(const std::string& name, When when = When::BeforeTheWrite);
 
 private:
     struct HeldFile {
         struct stat file {};
         disk::FileLock lock;
         disk::Descriptor pin;
-        // What the program's own last write left on the file; none where it
-        // could not be looked at, and then the next look takes what it finds.
-        std::optional<disk::WriteStamp> left;
+        // What the program's own last write left on the file (or what it
+        // held when it was taken up).
+        disk::WriteStamp left;
+        // Whether its file system's flush leaves the time a write left.
+        bool flushKeepsTime = false;
     };
+    // A look at the held file's length and time: 0, or the errno.
+    static int look(const HeldFile& held, const std::string& path, disk::WriteStamp& stamp);
+    FileStatus notKnownAfterTheWrite(const std::string& name, int error);
     TurnReadOnly turnReadOnly_;
     std::map<std::string, HeldFile> held_;
 };
