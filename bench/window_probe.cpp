@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     auto print = [](const char* order, const std::vector<double>& us) {
         std::printf("  %-40s median %9.1f us   99%% %9.1f us\n", order, percentile(us, 50), percentile(us, 99));
     };
-    print("look, write, flush, look (old order):", flushInside);
-    print("look, write, look, flush (new order):", flushAfter);
+    print("look, write, flush, look (flush inside):", flushInside);
+    print("look, write, look, flush (as Save does):", flushAfter);
     return 0;
 }
