@@ -9,9 +9,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,26 +62,61 @@ TEST(GuardedCopy, AProgramStartingOnTheDriveAsTheCopyGoesInFindsItHeld) {
 }
 
 // FAT and exFAT through FUSE keep neither the rename that refuses to replace
-// (EINVAL) nor links (EPERM): a first copy onto such a stick goes in by a
-// plain rename under the drive folder's lock while the name is still free,
-// and a file that came there meanwhile is not replaced.
+// (EINVAL) nor links (EPERM): a first copy onto such a stick claims the name
+// by an exclusive create and is renamed over that placeholder of its own. A
+// file another program puts at the name meanwhile stays whole and the copy
+// says so: one made before the claim, one written into the placeholder (an
+// open without O_EXCL finds it) and one renamed over it. A rename that fails
+// gives the name up again, unless it leads to another's file by then.
 TEST(GuardedCopy, AFirstCopyLandsWhereTheDriveCanNeitherRenameIfFreeNorLink) {
-    for (const bool fileCame : {false, true}) {
-        SCOPED_TRACE(fileCame ? "a file came to the name meanwhile" : "the name stays free");
+    using Failed = disk::CopyOutcome::Failed;
+    const auto write = [](const CopyToDrive& drive) { drive.folder.write("drive/Movkem.Dat", "came meanwhile"); };
+    const auto renameOver = [](const CopyToDrive& drive) {
+        drive.folder.write("drive/Other.Dat", "came meanwhile");
+        std::filesystem::rename(drive.folder.path("drive/Other.Dat"), drive.target);
+    };
+    const auto nothing = [](const CopyToDrive&) {};
+    // Told of `when`, another program does `act`, and that call then fails
+    // with `fails` (0: it runs). The copy ends as `failed`, `error`, and the
+    // drive holds `standing` at the target and nothing else.
+    struct Case {
+        const char* what;
+        disk::Call when;
+        std::function<void(const CopyToDrive&)> act;
+        int fails;
+        Failed failed;
+        int error;
+        std::optional<std::string> standing;
+    };
+    const std::vector<Case> cases = {
+        {"the name stays free", disk::Call::Claim, nothing, 0, Failed::Nothing, 0, "the source"},
+        {"a file made before the claim", disk::Call::Claim, write, 0, Failed::Appeared, EEXIST, "came meanwhile"},
+        {"a file written into the placeholder", disk::Call::RenameOverClaim, write, 0, Failed::Appeared, EEXIST,
+         "came meanwhile"},
+        {"a file renamed over the placeholder", disk::Call::RenameOverClaim, renameOver, 0, Failed::Appeared,
+         EEXIST, "came meanwhile"},
+        {"the rename fails", disk::Call::RenameOverClaim, nothing, EIO, Failed::TargetWritten, EIO, std::nullopt},
+        {"the rename fails, a file renamed over the placeholder", disk::Call::RenameOverClaim, renameOver, EIO,
+         Failed::TargetWritten, EIO, "came meanwhile"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         const CopyToDrive drive;
-        const unittest::TempFolder& folder = drive.folder;
         const disk::CopyOutcome copied = drive.copyUnder([&](disk::Call call, const std::string& at) {
             if (at != drive.target) return 0;
             if (call == disk::Call::RenameIfFree) return EINVAL;
-            if (call != disk::Call::Link) return 0;
-            if (fileCame) folder.write("drive/Movkem.Dat", "came meanwhile");
-            return EPERM;
+            if (call == disk::Call::Link) return EPERM;
+            if (call != c.when) return 0;
+            c.act(drive);
+            return c.fails;
         });
-        EXPECT_EQ(copied.failed, fileCame ? disk::CopyOutcome::Failed::Appeared : disk::CopyOutcome::Failed::Nothing);
-        EXPECT_EQ(folder.read("drive/Movkem.Dat"), fileCame ? "came meanwhile" : "the source");
-        const auto left = std::distance(std::filesystem::directory_iterator(folder.path() / "drive"),
+        EXPECT_EQ(copied.failed, c.failed);
+        EXPECT_EQ(copied.error, c.error);
+        EXPECT_EQ(drive.folder.exists("drive/Movkem.Dat"), c.standing.has_value());
+        if (c.standing) EXPECT_EQ(drive.folder.read("drive/Movkem.Dat"), *c.standing);
+        const auto left = std::distance(std::filesystem::directory_iterator(drive.folder.path() / "drive"),
                                         std::filesystem::directory_iterator());
-        EXPECT_EQ(left, 1) << "nothing but the one file stays on the drive";
+        EXPECT_EQ(left, c.standing ? 1 : 0) << "a temporary file or the placeholder was left";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/disk/FileLock.h"
 #include "platform/disk/PosixIo.h"
 #include "platform/disk/ReadOnlyFolder.h"
+#include "platform/disk/RenameNoReplace.h"
 #include "platform/disk/Seam.h"
 
 #include <cerrno>
@@ -71,38 +72,6 @@ int syncFolder(const std::string& folder) {
     const int error = ::fsync(dir) == 0 || errno == EINVAL ? 0 : errno;
     ::close(dir);
     return error;
-}
-
-// Where a file system keeps no rename that refuses to replace (FAT and
-// exFAT through FUSE answer EINVAL), and no links either.
-bool renameIfFreeUnkept(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
-bool linkUnkept(int error) { return error == EPERM || error == EOPNOTSUPP || error == ENOSYS; }
-
-// Whether a plain rename may stand in where neither way is kept: only for a
-// writer that holds the folder's lock, so that no program of ours puts a
-// file under the name meanwhile.
-enum class Unkept { Refuse, RenameWhileFree };
-
-// Renames `from` to `to` unless a file stands there (EEXIST): the system
-// decides it in one step, so two writers never take the same name. A file
-// system that cannot rename so gets a link under the new name, which fails
-// in the same way, and the old name goes. Where neither is kept, a plain
-// rename, as `unkept` allows, once a look finds the name free.
-int renameNoReplace(const std::string& from, const std::string& to, Unkept unkept) {
-    int error = throughSeam(Call::RenameIfFree, to, [&] {
-        return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
-    });
-    if (!renameIfFreeUnkept(error)) return error;
-    error = throughSeam(Call::Link, to, [&] { return ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno; });
-    if (error == 0) {
-        (void)::unlink(from.c_str());
-        return 0;
-    }
-    if (!linkUnkept(error) || unkept == Unkept::Refuse) return error;
-    struct stat standing {};
-    if (::lstat(to.c_str(), &standing) == 0) return EEXIST;
-    if (errno != ENOENT) return errno;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -248,7 +217,7 @@ int Replacement::commit() {
 }
 
 int Replacement::commitIfFree() {
-    return commitBy(path_, [&] { return renameNoReplace(temp_, path_, Unkept::RenameWhileFree); });
+    return commitBy(path_, [&] { return renameNoReplace(temp_, path_, Unkept::ClaimFirst); });
 }
 
 // Flushes the new file, then renames it to `name` by `rename`.

@@ -79,8 +79,9 @@ public:
     // when the replacement began): EEXIST, the new file gone, when one has
     // come there since. For a writer that holds the lock of `path`'s folder
     // (a copy onto a drive): where the file system can neither rename
-    // without replacing nor link (FAT through FUSE), the new file goes in by
-    // a plain rename once a look finds the name still free.
+    // without replacing nor link (FAT through FUSE), the name is claimed
+    // first by an exclusive create and the new file renamed over that
+    // placeholder, which goes again should the rename fail.
     int commitIfFree();
     // As commit, but the new file (made by newFile) never replaces one: it
     // takes the first of nameFor(1), nameFor(2), ... (paths in the folder of

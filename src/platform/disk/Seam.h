@@ -35,9 +35,13 @@ enum class Call {
                    // where it must not replace, the ways tried within it:
     RenameIfFree,  //   the rename the system refuses where a file stands
     Link,          //   a link under the name, where that rename is not kept
+    Claim,         //   the name claimed by an exclusive create, where neither
+                   //   way is kept, and then
+    RenameOverClaim, //   the new file renamed over that placeholder
     SyncFolder,    // a folder flushed after a rename into it
-    Remove,        // a leftover temporary file removed (path: the leftover), or a
-                   // new file not committed removed
+    Remove,        // a leftover temporary file removed (path: the leftover), a
+                   // new file not committed removed, or a claim given up again
+                   // (path: the name claimed)
     MakeFolder,    // a folder made
     Look,          // a look a write waits on: whether the catalogue's name still
                    // leads to the file held, that file's size and time, and
