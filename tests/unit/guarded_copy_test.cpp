@@ -113,7 +113,9 @@ TEST(GuardedCopy, AFirstCopyLandsWhereTheDriveCanNeitherRenameIfFreeNorLink) {
         EXPECT_EQ(copied.failed, c.failed);
         EXPECT_EQ(copied.error, c.error);
         EXPECT_EQ(drive.folder.exists("drive/Movkem.Dat"), c.standing.has_value());
-        if (c.standing) EXPECT_EQ(drive.folder.read("drive/Movkem.Dat"), *c.standing);
+        if (c.standing) {
+            EXPECT_EQ(drive.folder.read("drive/Movkem.Dat"), *c.standing);
+        }
         const auto left = std::distance(std::filesystem::directory_iterator(drive.folder.path() / "drive"),
                                         std::filesystem::directory_iterator());
         EXPECT_EQ(left, c.standing ? 1 : 0) << "a temporary file or the placeholder was left";

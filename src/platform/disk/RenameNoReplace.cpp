@@ -54,11 +54,14 @@ int renameOverClaim(const std::string& from, const std::string& to) {
         return claim.open() ? 0 : errno;
     });
     if (error != 0) return error;
-    // The placeholder stays open until the rename is done, so that no other
-    // file can take its identity meanwhile. One that cannot say what it is
-    // cannot be told from another's file, and so is never removed.
+    // One that cannot say what it is cannot be told from another's file,
+    // and so is never removed.
     struct stat placeholder {};
     if (::fstat(claim.get(), &placeholder) != 0) return errno;
+    // Closed before the rename: through FUSE a rename over a file still open
+    // keeps it aside as a hidden file, which makes the rename slower, and so
+    // longer the time in which another program's write can be under way.
+    claim.reset();
     // Looked at just before the rename: what came since the claim stays.
     error = throughSeam(Call::RenameOverClaim, to, [&] {
         if (const int taken = stillClaimed(to, placeholder); taken != 0) return taken;
