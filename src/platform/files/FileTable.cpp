@@ -1,5 +1,7 @@
 #include "platform/files/FileTable.h"
 
+#include "platform/files/FileTableSlot.h"
+
 #include "platform/disk/CopyGuard.h"
 #include "platform/disk/FileLock.h"
 #include "platform/disk/PosixIo.h"
@@ -27,6 +29,7 @@
 namespace platform {
 
 using namespace filewords;
+using namespace filetable;
 using disk::errorText;
 using disk::openRegular;
 using disk::readAt;
@@ -35,8 +38,6 @@ using disk::writeAll;
 using disk::kCatalogueReadOnly;
 
 namespace {
-
-enum class Mode { Random, Input };
 
 constexpr std::size_t kChunk = 64 * 1024;
 
@@ -47,47 +48,7 @@ FileStatus readOnlyFailure(const std::string& why, const std::string& what) {
                                kCatalogueReadOnly);
 }
 
-// What the disk seam fails a read of `path` with: 0 to go on. A read's own
-// failure is a count of -1, so the seam is asked before it.
-int seamReadError(const std::string& path) { return disk::seamSays(disk::Call::Read, path); }
-
-FileStatus notOpen(int number) {
-    return FileStatus::failure("File number " + std::to_string(number) + " is not open", EBADF);
-}
-
-// The first item of a line as Input # gives it: leading and trailing blanks
-// dropped, ended by a comma; a quoted item runs to its closing quote (or the
-// line end) and may hold commas.
-std::string firstItemOf(std::string_view line) {
-    std::size_t start = line.find_first_not_of(' ');
-    if (start == std::string_view::npos) return {};
-    line.remove_prefix(start);
-    if (line.front() == '"') {
-        line.remove_prefix(1);
-        return std::string(line.substr(0, line.find('"')));
-    }
-    std::string_view item = line.substr(0, line.find(','));
-    std::size_t last = item.find_last_not_of(' ');
-    return std::string(item.substr(0, last == std::string_view::npos ? 0 : last + 1));
-}
-
 } // namespace
-
-struct FileTable::Slot {
-    Mode mode = Mode::Random;
-    int fd = -1;
-    std::string name;
-    struct stat opened {}; // the file the descriptor is open on
-    int recordLength = 0;
-    // A random file that is only read: why every put fails.
-    FileStatus refusal;
-    std::int64_t inputPos = 0; // next byte of an input file
-    bool lastGetShort = false; // the last get ran past the end of the file
-
-    ~Slot() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 FileTable::FileTable(std::string folder) : folder_(std::move(folder)) {}
 
@@ -113,14 +74,6 @@ const std::string& FileTable::nameOf(int number) const {
 }
 
 namespace {
-
-FileStatus checkFreeNumber(int number, bool open, const std::string& name) {
-    if (number < 1 || number > FileTable::kMaxNumber)
-        return ownFailure("Cannot open", name,
-                          ("Bad file number " + std::to_string(number)).c_str(), EBADF);
-    if (open) return ownFailure("Cannot open", name, "File already open", EBUSY);
-    return FileStatus::success();
-}
 
 // A descriptor and the errno of its open, kept together so that nothing
 // reads errno after another call has run.
@@ -358,70 +311,6 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     return FileStatus::success();
 }
 
-FileStatus FileTable::openInput(int number, const std::string& name) {
-    if (FileStatus free = checkFreeNumber(number, isOpen(number), name); !free) return free;
-    if (int error = seamReadError(pathOf(name)); error != 0) return osFailure("Cannot read", name, error);
-    int fd = openRegular(pathOf(name), O_RDONLY);
-    if (fd < 0) return osFailure("Cannot open", name, errno);
-    auto s = std::make_unique<Slot>();
-    s->mode = Mode::Input;
-    s->fd = fd;
-    s->name = name;
-    slots_[number] = std::move(s);
-    return FileStatus::success();
-}
-
-FileStatus FileTable::lineInput(int number, std::string& line) {
-    Slot* s = slot(number);
-    if (!s) return notOpen(number);
-    if (s->mode != Mode::Input) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
-    if (int error = seamReadError(pathOf(s->name)); error != 0) return osFailure("Cannot read", s->name, error);
-
-    // A line ends at LF, CR LF or a lone CR; the end of the file ends the
-    // last line too.
-    std::string text;
-    std::int64_t pos = s->inputPos;
-    char chunk[512];
-    bool ended = false, readAny = false;
-    while (!ended) {
-        ssize_t got = readAt(s->fd, chunk, sizeof chunk, pos);
-        if (got < 0) return osFailure("Cannot read", s->name, errno);
-        if (got == 0) break;
-        readAny = true;
-        for (ssize_t k = 0; k < got; ++k) {
-            char c = chunk[k];
-            if (c != '\r' && c != '\n') {
-                text += c;
-                continue;
-            }
-            pos += k + 1;
-            if (c == '\r') {
-                char next = 0;
-                if (k + 1 < got)
-                    next = chunk[k + 1];
-                else if (readAt(s->fd, &next, 1, pos) != 1)
-                    next = 0;
-                if (next == '\n') ++pos;
-            }
-            ended = true;
-            break;
-        }
-        if (!ended) pos += got;
-    }
-    if (!readAny)
-        return ownFailure("Cannot read", s->name, "Input past end of file", 0);
-    s->inputPos = pos;
-    line = std::move(text);
-    return FileStatus::success();
-}
-
-FileStatus FileTable::inputItem(int number, std::string& item) {
-    std::string line;
-    if (FileStatus read = lineInput(number, line); !read) return read;
-    item = firstItemOf(line);
-    return FileStatus::success();
-}
-
 bool FileTable::eof(int number) const {
     Slot* s = slot(number);
     if (!s) return true;
@@ -471,53 +360,6 @@ void FileTable::closeAll() {
     for (int number = 1; number <= kMaxNumber; ++number) close(number);
 }
 
-namespace {
-
-// A copy refused as a whole: "Cannot copy FROM to TO: " and why.
-FileStatus copyFailure(const std::string& from, const std::string& to, const std::string& why, int error) {
-    return FileStatus::failure("Cannot copy " + quotedName(from) + " to " + quotedName(to) + ": " + why, error);
-}
-
-} // namespace
-
-FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
-    using Failed = disk::CopyOutcome::Failed;
-    disk::CopyOutcome copied;
-    FileStatus source;
-    if (held_.holds(from)) {
-        // The catalogue goes out only as the program holds it: not another
-        // file put under its name, nor one written over from outside, before
-        // the copy or while it is read.
-        if (FileStatus stands = heldFileStands(from); !stands) return stands;
-        copied = disk::guardedCopy(disk::Descriptor(::fcntl(held_.pin(from), F_DUPFD_CLOEXEC, 0)),
-                                   pathOf(from), pathOf(to), [&] {
-                                       source = heldFileStands(from);
-                                       return source ? 0 : source.osError;
-                                   });
-    } else {
-        copied = disk::guardedCopy(pathOf(from), pathOf(to));
-    }
-    switch (copied.failed) {
-    case Failed::Nothing: break;
-    case Failed::SourceRead: return osFailure("Cannot read", from, copied.error);
-    case Failed::SourceOpen: return osFailure("Cannot open", from, copied.error);
-    case Failed::SourceChanged: return source;
-    case Failed::SameFile: return copyFailure(from, to, "they are the same file", EINVAL);
-    case Failed::Held: return copyFailure(from, to, "another copy of the program has it open", EWOULDBLOCK);
-    case Failed::HoldUntold:
-        return FileStatus::failure("Cannot tell whether another copy of the program has " + quotedName(to) +
-                                       " open: " + errorText(copied.error),
-                                   disk::kHoldUntold);
-    case Failed::TargetMade:
-        if (copied.error == kCatalogueReadOnly) return writeFailure(to, copied.error);
-        return osFailure("Cannot open", to, copied.error);
-    case Failed::TargetWritten: return osFailure("Cannot write", to, copied.error);
-    case Failed::Appeared:
-        return copyFailure(from, to, errorText(disk::kAppearedMeanwhile), disk::kAppearedMeanwhile);
-    }
-    return FileStatus::success();
-}
-
 FileStatus FileTable::fileDateTime(const std::string& name, std::time_t& when, std::int64_t& length) const {
     if (int error = seamReadError(pathOf(name)); error != 0) return osFailure("Cannot read", name, error);
     struct stat st {};
@@ -525,19 +367,6 @@ FileStatus FileTable::fileDateTime(const std::string& name, std::time_t& when, s
     if (S_ISDIR(st.st_mode)) return osFailure("Cannot open", name, EISDIR);
     when = st.st_mtime;
     length = st.st_size;
-    return FileStatus::success();
-}
-
-FileStatus FileTable::readFirstItem(int number, const std::string& name, std::string& item) {
-    if (FileStatus opened = openInput(number, name); !opened) return opened;
-    std::string head(static_cast<std::size_t>(kOneLineLimit), '\0');
-    const ssize_t got = readAt(slot(number)->fd, head.data(), head.size(), 0);
-    const int error = errno;
-    close(number);
-    if (got < 0) return osFailure("Cannot read", name, error);
-    if (got == 0) return ownFailure("Cannot read", name, "Input past end of file", 0);
-    head.resize(static_cast<std::size_t>(got));
-    item = firstItemOf(std::string_view(head).substr(0, head.find_first_of("\r\n")));
     return FileStatus::success();
 }
 
