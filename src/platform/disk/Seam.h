@@ -24,7 +24,8 @@ namespace platform::disk {
 // beside another (a temporary file), the file it is to replace; for a
 // folder's calls, the folder.
 enum class Call {
-    Open,          // a file opened for random access or to be locked, or a new file made
+    Open,          // a file opened for random access or to be locked, a new file
+                   // made, or the held catalogue's descriptor duplicated for the run
     Read,          // a file opened for input, bytes read, or its date and length asked
     Write,         // bytes written to a file
     Sync,          // a file's bytes flushed to the disk
@@ -44,7 +45,8 @@ enum class Call {
                    // (path: the name claimed)
     MakeFolder,    // a folder made
     Look,          // a look a write waits on: whether the catalogue's name still
-                   // leads to the file held, that file's size and time, and
+                   // leads to the file held, that file's size and time (before a
+                   // put's write, right after it and after its flush), and
                    // where a read-only catalogue's folder is (path: the file or
                    // the folder looked at)
 };
