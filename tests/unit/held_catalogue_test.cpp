@@ -235,11 +235,11 @@ TEST_F(HeldCatalogue, AFileRewrittenInPlaceFromOutsideIsNotSavedOver) {
 }
 
 // Another program writes the catalogue in place while a film goes in. A
-// put builds on the length its look vouched for, and looks again as its
-// write is about to go in: a restore's cut, or an outside film appended,
-// landing after the put's first look is found there, and nothing is
-// written, neither blanks over the films the restore brings back nor the
-// new film over the appended one. What the film's own write left is read
+// put looks at the file as its write is about to go in and builds on the
+// length that look vouched for: a restore's cut, or an outside film
+// appended, landing then is found, and nothing is written, neither blanks
+// over the films the restore brings back nor the new film over the
+// appended one. What the film's own write left is read
 // at once, before the flush, so a rewrite during the flush, even of the
 // same length, is found too: the film went in, but the file may not hold
 // it now. The Save is never reported saved; the film stays on the screen.
@@ -251,7 +251,7 @@ TEST_F(HeldCatalogue, AFileRewrittenInPlaceAsAFilmGoesInIsFoundAndTold) {
                                    unittest::recordBytes({"Ran", "WA", "D"}) + appended;
     const std::string larger = restored + appended;
     // The other program's steps: the first lands as the put looks at the
-    // file again before its write, the second as its first write is about to
+    // file before its write, the second as its first write is about to
     // go in, or once the Save is over where nothing was written. Or one step,
     // as the put's write is flushed.
     struct Rewrite {
@@ -292,10 +292,10 @@ TEST_F(HeldCatalogue, AFileRewrittenInPlaceAsAFilmGoesInIsFoundAndTold) {
             const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
                 if (fs::path(path).filename() != "Movkem.Dat") return 0;
                 if (call == Call::Look) ++looks;
-                // The put looks at the name and at the file, then at the file
-                // again as its write is about to go in.
+                // The put looks at the name, then at the file as its write is
+                // about to go in.
                 if (rewrite.duringTheFlush ? call == Call::Sync && step == 0
-                                           : (call == Call::Look && looks == 3) || (call == Call::Write && step == 1))
+                                           : (call == Call::Look && looks == 2) || (call == Call::Write && step == 1))
                     next();
                 return 0;
             });

@@ -2,7 +2,6 @@
 
 #include "platform/files/FileTableSlot.h"
 
-#include "platform/disk/CopyGuard.h"
 #include "platform/disk/FileLock.h"
 #include "platform/disk/PosixIo.h"
 #include "platform/disk/Replacement.h"
@@ -240,21 +239,18 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     // would never see this record, one that came while it was closed was
     // never judged, and one rewritten in place holds films this record
     // would overwrite.
-    if (FileStatus stands = heldFileStands(s->name); !stands) return stands;
+    if (FileStatus leads = held_.nameLeads(s->name, path, openUnder(s->name)); !leads) return leads;
 
     std::string data = buf.substr(0, static_cast<std::size_t>(length));
     data.resize(static_cast<std::size_t>(length), ' ');
     const std::int64_t offset = (record - 1) * length;
-    // The write builds on the length the last look vouched for, looked at
-    // again as it is about to go in: a length read after that look could be
-    // a restore's first cut, and the blanks from there on would go over the
-    // films it brings back, or an outside append that this record would take
-    // for free room.
-    const bool held = held_.holds(s->name);
-    if (held) {
-        if (FileStatus still = held_.unchanged(s->name, path); !still) return still;
-    }
-    const std::int64_t oldSize = held ? held_.keptLength(s->name) : sizeOf(s->fd);
+    // The held file is looked at as the write is about to go in, and the
+    // write builds on the length that look vouched for: a length read after
+    // it could be a restore's first cut, and the blanks from there on would
+    // go over the films it brings back, or an outside append that this
+    // record would take for free room.
+    if (FileStatus still = held_.unchanged(s->name, path); !still) return still;
+    const std::int64_t oldSize = held_.holds(s->name) ? held_.keptLength(s->name) : sizeOf(s->fd);
     if (oldSize < 0) return lookFailure(s->name, errno);
 
     auto write = [&](std::string_view bytes, std::int64_t at) {
