@@ -24,7 +24,6 @@ namespace disk {
 class ReadOnlyFolder;
 }
 
-
 class FileTable {
 public:
     static constexpr int kMaxNumber = 5;

@@ -10,9 +10,9 @@
 #include "platform/disk/PosixIo.h"
 #include "platform/files/FileStatus.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
-#include <cstdint>
 #include <string>
 #include <vector>
 
