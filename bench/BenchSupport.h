@@ -5,6 +5,7 @@
 // benchmark whose step failed.
 
 #include "CatalogueGenerator.h"
+#include "platform/disk/PosixIo.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -44,8 +45,8 @@ inline constexpr int kRepeats = 5;
     std::exit(1);
 }
 
-// The system's words for `error` (an errno).
-inline std::string errorText(int error) { return std::strerror(error); }
+// The system's words for `error`, as the program says them.
+using platform::disk::errorText;
 
 inline double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
