@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -105,6 +106,29 @@ int writeAll(int fd, std::string_view data, std::int64_t offset) {
     return 0;
 }
 
+int appendAll(int fd, std::string_view data, Appended& appended) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        struct iovec part {const_cast<char*>(data.data() + done), data.size() - done};
+        // RWF_APPEND puts this one write at the end, as O_APPEND would, and
+        // leaves the descriptor's flags alone: the edits through it still
+        // go where pwrite puts them. At -1 the file offset moves on to the
+        // write's end, which says where the bytes went.
+        const ssize_t n = ::pwritev2(fd, &part, 1, -1, RWF_APPEND);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
+        const off_t end = ::lseek(fd, 0, SEEK_CUR);
+        if (end < 0) return errno;
+        const std::int64_t at = static_cast<std::int64_t>(end) - n;
+        if (appended.began < 0) appended.began = at;
+        else if (at != appended.ended) appended.unbroken = false;
+        appended.ended = end;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
 int syncData(int fd) {
     int result;
     do {
@@ -114,6 +138,11 @@ int syncData(int fd) {
 }
 
 bool flushKeepsWriteTime(int fd) {
+    struct statfs fs {};
+    return ::fstatfs(fd, &fs) == 0 && flushKeepsWriteTimeOn(static_cast<unsigned long>(fs.f_type));
+}
+
+bool flushKeepsWriteTimeOn(unsigned long fsType) {
     // The magic numbers of <linux/magic.h>.
     static constexpr unsigned long kKeepTime[] = {
         0xEF53,     // ext2, ext3, ext4
@@ -124,10 +153,7 @@ bool flushKeepsWriteTime(int fd) {
         0x794C7630, // overlay
         0x858458F6, // ramfs
     };
-    struct statfs fs {};
-    if (::fstatfs(fd, &fs) != 0) return false;
-    const auto type = static_cast<unsigned long>(fs.f_type);
-    return std::find(std::begin(kKeepTime), std::end(kKeepTime), type) != std::end(kKeepTime);
+    return std::find(std::begin(kKeepTime), std::end(kKeepTime), fsType) != std::end(kKeepTime);
 }
 
 int flockRetrying(int fd, int operation) {

@@ -36,14 +36,31 @@ ssize_t readAt(int fd, char* data, std::size_t size, std::int64_t offset);
 // Writes all of data at offset (offset < 0: at the descriptor's position).
 // 0, or the errno of the failure (ENOSPC when the disk takes no more).
 int writeAll(int fd, std::string_view data, std::int64_t offset);
+// Where the bytes of appendAll went: from `began` up to `ended` (both -1
+// while none went in), and whether each write went on where the one before
+// it ended, with nothing of another's between them.
+struct Appended {
+    std::int64_t began = -1;
+    std::int64_t ended = -1;
+    bool unbroken = true;
+};
+// Writes all of data at the file's end as the system finds it at the moment
+// of each write (append mode), never at an offset worked out before: a file
+// grown by another program meanwhile keeps what it took, and one cut takes
+// the bytes at its new end. Each call goes on in `appended`, so that several
+// calls tell where all of their bytes went. 0, or the errno of the failure.
+int appendAll(int fd, std::string_view data, Appended& appended);
 // fdatasync: 0, or the errno of the failure.
 int syncData(int fd);
 // Whether a flush of `fd` leaves its time of last change as the write
 // before it left it: so on the local file systems (ext2/3/4, tmpfs, xfs,
-// btrfs, f2fs, overlay), where only a write moves the time. A FUSE or
+// btrfs, f2fs, overlay, ramfs), where only a write moves the time. A FUSE or
 // network file system may set it when the data arrives, at the flush; one
 // that cannot be asked counts as such.
 bool flushKeepsWriteTime(int fd);
+// The same for a file system of the kind `fsType` (statfs's f_type): true
+// only for the kinds named above.
+bool flushKeepsWriteTimeOn(unsigned long fsType);
 // flock(2), retried on EINTR: 0, or the errno of the failure.
 int flockRetrying(int fd, int operation);
 // The folder a path lies in: its parent, "." for a bare name.

@@ -9,6 +9,10 @@ Seam& installed() {
     static Seam seam;
     return seam;
 }
+AfterCall& installedAfter() {
+    static AfterCall after;
+    return after;
+}
 } // namespace
 
 int seamSays(Call call, const std::string& path) {
@@ -17,12 +21,19 @@ int seamSays(Call call, const std::string& path) {
 }
 
 int throughSeam(Call call, const std::string& path, const RunCall& run) {
-    if (int error = seamSays(call, path); error != 0) return error;
-    return run();
+    int error = seamSays(call, path);
+    if (error == 0) error = run();
+    if (const AfterCall& after = installedAfter()) after(call, path);
+    return error;
 }
 
-SeamScope::SeamScope(Seam seam) : before_(std::exchange(installed(), std::move(seam))) {}
+SeamScope::SeamScope(Seam seam, AfterCall after)
+    : before_(std::exchange(installed(), std::move(seam))),
+      afterBefore_(std::exchange(installedAfter(), std::move(after))) {}
 
-SeamScope::~SeamScope() { installed() = std::move(before_); }
+SeamScope::~SeamScope() {
+    installed() = std::move(before_);
+    installedAfter() = std::move(afterBefore_);
+}
 
 } // namespace platform::disk

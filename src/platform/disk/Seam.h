@@ -55,6 +55,10 @@ enum class Call {
 // in its place, the call not run at all. A caller therefore never has to
 // undo a call the seam says failed.
 using Seam = std::function<int(Call, const std::string& path)>;
+// Told of each call once it has run (or once the seam failed it), so that a
+// test can act in the moment between one call and the next: right after a
+// look and before the write that builds on it, say.
+using AfterCall = std::function<void(Call, const std::string& path)>;
 // Runs a call: 0, or its errno.
 using RunCall = std::function<int()>;
 
@@ -64,17 +68,19 @@ int throughSeam(Call call, const std::string& path, const RunCall& run);
 // count): what the seam says of it, 0 to go on.
 int seamSays(Call call, const std::string& path);
 
-// Installs `seam` for the whole process while it lives, and puts back the
-// one before when it goes (none: every call just runs).
+// Installs `seam`, and `after` where given, for the whole process while it
+// lives, and puts back the ones before when it goes (none: every call just
+// runs). A call that only asks the seam (seamSays) is told to `before` alone.
 class SeamScope {
 public:
-    explicit SeamScope(Seam seam);
+    explicit SeamScope(Seam seam, AfterCall after = {});
     ~SeamScope();
     SeamScope(const SeamScope&) = delete;
     SeamScope& operator=(const SeamScope&) = delete;
 
 private:
     Seam before_;
+    AfterCall afterBefore_;
 };
 
 } // namespace platform::disk

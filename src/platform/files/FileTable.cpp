@@ -185,7 +185,7 @@ FileStatus FileTable::writeFailure(const std::string& name, int error, const std
 
 FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
     Slot* s = nullptr;
-    if (FileStatus open = openedForUse(number, s); !open) return open;
+    if (FileStatus open = openedForUse(number, s, HeldFiles::When::BeforeARead); !open) return open;
     if (s->mode != Mode::Random) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
     const std::int64_t length = s->recordLength;
     if (record < 1 || record > INT64_MAX / length)
@@ -203,7 +203,7 @@ FileStatus FileTable::get(int number, std::int64_t record, std::string& buf) {
 
 FileStatus FileTable::getRecords(int number, std::int64_t first, std::int64_t count, std::string& buf) {
     Slot* s = nullptr;
-    if (FileStatus open = openedForUse(number, s); !open) return open;
+    if (FileStatus open = openedForUse(number, s, HeldFiles::When::BeforeARead); !open) return open;
     if (s->mode != Mode::Random) return ownFailure("Cannot read", s->name, "Bad file mode", EBADF);
     const std::int64_t length = s->recordLength;
     if (first < 1 || count < 0 || first > INT64_MAX / length || count > (INT64_MAX / length) - first)
@@ -224,7 +224,7 @@ FileStatus FileTable::getRecords(int number, std::int64_t first, std::int64_t co
 
 FileStatus FileTable::put(int number, std::int64_t record, const std::string& buf) {
     Slot* s = nullptr;
-    if (FileStatus open = openedForUse(number, s); !open) return open;
+    if (FileStatus open = openedForUse(number, s, HeldFiles::When::BeforeTheWrite); !open) return open;
     if (s->mode != Mode::Random) return ownFailure("Cannot write", s->name, "Bad file mode", EBADF);
     const std::int64_t length = s->recordLength;
     if (record < 1 || record > INT64_MAX / length)
@@ -253,29 +253,58 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     const std::int64_t oldSize = held_.holds(s->name) ? held_.keptLength(s->name) : sizeOf(s->fd);
     if (oldSize < 0) return lookFailure(s->name, errno);
 
-    auto write = [&](std::string_view bytes, std::int64_t at) {
-        return disk::throughSeam(disk::Call::Write, path, [&] { return writeAll(s->fd, bytes, at); });
-    };
+    auto throughTheSeam = [&](disk::Call call, const disk::RunCall& run) { return disk::throughSeam(call, path, run); };
     int error = 0;
-    if (offset > oldSize) {
+    const bool atTheEnd = offset >= oldSize;
+    if (!atTheEnd) {
+        error = throughTheSeam(disk::Call::Write, [&] { return writeAll(s->fd, data, offset); });
+        // A short last record grown only partly would leave a torn record at
+        // the end. The write's own error is the one worth telling.
+        if (error != 0 && offset + length > oldSize)
+            (void)throughTheSeam(disk::Call::Truncate, [&] { return ::ftruncate(s->fd, oldSize) == 0 ? 0 : errno; });
+    } else {
+        // A new film goes at the end the file really has as it goes in, not
+        // at an offset worked out from the look: another program's append
+        // in between keeps its bytes, and a cut leaves no hole of zeros.
+        // Either shows in where the bytes went and in the length they leave.
+        disk::Appended ours;
+        auto append = [&](std::string_view bytes) {
+            return throughTheSeam(disk::Call::Write, [&] { return disk::appendAll(s->fd, bytes, ours); });
+        };
+        // Only the program's own bytes are taken back, and only while the
+        // file still ends where they end: what stood before them and what
+        // another program added after them stay.
+        auto takeBack = [&] {
+            if (ours.began < 0 || !ours.unbroken) return;
+            (void)throughTheSeam(disk::Call::Truncate, [&] {
+                if (sizeOf(s->fd) != ours.ended) return EEXIST;
+                return ::ftruncate(s->fd, ours.began) == 0 ? 0 : errno;
+            });
+        };
         // The slots between the old end and this record become blank records.
         const std::string blanks(kChunk, ' ');
         for (std::int64_t at = oldSize; at < offset && error == 0;) {
-            std::size_t part = static_cast<std::size_t>(std::min<std::int64_t>(kChunk, offset - at));
-            error = write(std::string_view(blanks).substr(0, part), at);
+            const std::size_t part = static_cast<std::size_t>(std::min<std::int64_t>(kChunk, offset - at));
+            error = append(std::string_view(blanks).substr(0, part));
             at += static_cast<std::int64_t>(part);
         }
+        // Blanks that did not end where this record belongs went in after a
+        // change from outside: they go again and the record is not written,
+        // so no blank slot is left ahead of a film over a file cut meanwhile.
+        if (error == 0 && offset > oldSize && ours.ended != offset && held_.holds(s->name)) {
+            takeBack();
+            (void)held_.noteOwnWrite(s->name, path, -1, HeldFiles::When::AsItWentInAtTheEnd);
+            return held_.turnedChanged(s->name);
+        }
+        if (error == 0) error = append(data);
+        if (error != 0) takeBack();
     }
-    if (error == 0) error = write(data, offset);
-    // A file grown only partly would hold a torn record at its end. The
-    // write's own error is the one worth telling.
-    if (error != 0 && offset + length > oldSize)
-        (void)disk::throughSeam(disk::Call::Truncate, path,
-                                [&] { return ::ftruncate(s->fd, oldSize) == 0 ? 0 : errno; });
     // What the write left is the program's own, read at once: an outside
     // write after this look, during the flush, is another's. Whatever
     // reached the file, whole or not, is the program's own doing.
-    const FileStatus left = held_.noteOwnWrite(s->name, path, error == 0 ? std::max(oldSize, offset + length) : -1);
+    const FileStatus left =
+        held_.noteOwnWrite(s->name, path, error == 0 ? std::max(oldSize, offset + length) : -1,
+                           atTheEnd ? HeldFiles::When::AsItWentInAtTheEnd : HeldFiles::When::AsItWentInPlace);
     if (error != 0) return osFailure("Cannot write", s->name, error);
     // From here on the record is in the file the program holds: whatever a
     // look finds says so.
@@ -288,11 +317,11 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     if (!left) return wentIn(left);
     // Saved means on the disk: a power cut after the person is told so must
     // not lose the record.
-    const int unsynced = disk::throughSeam(disk::Call::Sync, path, [&] { return disk::syncData(s->fd); });
+    const int unsynced = throughTheSeam(disk::Call::Sync, [&] { return disk::syncData(s->fd); });
     if (FileStatus flushed = held_.noteFlushed(s->name, path); !flushed) return wentIn(flushed);
     // Saved means at the name, too: a file renamed over it while this record
     // went in holds none of it.
-    if (FileStatus leads = held_.nameLeads(s->name, path, openUnder(s->name), HeldFiles::When::AsItWentIn); !leads)
+    if (FileStatus leads = held_.nameLeads(s->name, path, openUnder(s->name), HeldFiles::When::AsItWasFlushed); !leads)
         return wentIn(leads);
     // Should the disk not confirm it, the record is in the file all the
     // same, whole, and every reader sees it: say so.
@@ -320,7 +349,7 @@ bool FileTable::eof(int number) const {
 std::int64_t FileTable::lof(int number) {
     // A file opened again but found changed is open all the same, read-only.
     Slot* s = nullptr;
-    (void)openedForUse(number, s);
+    (void)openedForUse(number, s, HeldFiles::When::BeforeARead);
     return s ? std::max<std::int64_t>(sizeOf(s->fd), 0) : 0;
 }
 
@@ -328,14 +357,31 @@ void FileTable::openAgainAtNextUse(int number, const std::string& name, int reco
     if (number >= 1 && number <= kMaxNumber && !isOpen(number)) reopen_[number] = Reopen{name, recordLength, missing};
 }
 
-FileStatus FileTable::openedForUse(int number, Slot*& open) {
+FileStatus FileTable::openedForUse(int number, Slot*& open, HeldFiles::When use) {
     open = slot(number);
     if (open) return FileStatus::success();
     if (number < 1 || number > kMaxNumber || !reopen_[number]) return notOpen(number);
     const Reopen again = *reopen_[number];
     if (FileStatus opened = openRandom(number, again.name, again.recordLength, again.missing); !opened) return opened;
     open = slot(number);
-    return heldFileStands(again.name);
+    // Judged before anything of it is read or written.
+    const FileStatus judged = heldFileStands(again.name, use);
+    if (judged || judged.osError != disk::kReplacedMeanwhile) return judged;
+    // Another file stands under the name now: the number reads the file
+    // held, as it did before it was closed, so that nothing of another file
+    // is ever shown as the catalogue. Where it cannot, it stays closed.
+    disk::Descriptor held(::fcntl(held_.pin(again.name), F_DUPFD_CLOEXEC, 0));
+    struct stat file {};
+    if (!held.open() || ::fstat(held.get(), &file) != 0) {
+        close(number);
+        reopen_[number] = again;
+        open = nullptr;
+        return judged;
+    }
+    ::close(open->fd);
+    open->fd = held.release();
+    open->opened = file;
+    return judged;
 }
 
 std::int64_t FileTable::fileLen(const std::string& name) const {
@@ -396,9 +442,9 @@ std::vector<struct stat> FileTable::openUnder(const std::string& name) const {
     return open;
 }
 
-FileStatus FileTable::heldFileStands(const std::string& name) {
-    if (FileStatus leads = held_.nameLeads(name, pathOf(name), openUnder(name)); !leads) return leads;
-    return held_.unchanged(name, pathOf(name));
+FileStatus FileTable::heldFileStands(const std::string& name, HeldFiles::When when) {
+    if (FileStatus leads = held_.nameLeads(name, pathOf(name), openUnder(name), when); !leads) return leads;
+    return held_.unchanged(name, pathOf(name), when);
 }
 
 } // namespace platform

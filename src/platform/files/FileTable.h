@@ -65,6 +65,11 @@ public:
     FileStatus getRecords(int number, std::int64_t first, std::int64_t count, std::string& buf);
     // Writes buf (cut or blank-padded to the record length) as record
     // `record`; past the end the file grows (a gap is filled with blanks).
+    // A record inside the file is written in its place; one at or past the
+    // end is appended, at the end the file really has as it goes in, so
+    // that nothing another program appended is written over, and a file cut
+    // or grown meanwhile shows in its length. A write that fails part-way
+    // takes back only its own appended bytes.
     // It returns once the record is on the disk; a flush that fails after
     // the bytes are in fails `written`, saying so.
     FileStatus put(int number, std::int64_t record, const std::string& buf);
@@ -134,7 +139,8 @@ public:
     // read-only, and the failure tells the person what happened and to start
     // the program again. A look that fails is told as itself ("Cannot look
     // at", its errno) and changes nothing: the next call looks again.
-    FileStatus heldFileStands(const std::string& name);
+    // `when` says what the failure refuses: a write, or a read.
+    FileStatus heldFileStands(const std::string& name, HeldFiles::When when = HeldFiles::When::BeforeTheWrite);
     // Whether this table was made read-only, at the start or since.
     bool madeReadOnly() const { return readOnly_ != nullptr; }
     const std::string& nameOf(int number) const;
@@ -144,7 +150,10 @@ public:
     // opens it first, as openRandom with `missing` would, and a file held
     // under the name is judged as at every put, the same held file and
     // unchanged; a failure of either is that call's. Until it opens, each
-    // of them tries again. Closing or opening the number forgets it.
+    // of them tries again. Closing or opening the number forgets it. Where
+    // the name leads to another file by then, the number is open on the
+    // file held, as before it was closed: nothing of another file is ever
+    // read as the catalogue.
     void openAgainAtNextUse(int number, const std::string& name, int recordLength, Missing missing);
 
     // Closing a number that is not open does nothing.
@@ -190,8 +199,8 @@ private:
     struct Slot;
     Slot* slot(int number) const;
     // The slot open as `number`, opened first where openAgainAtNextUse
-    // asked; the failure when it cannot be.
-    FileStatus openedForUse(int number, Slot*& open);
+    // asked, for `use` (a read or a write); the failure when it cannot be.
+    FileStatus openedForUse(int number, Slot*& open, HeldFiles::When use);
     // A write of `name` that failed with `error`: a refusal in a read-only
     // catalogue's folder says that `what` (by default, that `name` was not
     // written) did not happen, any other failure names the file.

@@ -16,21 +16,34 @@ namespace {
 using When = HeldFiles::When;
 
 // Why the held file is no longer written, and how to go on. Found before a
-// write, nothing went in; found as a write went in, the record is in the
-// file the program holds, which may no longer be the catalogue.
+// write, nothing went in; before a read, nothing of it is shown; found as a
+// write went in, the record is in the file the program holds, which may no
+// longer be the catalogue.
+std::string whatWasFound(const std::string& name, bool replaced, When when) {
+    const std::string found = replaced ? "replaced or moved" : "changed from outside";
+    if (when == When::BeforeTheWrite || when == When::BeforeARead)
+        return "The catalogue file " + quotedName(name) + " was " + found + " since the program opened it" +
+               (when == When::BeforeTheWrite ? ", so nothing is written into it." : ".");
+    if (replaced)
+        return "The record went into the catalogue file the program opened as " + quotedName(name) +
+               ", but that file was replaced or moved as it went in, so the file that stands under that name now may "
+               "not hold it.";
+    const std::string wentIn = when == When::AsItWentInAtTheEnd ? "The record went in at the end of the catalogue file "
+                                                                : "The record went into the catalogue file ";
+    const std::string changed = wentIn + quotedName(name) + ", but the file was changed from outside as it went in, so ";
+    switch (when) {
+    case When::AsItWentInPlace:
+        return changed + "the record may have gone over what the other program wrote there, and the file may not hold "
+                         "it now.";
+    case When::AsItWentInAtTheEnd:
+        return changed + "it may not hold the record now. Nothing the other program wrote was written over.";
+    default: return changed + "it may not hold the record now.";
+    }
+}
+
 FileStatus heldFileFailure(const std::string& name, int error, When when) {
     const bool replaced = error == disk::kReplacedMeanwhile;
-    const std::string found = replaced ? "replaced or moved" : "changed from outside";
-    const std::string what =
-        when == When::BeforeTheWrite
-            ? "The catalogue file " + quotedName(name) + " was " + found +
-                  " since the program opened it, so nothing is written into it."
-            : "The record went into the catalogue file " + std::string(replaced ? "the program opened as " : "") +
-                  quotedName(name) + ", but " + (replaced ? "that" : "the") + " file was " + found +
-                  " as it went in, so " +
-                  (replaced ? "the file that stands under that name now may not hold it."
-                            : "it may not hold the record now.");
-    return FileStatus::failure(what + "\r\nStart the program again to work on " +
+    return FileStatus::failure(whatWasFound(name, replaced, when) + "\r\nStart the program again to work on " +
                                    (replaced ? "the file that stands there now" : "it as it is now") +
                                    ". Until then the catalogue is open read-only.",
                                error);
@@ -110,7 +123,7 @@ FileStatus HeldFiles::nameLeads(const std::string& name, const std::string& path
     // Nothing there is a file moved away; a look that fails says nothing of
     // the file, and the next one may answer.
     if (error != 0 && error != ENOENT && error != ENOTDIR)
-        return when == When::BeforeTheWrite
+        return when == When::BeforeTheWrite || when == When::BeforeARead
                    ? lookFailure(name, error)
                    : lookAfterTheWriteFailed(name, error, "whether that file still stands under its name");
     bool stands = error == 0 && disk::sameFile(named, file);
@@ -125,22 +138,22 @@ FileStatus HeldFiles::nameLeads(const std::string& name, const std::string& path
 // the program's own last write left: any write moves the time on, unless it
 // lands within the same tick of the file system's clock. The time of a
 // change of attributes is not asked: a chmod or a backup's marks move it.
-FileStatus HeldFiles::unchanged(const std::string& name, const std::string& path) {
+FileStatus HeldFiles::unchanged(const std::string& name, const std::string& path, When when) {
     const auto held = held_.find(name);
     if (held == held_.end()) return FileStatus::success();
     disk::WriteStamp now;
     if (const int error = look(held->second, path, now); error != 0) return lookFailure(name, error);
     if (held->second.left == now) return FileStatus::success();
-    return turnedChanged(name);
+    return turnedChanged(name, when);
 }
 
-FileStatus HeldFiles::noteOwnWrite(const std::string& name, const std::string& path, std::int64_t length) {
+FileStatus HeldFiles::noteOwnWrite(const std::string& name, const std::string& path, std::int64_t length, When when) {
     const auto held = held_.find(name);
     if (held == held_.end()) return FileStatus::success();
     disk::WriteStamp now;
     if (const int error = look(held->second, path, now); error != 0) return notKnownAfterTheWrite(name, error);
     held->second.left = now;
-    if (length >= 0 && now.size != length) return turnedChanged(name, When::AsItWentIn);
+    if (length >= 0 && now.size != length) return turnedChanged(name, when);
     return FileStatus::success();
 }
 
@@ -152,7 +165,7 @@ FileStatus HeldFiles::noteFlushed(const std::string& name, const std::string& pa
     if (const int error = look(file, path, now); error != 0)
         return file.flushKeepsTime ? FileStatus::success() : notKnownAfterTheWrite(name, error);
     if (now == file.left) return FileStatus::success();
-    if (file.flushKeepsTime || now.size != file.left.size) return turnedChanged(name, When::AsItWentIn);
+    if (file.flushKeepsTime || now.size != file.left.size) return turnedChanged(name, When::AsItWasFlushed);
     file.left = now;
     return FileStatus::success();
 }

@@ -39,10 +39,13 @@ public:
     // A descriptor of the file held under `name`, -1 where none is held.
     int pin(const std::string& name) const;
 
-    // Whether a look found something before the program wrote, or as a
-    // write of its own went in: the words differ, since in the second case
-    // the record is in the file already.
-    enum class When { BeforeTheWrite, AsItWentIn };
+    // When a look found something, for the words: before the program wrote
+    // (nothing went in) or before it read (nothing of the file is shown);
+    // right after a write of its own went in, written in place (it may have
+    // gone over the other's bytes) or at the file's end (nothing was written
+    // over); or during the flush after it. Once the record went in, the
+    // words say so.
+    enum class When { BeforeTheWrite, BeforeARead, AsItWentInPlace, AsItWentInAtTheEnd, AsItWasFlushed };
     // Success while `path` leads to the file held under `name` and each of
     // `openUnderName` (the files open under that name) is that file, or
     // while nothing is held under it.
@@ -50,17 +53,17 @@ public:
                          const std::vector<struct stat>& openUnderName, When when = When::BeforeTheWrite);
     // Success while nothing but the program wrote the held file: its length
     // and time of last change are what the program's own last write left.
-    FileStatus unchanged(const std::string& name, const std::string& path);
+    FileStatus unchanged(const std::string& name, const std::string& path, When when = When::BeforeTheWrite);
     // The length of the held file that the last look vouched for (the
     // program's own last write left it so); -1 where none is held.
     std::int64_t keptLength(const std::string& name) const;
     // Right after a write of the program's own into the held file, before
     // its flush: what it left is the program's own, where the file has
     // `length` (-1: a failed write cut back, whatever it left). A file of
-    // another length was cut or grown from outside as the write went in.
-    // Where the file cannot be looked at, what the program left is not
-    // known: the catalogue turns read-only.
-    FileStatus noteOwnWrite(const std::string& name, const std::string& path, std::int64_t length);
+    // another length was cut or grown from outside as the write went in
+    // (`when` says where it went). Where the file cannot be looked at, what
+    // the program left is not known: the catalogue turns read-only.
+    FileStatus noteOwnWrite(const std::string& name, const std::string& path, std::int64_t length, When when);
     // After that write's flush. Where the file system's flush keeps the
     // time, anything else that moved it came from outside during the flush;
     // where it may move it (FUSE, a network), what the flush left is the
