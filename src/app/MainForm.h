@@ -29,7 +29,7 @@ public:
 };
 
 // The failure of a read of record `number` of the record file.
-FileError RecordReadError(std::int64_t number, const std::string& why);
+FileError RecordReadError(std::int64_t number, const platform::FileStatus& st);
 
 // What the main window calls of the sorting, browsing and search procedures.
 // installBrowseServices puts in the views and the genre search as the window

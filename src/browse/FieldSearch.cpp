@@ -213,7 +213,7 @@ void RunFieldSearch(MainForm& f, const SearchKind& kind) {
     platform::FileStatus read;
     const std::int64_t number =
         scan.find([&](std::string_view record) { return isHit(kind, field, record, term); }, read);
-    if (!read) throw app::RecordReadError(number, read.message);
+    if (!read) throw app::RecordReadError(number, read);
     s.IndexRecNo = static_cast<decltype(s.IndexRecNo)>(number);
 
     if (number > last) {

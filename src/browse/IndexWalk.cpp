@@ -46,7 +46,7 @@ const records::FieldSpec& genreField() {
 }
 
 [[noreturn]] void readFailed(const std::string& what, const platform::FileStatus& st) {
-    throw FileError(what + " could not be read.\r\n" + st.message);
+    throw FileError(what + (platform::heldFileGone(st) ? " is not shown" : " could not be read") + ".\r\n" + st.message);
 }
 
 } // namespace

@@ -6,13 +6,18 @@
 namespace app {
 using namespace records;
 
-FileError RecordReadError(std::int64_t number, const std::string& why) {
-    return FileError("Record " + std::to_string(number) + " could not be read from " + kRecordFile + ".\r\n" + why);
+FileError RecordReadError(std::int64_t number, const platform::FileStatus& st) {
+    // A file replaced or changed from outside could be read; it is just no
+    // longer the catalogue.
+    if (platform::heldFileGone(st))
+        return FileError("Record " + std::to_string(number) + " of " + kRecordFile + " is not shown.\r\n" + st.message);
+    return FileError("Record " + std::to_string(number) + " could not be read from " + kRecordFile + ".\r\n" +
+                     st.message);
 }
 
 void MainForm::readRecord(std::int64_t number) {
     std::string bytes;
-    if (auto st = files.get(s.FileNumber, number, bytes); !st) throw RecordReadError(number, st.message);
+    if (auto st = files.get(s.FileNumber, number, bytes); !st) throw RecordReadError(number, st);
     s.RecBuf = CatalogRecord(std::move(bytes));
 }
 

@@ -7,6 +7,10 @@ namespace platform {
 
 bool refusedAsReadOnly(const FileStatus& status) { return !status && status.osError == disk::kCatalogueReadOnly; }
 
+bool heldFileGone(const FileStatus& status) {
+    return !status && (status.osError == disk::kReplacedMeanwhile || status.osError == disk::kChangedOutside);
+}
+
 namespace filewords {
 
 std::string quotedName(const std::string& name) { return "\"" + name + "\""; }

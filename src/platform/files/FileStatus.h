@@ -29,6 +29,10 @@ struct [[nodiscard]] FileStatus {
 
 // Whether a write refused in a read-only catalogue's folder is behind `status`.
 bool refusedAsReadOnly(const FileStatus& status);
+// Whether `status` refused a read or a write because the catalogue file was
+// replaced, moved or changed from outside: the file could be read, but is no
+// longer the one the program works on.
+bool heldFileGone(const FileStatus& status);
 
 // The words of the numbered files' failures, shared by the table and the
 // file it holds.

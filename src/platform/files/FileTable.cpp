@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -158,6 +159,7 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     if (writeRefused) s->refusal = writeFailure(name, writeRefused);
     slots_[number] = std::move(s);
     reopen_[number].reset();
+    untold_[number].reset();
     return FileStatus::success();
 }
 
@@ -349,7 +351,9 @@ bool FileTable::eof(int number) const {
 std::int64_t FileTable::lof(int number) {
     // A file opened again but found changed is open all the same, read-only.
     Slot* s = nullptr;
-    (void)openedForUse(number, s, HeldFiles::When::BeforeARead);
+    // What a judgement found is told at the next read or write instead.
+    if (FileStatus opened = openedForUse(number, s, HeldFiles::When::BeforeARead); !opened && s)
+        untold_[number] = std::move(opened);
     return s ? std::max<std::int64_t>(sizeOf(s->fd), 0) : 0;
 }
 
@@ -359,7 +363,7 @@ void FileTable::openAgainAtNextUse(int number, const std::string& name, int reco
 
 FileStatus FileTable::openedForUse(int number, Slot*& open, HeldFiles::When use) {
     open = slot(number);
-    if (open) return FileStatus::success();
+    if (open) return untold_[number] ? *std::exchange(untold_[number], std::nullopt) : FileStatus::success();
     if (number < 1 || number > kMaxNumber || !reopen_[number]) return notOpen(number);
     const Reopen again = *reopen_[number];
     if (FileStatus opened = openRandom(number, again.name, again.recordLength, again.missing); !opened) return opened;
@@ -396,6 +400,7 @@ void FileTable::close(int number) {
     if (number < 1 || number > kMaxNumber) return;
     slots_[number].reset();
     reopen_[number].reset();
+    untold_[number].reset();
 }
 
 void FileTable::closeAll() {

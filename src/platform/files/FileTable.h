@@ -214,6 +214,9 @@ private:
         Missing missing;
     };
     std::optional<Reopen> reopen_[kMaxNumber + 1];
+    // What judging a number opened again found, where lof, which tells no
+    // failure, opened it: the next call that can tell it does.
+    std::optional<FileStatus> untold_[kMaxNumber + 1];
     std::unique_ptr<disk::ReadOnlyFolder> readOnly_;
     std::map<std::string, disk::FileLock> locks_; // by the name locked
     // The files open under this name, as each was when it was opened.
