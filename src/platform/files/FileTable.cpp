@@ -304,10 +304,19 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     // What the write left is the program's own, read at once: an outside
     // write after this look, during the flush, is another's. Whatever
     // reached the file, whole or not, is the program's own doing.
-    const FileStatus left =
-        held_.noteOwnWrite(s->name, path, error == 0 ? std::max(oldSize, offset + length) : -1,
-                           atTheEnd ? HeldFiles::When::AsItWentInAtTheEnd : HeldFiles::When::AsItWentInPlace);
-    if (error != 0) return osFailure("Cannot write", s->name, error);
+    // A failed append took its own bytes back, so the file ends where the
+    // look said: if not, another program changed it meanwhile, and taking
+    // what is there for the program's own would let the next film go over it.
+    const std::int64_t leftLength = error == 0 ? std::max(oldSize, offset + length) : atTheEnd ? oldSize : -1;
+    const FileStatus left = held_.noteOwnWrite(
+        s->name, path, leftLength,
+        error != 0 ? HeldFiles::When::BeforeTheWrite
+                   : atTheEnd ? HeldFiles::When::AsItWentInAtTheEnd : HeldFiles::When::AsItWentInPlace);
+    if (error != 0) {
+        FileStatus failed = osFailure("Cannot write", s->name, error);
+        if (!left) failed.message += "\r\n" + left.message;
+        return failed;
+    }
     // From here on the record is in the file the program holds: whatever a
     // look finds says so.
     auto wentIn = [](FileStatus found) {
