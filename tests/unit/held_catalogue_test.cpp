@@ -9,13 +9,13 @@
 #include "main_window_fixture.h"
 #include "outside_changes.h"
 
-#include "platform/disk/PosixIo.h"
 #include "platform/disk/Seam.h"
 #include "platform/forms/MenuItem.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <vector>
 
@@ -239,10 +239,14 @@ TEST_F(HeldCatalogue, AFileRewrittenInPlaceFromOutsideIsNotSavedOver) {
 // length that look vouched for: a restore's cut, or an outside film
 // appended, landing then is found, and nothing is written, neither blanks
 // over the films the restore brings back nor the new film over the
-// appended one. What the film's own write left is read
-// at once, before the flush, so a rewrite during the flush, even of the
-// same length, is found too: the film went in, but the file may not hold
-// it now. The Save is never reported saved; the film stays on the screen.
+// appended one. One landing right after that look, before the write, shows
+// in the length the write leaves: a new film goes in at the file's real
+// end, behind the appended one, and an edit may have gone over what the
+// other program wrote; the words say which. What the film's own write left
+// is read at once, before the flush, so a rewrite during the flush, even of
+// the same length, is found too: the film went in, but the file may not
+// hold it now. The Save is never reported saved; the film stays on the
+// screen.
 TEST_F(HeldCatalogue, AFileRewrittenInPlaceAsAFilmGoesInIsFoundAndTold) {
     const std::string appended = unittest::recordBytes({"Rebecca", "DR", "V"});
     const std::string restored = ours() + appended;
@@ -250,55 +254,80 @@ TEST_F(HeldCatalogue, AFileRewrittenInPlaceAsAFilmGoesInIsFoundAndTold) {
     const std::string sameLength = unittest::recordBytes({"Aliens", "SF", "V"}) +
                                    unittest::recordBytes({"Ran", "WA", "D"}) + appended;
     const std::string larger = restored + appended;
-    // The other program's steps: the first lands as the put looks at the
-    // file before its write, the second as its first write is about to
-    // go in, or once the Save is over where nothing was written. Or one step,
-    // as the put's write is flushed.
+    const std::string appendedAtTheEnd =
+        "The record went in at the end of the catalogue file \"Movkem.Dat\", but the file was changed from outside as "
+        "it went in, so it may not hold the record now. Nothing the other program wrote was written over.\r\nStart "
+        "the program again to work on it as it is now. Until then the catalogue is open read-only.";
+    const std::string writtenInPlace =
+        "The record went into the catalogue file \"Movkem.Dat\", but the file was changed from outside as it went "
+        "in, so the record may have gone over what the other program wrote there, and the file may not hold it "
+        "now.\r\nStart the program again to work on it as it is now. Until then the catalogue is open read-only.";
+    // When the other program's first step lands: as the put looks at the
+    // file before its write (a second one then lands as the first write is
+    // about to go in, or once the Save is over where nothing was written),
+    // right after that look, or as the put's write is flushed.
+    enum class Lands { AsThePutLooks, AfterTheLook, DuringTheFlush };
     struct Rewrite {
         const char* what;
-        bool duringTheFlush;
+        Lands lands;
         std::vector<std::function<void()>> steps;
-        std::string leaves; // what the file holds in the end
+        bool newFilm;
+        std::string leaves; // what the file holds in the end, the film's record aside
         std::string notice;
+        std::size_t filmAt = std::string::npos; // where the film's record went, if it did
     };
     const auto cutToNothing = [&] { fs::resize_file(catalogue(), 0); };
     const auto writeRestored = [&] { unittest::writeInPlace(catalogue(), restored, 0); };
+    const auto appendAFilm = [&] { unittest::writeInPlace(catalogue(), appended, static_cast<std::int64_t>(ours().size())); };
+    const std::size_t record = appended.size();
     const Rewrite rewrites[] = {
-        {"a restore: cut to nothing, then its films written", false, {cutToNothing, writeRestored},
-         restored, notSaved(kChanged)},
-        {"a film appended", false,
-         {[&] { unittest::writeInPlace(catalogue(), appended, static_cast<std::int64_t>(ours().size())); }},
-         restored, notSaved(kChanged)},
-        {"a larger catalogue restored", true, {[&] { unittest::writeInPlace(catalogue(), larger); }}, larger,
+        {"a restore: cut to nothing, then its films written", Lands::AsThePutLooks, {cutToNothing, writeRestored},
+         true, restored, notSaved(kChanged)},
+        {"a film appended", Lands::AsThePutLooks, {appendAFilm}, true, restored, notSaved(kChanged)},
+        {"a film appended after the look, a new film saved", Lands::AfterTheLook, {appendAFilm}, true, restored,
+         stillOnTheScreen(appendedAtTheEnd), 3 * record},
+        {"a film appended after the look, film 1 edited", Lands::AfterTheLook, {appendAFilm}, false,
+         ours().substr(record) + appended, stillOnTheScreen(writtenInPlace), 0},
+        {"a larger catalogue restored", Lands::DuringTheFlush, {[&] { unittest::writeInPlace(catalogue(), larger); }},
+         true, larger, stillOnTheScreen(kChangedAsItWentIn)},
+        {"a catalogue of the same length restored", Lands::DuringTheFlush,
+         {[&] { unittest::writeInPlace(catalogue(), sameLength); }}, true, sameLength,
          stillOnTheScreen(kChangedAsItWentIn)},
-        {"a catalogue of the same length restored", true, {[&] { unittest::writeInPlace(catalogue(), sameLength); }},
-         sameLength, stillOnTheScreen(kChangedAsItWentIn)},
     };
-    // Where a flush may move the time (FUSE, a network), only a change of
-    // length is seen during it.
-    const platform::disk::Descriptor folder(::open(folder_.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const bool flushKeepsTime = platform::disk::flushKeepsWriteTime(folder.get());
     for (const Rewrite& rewrite : rewrites) {
-        if (rewrite.leaves == sameLength && !flushKeepsTime) continue;
+        // Where a flush may move the time (FUSE, a network), only a change
+        // of length is seen during it.
+        if (rewrite.leaves == sameLength && !unittest::onALocalDisk(folder_.path())) {
+            std::cout << "Not run here, the test folder not on a local disk: " << rewrite.what << "\n";
+            continue;
+        }
         SCOPED_TRACE(rewrite.what);
         startAgain();
-        typeAFilm(/*newFilm=*/true);
+        typeAFilm(rewrite.newFilm);
         std::size_t step = 0;
         auto next = [&] {
             if (step < rewrite.steps.size()) rewrite.steps[step++]();
         };
         {
+            // The put looks at the name, then at the file as its write is
+            // about to go in.
             int looks = 0;
-            const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
-                if (fs::path(path).filename() != "Movkem.Dat") return 0;
-                if (call == Call::Look) ++looks;
-                // The put looks at the name, then at the file as its write is
-                // about to go in.
-                if (rewrite.duringTheFlush ? call == Call::Sync && step == 0
-                                           : (call == Call::Look && looks == 2) || (call == Call::Write && step == 1))
-                    next();
-                return 0;
-            });
+            const platform::disk::SeamScope seam(
+                [&](Call call, const std::string& path) {
+                    if (fs::path(path).filename() != "Movkem.Dat") return 0;
+                    if (call == Call::Look) ++looks;
+                    if (rewrite.lands == Lands::DuringTheFlush ? call == Call::Sync && step == 0
+                        : rewrite.lands == Lands::AsThePutLooks
+                            ? (call == Call::Look && looks == 2) || (call == Call::Write && step == 1)
+                            : false)
+                        next();
+                    return 0;
+                },
+                [&](Call call, const std::string& path) {
+                    if (rewrite.lands == Lands::AfterTheLook && call == Call::Look && looks == 2 &&
+                        fs::path(path).filename() == "Movkem.Dat")
+                        next();
+                });
             save();
         }
         ASSERT_GT(step, 0u) << "the other program's write landed";
@@ -306,9 +335,15 @@ TEST_F(HeldCatalogue, AFileRewrittenInPlaceAsAFilmGoesInIsFoundAndTold) {
 
         EXPECT_EQ(lastNotice(), rewrite.notice);
         EXPECT_NE(main().control("txtTitle").text().find("Covenant"), std::string::npos);
-        EXPECT_EQ(folder_.read("Movkem.Dat"), rewrite.leaves);
+        std::string left = folder_.read("Movkem.Dat");
+        if (rewrite.filmAt != std::string::npos) {
+            ASSERT_GE(left.size(), rewrite.filmAt + record);
+            EXPECT_NE(left.substr(rewrite.filmAt, record).find("Covenant"), std::string::npos) << left;
+            left.erase(rewrite.filmAt, record);
+        }
+        EXPECT_EQ(left, rewrite.leaves);
         expectReadOnlyFromNowOn(kWasChanged);
-        EXPECT_EQ(folder_.read("Movkem.Dat"), rewrite.leaves);
+        EXPECT_EQ(folder_.read("Movkem.Dat").size(), rewrite.leaves.size() + (rewrite.filmAt != std::string::npos ? record : 0));
     }
 }
 

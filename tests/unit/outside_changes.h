@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace unittest {
@@ -53,6 +54,24 @@ inline void writeInPlace(const std::filesystem::path& file, const std::string& b
     ASSERT_GE(fd, 0) << file;
     EXPECT_EQ(::pwrite(fd, bytes.data(), bytes.size(), offset < 0 ? 0 : offset), static_cast<ssize_t>(bytes.size()));
     ::close(fd);
+}
+
+// Whether `folder` lies on a local disk's file system (ext2/3/4, tmpfs, xfs,
+// btrfs, overlay), where a flush never moves a file's time of last change.
+// The test tells this itself: a row that rests on it must never be switched
+// off by the very answer of the program it tests.
+inline bool onALocalDisk(const std::filesystem::path& folder) {
+    struct statfs fs {};
+    if (::statfs(folder.c_str(), &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0x01021994: // tmpfs
+    case 0x58465342: // xfs
+    case 0x9123683E: // btrfs
+    case 0x794C7630: // overlay
+        return true;
+    default: return false;
+    }
 }
 
 } // namespace unittest
