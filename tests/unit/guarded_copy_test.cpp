@@ -1,6 +1,7 @@
 // The copy over another file in the disk layer, as the copy onto a drive
 // makes it: the guard's locks stand until the copy does.
 #include "platform/disk/CopyGuard.h"
+#include "platform/disk/PosixIo.h"
 #include "platform/disk/Seam.h"
 #include "platform/files/FileTable.h"
 #include "temp_folder.h"
@@ -14,6 +15,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,8 +69,9 @@ TEST(GuardedCopy, AProgramStartingOnTheDriveAsTheCopyGoesInFindsItHeld) {
 // (EINVAL) nor links (EPERM): a first copy onto such a stick claims the name
 // by an exclusive create and is renamed over that placeholder of its own. A
 // file another program puts at the name meanwhile stays whole and the copy
-// says so: one made before the claim, one written into the placeholder (an
-// open without O_EXCL finds it) and one renamed over it. A rename that fails
+// says so: one made before the claim (an empty one too, which its program
+// goes on writing), one written into the placeholder (an open without
+// O_EXCL finds it) and one renamed over it. A rename that fails
 // gives the name up again, unless it leads to another's file by then.
 TEST(GuardedCopy, AFirstCopyLandsWhereTheDriveCanNeitherRenameIfFreeNorLink) {
     using Failed = disk::CopyOutcome::Failed;
@@ -76,6 +81,19 @@ TEST(GuardedCopy, AFirstCopyLandsWhereTheDriveCanNeitherRenameIfFreeNorLink) {
         std::filesystem::rename(drive.folder.path("drive/Other.Dat"), drive.target);
     };
     const auto nothing = [](const CopyToDrive&) {};
+    // Another program that makes the name empty and goes on writing into
+    // what it opened once the copy is over.
+    disk::Descriptor theirs;
+    const auto makeEmpty = [&](const CopyToDrive& drive) {
+        theirs = disk::Descriptor(::open(drive.target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        ASSERT_TRUE(theirs.open());
+    };
+    const auto writeTheirs = [&] {
+        if (!theirs.open()) return;
+        const std::string bytes = "came meanwhile";
+        EXPECT_EQ(::write(theirs.get(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        theirs.reset();
+    };
     // Told of `when`, another program does `act`, and that call then fails
     // with `fails` (0: it runs). The copy ends as `failed`, `error`, and the
     // drive holds `standing` at the target and nothing else.
@@ -91,6 +109,8 @@ TEST(GuardedCopy, AFirstCopyLandsWhereTheDriveCanNeitherRenameIfFreeNorLink) {
     const std::vector<Case> cases = {
         {"the name stays free", disk::Call::Claim, nothing, 0, Failed::Nothing, 0, "the source"},
         {"a file made before the claim", disk::Call::Claim, write, 0, Failed::Appeared, EEXIST, "came meanwhile"},
+        {"a file made empty before the claim, written after the copy", disk::Call::Claim, makeEmpty, 0,
+         Failed::Appeared, EEXIST, "came meanwhile"},
         {"a file written into the placeholder", disk::Call::RenameOverClaim, write, 0, Failed::Appeared, EEXIST,
          "came meanwhile"},
         {"a file renamed over the placeholder", disk::Call::RenameOverClaim, renameOver, 0, Failed::Appeared,
@@ -110,6 +130,7 @@ TEST(GuardedCopy, AFirstCopyLandsWhereTheDriveCanNeitherRenameIfFreeNorLink) {
             c.act(drive);
             return c.fails;
         });
+        writeTheirs();
         EXPECT_EQ(copied.failed, c.failed);
         EXPECT_EQ(copied.error, c.error);
         EXPECT_EQ(drive.folder.exists("drive/Movkem.Dat"), c.standing.has_value());
