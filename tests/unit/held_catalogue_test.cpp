@@ -513,20 +513,36 @@ TEST_F(HeldCatalogue, ADeleteWhoseBlankWentInIsShownDeleted) {
 // A catalogue whose descriptor cannot be duplicated for the run (too many
 // files open) could not be told from another's writes at all: the start
 // says so in the system's words and opens it read-only, never a Save that
-// fails with a bare "Bad file descriptor".
+// fails with a bare "Bad file descriptor". So too for the catalogue file
+// the start makes itself in an empty folder: that run would otherwise stay
+// writable with no look at the file for the rest of it.
 TEST_F(HeldCatalogue, ACatalogueThatCannotBeKeptOpenOpensReadOnlyAndSaysWhy) {
-    bool locked = false;
-    startAgain([&](Call call, const std::string& path) {
-        if (fs::path(path).filename() != "Movkem.Dat") return 0;
-        if (call == Call::TryLock) locked = true;
-        return call == Call::Open && locked ? EMFILE : 0;
-    });
-    ASSERT_TRUE(locked);
-    EXPECT_EQ(dialogs.shown().at(0).text,
-              "The catalogue file cannot be kept open.\r\nCannot keep \"Movkem.Dat\" open: Too many open files\r\nIt "
-              "opens read-only: records can be viewed, but nothing can be saved until this is put right.");
-    expectReadOnlyFromNowOn("because its file cannot be kept open (Too many open files)");
-    EXPECT_EQ(folder_.read("Movkem.Dat"), ours());
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "a catalogue the start made" : "a catalogue that stood there");
+        bool locked = false;
+        const platform::disk::Seam tooManyFiles = [&](Call call, const std::string& path) {
+            if (fs::path(path).filename() != "Movkem.Dat") return 0;
+            if (call == Call::TryLock) locked = true;
+            return call == Call::Open && locked ? EMFILE : 0;
+        };
+        if (made) {
+            TearDown();
+            dialogs.shown().clear();
+            fs::remove(catalogue());
+            const platform::disk::SeamScope scope(tooManyFiles);
+            start();
+        } else {
+            startAgain(tooManyFiles);
+        }
+        ASSERT_TRUE(locked);
+        const std::string told =
+            "The catalogue file cannot be kept open.\r\nCannot keep \"Movkem.Dat\" open: Too many open files\r\nIt "
+            "opens read-only: records can be viewed, but nothing can be saved until this is put right.";
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_EQ(dialogs.shown().front().text, told);
+        expectReadOnlyFromNowOn("because its file cannot be kept open (Too many open files)");
+        EXPECT_EQ(folder_.read("Movkem.Dat"), made ? "" : ours());
+    }
 }
 
 // The copy window closes the record file and opens it again as it goes. Where
