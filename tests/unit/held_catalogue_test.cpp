@@ -569,6 +569,44 @@ TEST_F(HeldCatalogue, ARecordFileThatCouldNotBeOpenedAgainOpensAtTheNextStep) {
     EXPECT_FALSE(program_->files().readOnly());
 }
 
+// A record file opened again at its next use is judged before anything of
+// it is read: where another catalogue was renamed over the name meanwhile,
+// the step says that the record is not shown and why, and nothing of that
+// file is ever shown as the catalogue; later steps read the file held, as
+// they did before the copy window closed it. Where the length was asked
+// first (which tells no failure), the next read tells it.
+TEST_F(HeldCatalogue, ARecordFileOpenedAgainIsJudgedBeforeAnythingOfItIsShown) {
+    const std::string notShown = "Record 2 of Movkem.Dat is not shown.\r\nThe catalogue file \"Movkem.Dat\" was "
+                                 "replaced or moved since the program opened it.\r\nStart the program again to work "
+                                 "on the file that stands there now. Until then the catalogue is open read-only.";
+    for (const bool lengthFirst : {false, true}) {
+        SCOPED_TRACE(lengthFirst ? "its length asked first" : "the next film read first");
+        startAgain();
+        app().userMenu(main().menu("mnuCopy"));
+        {
+            const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
+                return call == Call::Open && fs::path(path).filename() == "Movkem.Dat" ? EACCES : 0;
+            });
+            app().window("frmCopy").unload();
+        }
+        happen(changes().front());
+        if (lengthFirst) {
+            EXPECT_EQ(program_->files().lof(1), static_cast<std::int64_t>(ours().size()));
+        }
+        const std::size_t shownBefore = dialogs.shown().size();
+        app().userClick(main().control("cmdNext"));
+
+        ASSERT_EQ(dialogs.shown().size(), shownBefore + 1);
+        EXPECT_EQ(lastNotice(), notShown);
+        EXPECT_EQ(main().control("txtTitle").text(), "Alien");
+        EXPECT_TRUE(program_->files().readOnly());
+        app().userClick(main().control("cmdNext"));
+        EXPECT_EQ(main().control("txtTitle").text(), "Heat");
+        EXPECT_EQ(dialogs.shown().size(), shownBefore + 1) << lastNotice();
+        EXPECT_EQ(folder_.read("Movkem.Dat"), *changes().front().cameInstead);
+    }
+}
+
 // The run turns read-only when its file changed from outside. Should the
 // folder not answer a look at that very moment, the run must not be
 // writable again once it does: the title and every refusal agree.
