@@ -21,7 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Every transfer goes straight to the descriptor with pread/pwrite/write and
+// Every transfer goes straight to the descriptor (pread, pwrite, appends) and
 // nothing is buffered in the process, so a record put here is in the file
 // the moment put() returns and any other reader (the sort engine, a copy)
 // sees it.
@@ -102,6 +102,55 @@ std::optional<FileStatus> linkToNothing(const std::string& name, const std::stri
     if (!std::filesystem::is_symlink(path, unreadable)) return std::nullopt;
     const std::string target = std::filesystem::read_symlink(path, unreadable).string();
     return ownFailure("Cannot open", name, ("it is a link to " + quotedName(target) + ", which is not there").c_str(), ENOENT);
+}
+
+// How a record at or past the file's end went in: 0, or the errno of the
+// write; or its blank slots landed elsewhere than the look said.
+struct AppendedRecord {
+    int error = 0;
+    bool blanksElsewhere = false;
+};
+
+// A new film goes at the end the file really has as it goes in, not at an
+// offset worked out from the look (`end`): another program's append in
+// between keeps its bytes, and a cut leaves no hole of zeros. Either shows
+// in where the bytes went and in the length they leave. The blank slots
+// from `end` up to `offset` go first; where the file is `checked` and they
+// do not end at `offset`, they went in after a change from outside: they go
+// again and the record is not written, so that no blank slot is left ahead
+// of a film over a file cut meanwhile. A write that fails takes its own
+// bytes back.
+AppendedRecord appendAtTheEnd(int fd, const std::string& path, std::int64_t end, std::int64_t offset,
+                              std::string_view record, bool checked) {
+    disk::Appended ours;
+    auto append = [&](std::string_view bytes) {
+        return disk::throughSeam(disk::Call::Write, path, [&] { return disk::appendAll(fd, bytes, ours); });
+    };
+    // Only the program's own bytes are taken back, and only while the file
+    // still ends where they end: what stood before them and what another
+    // program added after them stay.
+    auto takeBack = [&] {
+        if (ours.began < 0 || !ours.unbroken) return;
+        (void)disk::throughSeam(disk::Call::Truncate, path, [&] {
+            if (sizeOf(fd) != ours.ended) return EEXIST;
+            return ::ftruncate(fd, ours.began) == 0 ? 0 : errno;
+        });
+    };
+    AppendedRecord appended;
+    const std::string blanks(kChunk, ' ');
+    for (std::int64_t at = end; at < offset && appended.error == 0;) {
+        const std::size_t part = static_cast<std::size_t>(std::min<std::int64_t>(kChunk, offset - at));
+        appended.error = append(std::string_view(blanks).substr(0, part));
+        at += static_cast<std::int64_t>(part);
+    }
+    if (appended.error == 0 && offset > end && ours.ended != offset && checked) {
+        takeBack();
+        appended.blanksElsewhere = true;
+        return appended;
+    }
+    if (appended.error == 0) appended.error = append(record);
+    if (appended.error != 0) takeBack();
+    return appended;
 }
 
 } // namespace
@@ -265,48 +314,17 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
         if (error != 0 && offset + length > oldSize)
             (void)throughTheSeam(disk::Call::Truncate, [&] { return ::ftruncate(s->fd, oldSize) == 0 ? 0 : errno; });
     } else {
-        // A new film goes at the end the file really has as it goes in, not
-        // at an offset worked out from the look: another program's append
-        // in between keeps its bytes, and a cut leaves no hole of zeros.
-        // Either shows in where the bytes went and in the length they leave.
-        disk::Appended ours;
-        auto append = [&](std::string_view bytes) {
-            return throughTheSeam(disk::Call::Write, [&] { return disk::appendAll(s->fd, bytes, ours); });
-        };
-        // Only the program's own bytes are taken back, and only while the
-        // file still ends where they end: what stood before them and what
-        // another program added after them stay.
-        auto takeBack = [&] {
-            if (ours.began < 0 || !ours.unbroken) return;
-            (void)throughTheSeam(disk::Call::Truncate, [&] {
-                if (sizeOf(s->fd) != ours.ended) return EEXIST;
-                return ::ftruncate(s->fd, ours.began) == 0 ? 0 : errno;
-            });
-        };
-        // The slots between the old end and this record become blank records.
-        const std::string blanks(kChunk, ' ');
-        for (std::int64_t at = oldSize; at < offset && error == 0;) {
-            const std::size_t part = static_cast<std::size_t>(std::min<std::int64_t>(kChunk, offset - at));
-            error = append(std::string_view(blanks).substr(0, part));
-            at += static_cast<std::int64_t>(part);
-        }
-        // Blanks that did not end where this record belongs went in after a
-        // change from outside: they go again and the record is not written,
-        // so no blank slot is left ahead of a film over a file cut meanwhile.
-        if (error == 0 && offset > oldSize && ours.ended != offset && held_.holds(s->name)) {
-            takeBack();
-            (void)held_.noteOwnWrite(s->name, path, -1, HeldFiles::When::AsItWentInAtTheEnd);
-            return held_.turnedChanged(s->name);
-        }
-        if (error == 0) error = append(data);
-        if (error != 0) takeBack();
+        // A new film, after the blank slots ahead of it.
+        const AppendedRecord appended = appendAtTheEnd(s->fd, path, oldSize, offset, data, held_.holds(s->name));
+        if (appended.blanksElsewhere) return held_.turnedChanged(s->name);
+        error = appended.error;
     }
     // What the write left is the program's own, read at once: an outside
     // write after this look, during the flush, is another's. Whatever
-    // reached the file, whole or not, is the program's own doing.
-    // A failed append took its own bytes back, so the file ends where the
-    // look said: if not, another program changed it meanwhile, and taking
-    // what is there for the program's own would let the next film go over it.
+    // reached the file in place, whole or not, is the program's own doing.
+    // A failed append took its own bytes back, so the file must end where
+    // the look said; if not, another program changed it meanwhile, and
+    // taking that for the program's own would let the next film go over it.
     const std::int64_t leftLength = error == 0 ? std::max(oldSize, offset + length) : atTheEnd ? oldSize : -1;
     const FileStatus left = held_.noteOwnWrite(
         s->name, path, leftLength,
