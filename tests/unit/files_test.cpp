@@ -596,6 +596,34 @@ TEST_F(FilesTest, AReadOnlyTableRefusesEveryWriteIntoItsFolderOnly) {
     EXPECT_TRUE(next.replaceLine("AutoSave", "NO"));
 }
 
+// A number opened again at its next use on a name another file was renamed
+// over reads the file held, and what judging it found is told once: by lof,
+// which tells no failure, at the next read. Closing the number forgets it:
+// whoever opens it anew judges it and tells it.
+TEST_F(FilesTest, WhatAReopenFoundIsToldOnceAndForgottenOnClose) {
+    write("Movkem.Dat", "record1 ");
+    ASSERT_TRUE(files_->openRandom(1, "Movkem.Dat", kLen));
+    ASSERT_TRUE(files_->holdOpenFile(1));
+    files_->close(1);
+    files_->openAgainAtNextUse(1, "Movkem.Dat", kLen, FileTable::Missing::ReadsEmpty);
+    write("Other.Dat", "other1  other2  ");
+    fs::rename(path("Other.Dat"), path("Movkem.Dat"));
+
+    EXPECT_EQ(files_->lof(1), kLen) << "the file held";
+    std::string buf;
+    const FileStatus first = files_->get(1, 1, buf);
+    EXPECT_EQ(first.osError, disk::kReplacedMeanwhile) << first.message;
+    EXPECT_EQ(get(1), "record1 ") << "told once";
+
+    ASSERT_TRUE(files_->openRandom(2, "Movkem.Dat", kLen));
+    EXPECT_EQ(files_->lof(2), kLen) << "the file held";
+    files_->openAgainAtNextUse(3, "Movkem.Dat", kLen, FileTable::Missing::ReadsEmpty);
+    (void)files_->lof(3);
+    files_->close(3);
+    ASSERT_TRUE(files_->openRandom(3, "Movkem.Dat", kLen));
+    EXPECT_EQ(get(1, 3), "record1 ") << "forgotten on close";
+}
+
 // --- the fault hook ------------------------------------------------------------
 
 class FaultTest : public FilesTest {

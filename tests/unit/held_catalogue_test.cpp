@@ -569,42 +569,81 @@ TEST_F(HeldCatalogue, ARecordFileThatCouldNotBeOpenedAgainOpensAtTheNextStep) {
     EXPECT_FALSE(program_->files().readOnly());
 }
 
-// A record file opened again at its next use is judged before anything of
-// it is read: where another catalogue was renamed over the name meanwhile,
-// the step says that the record is not shown and why, and nothing of that
-// file is ever shown as the catalogue; later steps read the file held, as
-// they did before the copy window closed it. Where the length was asked
-// first (which tells no failure), the next read tells it.
+// A record file opened again is judged before anything of it is read: where
+// another catalogue was renamed over the name meanwhile, that is told, as
+// the copy window goes or, where the file could not be opened again then,
+// at the next step, which says that the record is not shown and why.
+// Nothing of the other file is ever shown as the catalogue: every step reads
+// the file held, as before the copy window closed it. Where the length was
+// asked first (which tells no failure), the next read tells it.
 TEST_F(HeldCatalogue, ARecordFileOpenedAgainIsJudgedBeforeAnythingOfItIsShown) {
     const std::string notShown = "Record 2 of Movkem.Dat is not shown.\r\nThe catalogue file \"Movkem.Dat\" was "
                                  "replaced or moved since the program opened it.\r\nStart the program again to work "
                                  "on the file that stands there now. Until then the catalogue is open read-only.";
-    for (const bool lengthFirst : {false, true}) {
-        SCOPED_TRACE(lengthFirst ? "its length asked first" : "the next film read first");
+    enum class Opened { AsTheWindowGoes, AtTheNextFilm, AtTheLengthAsked };
+    struct Case {
+        const char* what;
+        Opened opened;
+    };
+    const Case cases[] = {{"opened as the copy window goes", Opened::AsTheWindowGoes},
+                          {"opened at the next film", Opened::AtTheNextFilm},
+                          {"opened as its length is asked", Opened::AtTheLengthAsked}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         startAgain();
         app().userMenu(main().menu("mnuCopy"));
-        {
+        if (c.opened == Opened::AsTheWindowGoes) {
+            happen(changes().front());
+            app().window("frmCopy").unload();
+            EXPECT_EQ(lastNotice(), kReplaced);
+        } else {
             const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
                 return call == Call::Open && fs::path(path).filename() == "Movkem.Dat" ? EACCES : 0;
             });
             app().window("frmCopy").unload();
         }
-        happen(changes().front());
-        if (lengthFirst) {
+        if (c.opened != Opened::AsTheWindowGoes) happen(changes().front());
+        if (c.opened == Opened::AtTheLengthAsked) {
             EXPECT_EQ(program_->files().lof(1), static_cast<std::int64_t>(ours().size()));
         }
         const std::size_t shownBefore = dialogs.shown().size();
         app().userClick(main().control("cmdNext"));
-
-        ASSERT_EQ(dialogs.shown().size(), shownBefore + 1);
-        EXPECT_EQ(lastNotice(), notShown);
-        EXPECT_EQ(main().control("txtTitle").text(), "Alien");
+        if (c.opened != Opened::AsTheWindowGoes) {
+            ASSERT_EQ(dialogs.shown().size(), shownBefore + 1);
+            EXPECT_EQ(lastNotice(), notShown);
+            EXPECT_EQ(main().control("txtTitle").text(), "Alien");
+            app().userClick(main().control("cmdNext"));
+        }
         EXPECT_TRUE(program_->files().readOnly());
-        app().userClick(main().control("cmdNext"));
         EXPECT_EQ(main().control("txtTitle").text(), "Heat");
-        EXPECT_EQ(dialogs.shown().size(), shownBefore + 1) << lastNotice();
+        EXPECT_EQ(dialogs.shown().size(), shownBefore + (c.opened == Opened::AsTheWindowGoes ? 0 : 1)) << lastNotice();
         EXPECT_EQ(folder_.read("Movkem.Dat"), *changes().front().cameInstead);
     }
+}
+
+// A list that walks the sorted titles reads the records too: where the
+// record file opened again is another catalogue by then, the list says that
+// the record is not shown and why, not that it could not be read.
+TEST_F(HeldCatalogue, AListOverACatalogueReplacedMeanwhileSaysTheRecordIsNotShown) {
+    startAgain();
+    dialogs.queueMsg(platform::MsgResult::Ok);
+    app().userMenu(main().menu("mnuSort"));
+    app().userMenu(main().menu("mnuCopy"));
+    {
+        const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
+            return call == Call::Open && fs::path(path).filename() == "Movkem.Dat" ? EACCES : 0;
+        });
+        app().window("frmCopy").unload();
+    }
+    happen(changes().front());
+    const std::size_t shownBefore = dialogs.shown().size();
+    app().userMenu(main().menu("mnuAllTitles"));
+
+    ASSERT_GT(dialogs.shown().size(), shownBefore);
+    EXPECT_NE(lastNotice().find("Record 1 of Movkem.Dat is not shown.\r\nThe catalogue file \"Movkem.Dat\" was "
+                                "replaced or moved since the program opened it.\r\n"),
+              std::string::npos)
+        << lastNotice();
 }
 
 // The run turns read-only when its file changed from outside. Should the

@@ -160,16 +160,22 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     if (recordLength < 1)
         return ownFailure("Cannot open", name, "Bad record length", EINVAL);
     const std::string path = pathOf(name);
-    // Another file under the name of the one held is never opened for
-    // writing: the table turns read-only before the open.
-    (void)heldFileStands(name);
     // A read-only catalogue neither makes a file nor holds one open for
     // writing: every put into it is refused all the same.
     const bool readOnlyFolder = disk::writeRefusedBecause(path).has_value();
     if (readOnlyFolder) missing = Missing::ReadsEmpty;
     int writeRefused = readOnlyFolder ? kCatalogueReadOnly : 0;
     Opened opened;
-    if (missing == Missing::CreateNew) {
+    if (held_.holds(name)) {
+        // The file held under the name opens, wherever the name leads now:
+        // nothing of another file is ever read or written as the catalogue.
+        // Whoever opens it judges it (heldFileStands) and tells what was
+        // found, which turns the table read-only where the name leads
+        // elsewhere.
+        disk::Descriptor held;
+        if (const int error = held_.duplicate(name, path, held); error != 0) return osFailure("Cannot open", name, error);
+        opened.fd = held.release();
+    } else if (missing == Missing::CreateNew) {
         // Made in one step: whatever stands under the name is not opened.
         opened = openThroughSeam(path, O_RDWR | O_CREAT | O_EXCL);
         if (opened.error == EEXIST) return ownFailure("Cannot make", name, "a file stands there already", EEXIST);
@@ -208,7 +214,6 @@ FileStatus FileTable::openRandom(int number, const std::string& name, int record
     if (writeRefused) s->refusal = writeFailure(name, writeRefused);
     slots_[number] = std::move(s);
     reopen_[number].reset();
-    untold_[number].reset();
     return FileStatus::success();
 }
 
@@ -396,23 +401,7 @@ FileStatus FileTable::openedForUse(int number, Slot*& open, HeldFiles::When use)
     if (FileStatus opened = openRandom(number, again.name, again.recordLength, again.missing); !opened) return opened;
     open = slot(number);
     // Judged before anything of it is read or written.
-    const FileStatus judged = heldFileStands(again.name, use);
-    if (judged || judged.osError != disk::kReplacedMeanwhile) return judged;
-    // Another file stands under the name now: the number reads the file
-    // held, as it did before it was closed, so that nothing of another file
-    // is ever shown as the catalogue. Where it cannot, it stays closed.
-    disk::Descriptor held(::fcntl(held_.pin(again.name), F_DUPFD_CLOEXEC, 0));
-    struct stat file {};
-    if (!held.open() || ::fstat(held.get(), &file) != 0) {
-        close(number);
-        reopen_[number] = again;
-        open = nullptr;
-        return judged;
-    }
-    ::close(open->fd);
-    open->fd = held.release();
-    open->opened = file;
-    return judged;
+    return heldFileStands(again.name, use);
 }
 
 std::int64_t FileTable::fileLen(const std::string& name) const {

@@ -51,9 +51,10 @@ public:
     // opens for reading; each put then fails. Once the catalogue is open
     // read-only, every file opens for reading and a missing one reads as
     // empty. Only a regular file opens: a pipe or a device fails as
-    // unreadable, never opened. Where the name no longer leads to the file
-    // held under it (holdOpenFile), the table turns read-only first, so the
-    // file that stands there now opens for reading only.
+    // unreadable, never opened. A name under which a file is held
+    // (holdOpenFile) opens that very file, wherever the name leads now, so
+    // that nothing of another file is ever read as the catalogue; the caller
+    // judges it (heldFileStands).
     FileStatus openRandom(int number, const std::string& name, int recordLength, Missing missing = Missing::Create);
     // Reads record `record` (1-based) into buf (recordLength bytes). Past the
     // end of the file, and for the part of a short last record, the bytes
@@ -150,10 +151,7 @@ public:
     // opens it first, as openRandom with `missing` would, and a file held
     // under the name is judged as at every put, the same held file and
     // unchanged; a failure of either is that call's. Until it opens, each
-    // of them tries again. Closing or opening the number forgets it. Where
-    // the name leads to another file by then, the number is open on the
-    // file held, as before it was closed: nothing of another file is ever
-    // read as the catalogue.
+    // of them tries again. Closing or opening the number forgets it.
     void openAgainAtNextUse(int number, const std::string& name, int recordLength, Missing missing);
 
     // Closing a number that is not open does nothing.

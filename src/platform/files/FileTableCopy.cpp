@@ -35,8 +35,9 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
         // the copy or while it is read.
         if (FileStatus stands = heldFileStands(from); !stands) return stands;
         // A descriptor of its own, so that the copy's end leaves the pin open.
-        disk::Descriptor held(::fcntl(held_.pin(from), F_DUPFD_CLOEXEC, 0));
-        if (!held.open()) return osFailure("Cannot open", from, errno);
+        disk::Descriptor held;
+        if (const int error = held_.duplicate(from, pathOf(from), held); error != 0)
+            return osFailure("Cannot open", from, error);
         copied = disk::guardedCopy(std::move(held), pathOf(from), pathOf(to), [&] {
             source = heldFileStands(from);
             return source ? 0 : source.osError;

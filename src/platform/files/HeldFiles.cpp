@@ -76,6 +76,14 @@ int HeldFiles::pin(const std::string& name) const {
     return held == held_.end() ? -1 : held->second.pin.get();
 }
 
+int HeldFiles::duplicate(const std::string& name, const std::string& path, disk::Descriptor& copy) const {
+    const int pinned = pin(name);
+    return disk::throughSeam(disk::Call::Open, path, [&] {
+        copy = disk::Descriptor(::fcntl(pinned, F_DUPFD_CLOEXEC, 0));
+        return copy.open() ? 0 : errno;
+    });
+}
+
 std::int64_t HeldFiles::keptLength(const std::string& name) const {
     const auto held = held_.find(name);
     return held == held_.end() ? -1 : held->second.left.size;

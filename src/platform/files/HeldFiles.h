@@ -38,6 +38,10 @@ public:
     FileStatus hold(const std::string& name, const std::string& path, int fd, const struct stat& opened);
     // A descriptor of the file held under `name`, -1 where none is held.
     int pin(const std::string& name) const;
+    // A descriptor of its own on the file held under `name` into `copy`,
+    // made through the seam as an open of `path`: 0, or the errno (EBADF
+    // where none is held).
+    int duplicate(const std::string& name, const std::string& path, disk::Descriptor& copy) const;
 
     // When a look found something, for the words: before the program wrote
     // (nothing went in) or before it read (nothing of the file is shown);
