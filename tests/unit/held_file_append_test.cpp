@@ -133,3 +133,44 @@ TEST_F(HeldFileAppend, AWriteCutShortTakesBackOnlyItsOwnBytes) {
     EXPECT_EQ(folder_.read("Movkem.Dat"), kOurs + kTheirs);
     EXPECT_TRUE(files_->readOnly());
 }
+
+// Bytes of the program's own that must go again (a write that failed, or
+// blank slots that landed elsewhere) go only while the file still ends
+// where they end, and only where nothing of another's came between them:
+// a record another program appended after them, or between two of them,
+// stays whole.
+TEST_F(HeldFileAppend, OwnBytesGoAgainOnlyWhereNothingOfAnothersFollows) {
+    constexpr std::int64_t kChunk = 64 * 1024; // what one write of blank slots holds at most
+    const std::string ioError = "Cannot write \"Movkem.Dat\": Input/output error\r\n";
+    struct Case {
+        const char* what;
+        std::int64_t record;
+        int failingWrite;  // which of the put's writes fails (0: none)
+        int appendedAfter; // after which of them another program appends
+        std::string leaves;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the film's write fails, a record appended after the blank slots", 5, 2, 2,
+         kOurs + std::string(2 * kLen, ' ') + kTheirs, ioError + kChangedBeforeTheWrite},
+        {"a record appended between two writes of blank slots", (static_cast<std::int64_t>(kOurs.size()) + kChunk + kLen) / kLen + 1, 0, 1,
+         kOurs + std::string(kChunk, ' ') + kTheirs + std::string(kLen, ' '), kChangedBeforeTheWrite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        int writes = 0;
+        const disk::SeamScope seam(
+            [&](Call call, const std::string& path) {
+                if (path != catalogue() || call != Call::Write) return 0;
+                return ++writes == c.failingWrite ? EIO : 0;
+            },
+            [&](Call call, const std::string& path) {
+                if (path == catalogue() && call == Call::Write && writes == c.appendedAfter) appendTheirs();
+            });
+        const FileStatus put = files_->put(1, c.record, kFilm);
+        EXPECT_EQ(put.message, c.told);
+        EXPECT_EQ(folder_.read("Movkem.Dat"), c.leaves);
+        EXPECT_TRUE(files_->readOnly());
+    }
+}
