@@ -188,7 +188,7 @@ Outcome CopyWindow::copyFile() {
     const platform::FileStatus status = main_.files.fileCopy(s().CopySourceName, target.string());
     // The catalogue was replaced or changed from outside: what stands there
     // is not the catalogue the program holds, and no disk would mend that.
-    if (status.osError == platform::disk::kReplacedMeanwhile || status.osError == platform::disk::kChangedOutside) {
+    if (platform::heldFileGone(status)) {
         main_.notice("Nothing was copied to drive " + s().CopyDrive.substr(0, 1) + ".\r\n" + status.message);
         heldFileTold_ = true;
         w_.unload();
