@@ -68,6 +68,7 @@ private:
     Outcome askCopy();
     bool agreed(const std::string& question, platform::MsgIcon icon);
     void newStart();
+    bool toldNothingCopied(const platform::FileStatus& status);
 
     app::MainForm& main_;
     forms::Window& w_;
@@ -101,12 +102,16 @@ void CopyWindow::openRecordFile() {
                                  platform::FileTable::Missing::ReadsEmpty);
         main_.notice("The catalogue file cannot be opened again.\r\n" + st.message +
                      "\r\nIt is opened again at the next step that reads or saves a film.");
-    } else if (auto held = files.heldFileStands(records::kRecordFile); !held) {
+    } else if (auto held = files.heldFileStands(records::kRecordFile, platform::HeldFiles::When::BeforeARead);
+               !held) {
+        // Nothing is being written as the window goes: the words refuse no write.
         if (!heldFileTold) main_.notice(held.message);
     } else if (!files.exists(records::kRecordFile)) {
+        // A run that holds no file (a read-only one) opened an empty stand-in.
         main_.notice(std::string("The catalogue file \"") + records::kRecordFile +
-                     "\" is no longer in its folder, and none is made in its place: nothing can be saved until it "
-                     "is back.");
+                     "\" is no longer in its folder, and none is made in its place: none of its films can be shown "
+                     "until it is back.\r\n" +
+                     platform::filewords::putBackBeforeStarting(records::kRecordFile));
     }
 }
 
@@ -133,6 +138,12 @@ void CopyWindow::Drive1_Change() {
     if (s().CopyDeclined == 1) return;
 
     const std::string name = fileList("File1").fileName();
+    s().CopyDrive = platform::UCase(drives().drive());
+    // Judged before anything is asked, so that no question describes a file
+    // the copy would not send.
+    if (!name.empty() &&
+        toldNothingCopied(main_.files.heldFileStands(name, platform::HeldFiles::When::BeforeARead)))
+        return;
     std::int64_t sourceSize = 0;
     // The name is looked up in the catalogue's folder, whatever the folder
     // list shows; a name that is not there is said so, not copied.
@@ -143,7 +154,6 @@ void CopyWindow::Drive1_Change() {
     }
     s().CopySourceName = name;
     s().CopySourceDate = platform::DateTimeText(platform::LocalDateTime(sourceTime_));
-    s().CopyDrive = platform::UCase(drives().drive());
     const std::string trimmed = platform::Trim(name);
     s().CopyTargetPath = s().CopyDrive == "A:"   ? "A:\\" + trimmed
                          : s().CopyDrive == "B:" ? "B:\\" + trimmed
@@ -186,14 +196,8 @@ Outcome CopyWindow::check() {
 Outcome CopyWindow::copyFile() {
     const auto target = std::filesystem::path(targetFile_).parent_path() / s().CopySourceName;
     const platform::FileStatus status = main_.files.fileCopy(s().CopySourceName, target.string());
-    // The catalogue was replaced or changed from outside: what stands there
-    // is not the catalogue the program holds, and no disk would mend that.
-    if (platform::heldFileGone(status)) {
-        main_.notice("Nothing was copied to drive " + s().CopyDrive.substr(0, 1) + ".\r\n" + status.message);
-        heldFileTold_ = true;
-        w_.unload();
-        return Outcome::Held;
-    }
+    // Found as the copy read it.
+    if (toldNothingCopied(status)) return Outcome::Held;
     const Outcome copied = kindOf(status);
     if (copied != Outcome::Held) return copied;
     if (status.osError == platform::disk::kHoldUntold)
@@ -207,6 +211,17 @@ Outcome CopyWindow::copyFile() {
                      "then copy again.");
     w_.unload();
     return Outcome::Held;
+}
+
+// The catalogue was replaced, moved away or changed from outside: what
+// stands there is not the catalogue the program holds, and no disk would
+// mend that. Said once, and the window goes.
+bool CopyWindow::toldNothingCopied(const platform::FileStatus& status) {
+    if (!platform::heldFileGone(status)) return false;
+    main_.notice("Nothing was copied to drive " + s().CopyDrive.substr(0, 1) + ".\r\n" + status.message);
+    heldFileTold_ = true;
+    w_.unload();
+    return true;
 }
 
 Outcome CopyWindow::askReplace(std::time_t targetTime, std::int64_t targetSize) {

@@ -17,10 +17,12 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -30,6 +32,23 @@ const std::string kReplaced =
     "The catalogue file \"Movkem.Dat\" was replaced or moved since the program opened it, so nothing is written "
     "into it.\r\nStart the program again to work on the file that stands there now. Until then the catalogue is "
     "open read-only.";
+// The same found where nothing was being written (the copy window going, a
+// step that reads): no write is said to be refused.
+const std::string kReplacedFound =
+    "The catalogue file \"Movkem.Dat\" was replaced or moved since the program opened it.\r\nStart the program "
+    "again to work on the file that stands there now. Until then the catalogue is open read-only.";
+// Nothing stands under the name: no word of a file that stands there, and
+// the warning that a start without it begins an empty catalogue.
+const std::string kGoneAdvice =
+    "The program keeps it open read-only for this run, so its films can still be viewed. A start without it begins "
+    "a new, empty catalogue: put it back in the catalogue folder as \"Movkem.Dat\" before you start the program "
+    "again.";
+const std::string kGone = "The catalogue file \"Movkem.Dat\" is no longer in its folder: it was moved away or "
+                          "deleted since the program opened it, so nothing is written into it.\r\n" +
+                          kGoneAdvice;
+const std::string kGoneFound = "The catalogue file \"Movkem.Dat\" is no longer in its folder: it was moved away or "
+                               "deleted since the program opened it.\r\n" +
+                               kGoneAdvice;
 const std::string kChanged =
     "The catalogue file \"Movkem.Dat\" was changed from outside since the program opened it, so nothing is written "
     "into it.\r\nStart the program again to work on it as it is now. Until then the catalogue is open read-only.";
@@ -44,6 +63,7 @@ const std::string kChangedAsItWentIn =
     "it may not hold the record now.\r\nStart the program again to work on it as it is now. Until then the catalogue "
     "is open read-only.";
 const std::string kWasReplaced = "because its file was replaced or moved since the program opened it";
+const std::string kWasGone = "because its file was moved out of its folder or deleted since the program opened it";
 const std::string kWasChanged = "because its file was changed from outside since the program opened it";
 
 std::string notSaved(const std::string& why) {
@@ -91,16 +111,25 @@ protected:
         const char* what;
         std::optional<std::string> cameInstead; // none: moved away
         bool inPlace = false;                   // written over the held file itself
-        const std::string& told() const { return inPlace ? kChanged : kReplaced; }
-        const std::string& because() const { return inPlace ? kWasChanged : kWasReplaced; }
+        bool deleted = false;                   // gone with every name it had
+        bool gone() const { return !inPlace && !cameInstead; }
+        const std::string& told() const { return inPlace ? kChanged : gone() ? kGone : kReplaced; }
+        const std::string& because() const { return inPlace ? kWasChanged : gone() ? kWasGone : kWasReplaced; }
     };
     std::vector<Change> changes() const {
         return {{"a sound catalogue renamed over it", unittest::recordBytes({"Rebecca", "DR", "V"})},
                 {"copied as text", std::string(647, 'x') + "\n" + std::string(647, 'y') + "\n"},
-                {"moved away", std::nullopt}};
+                {"moved away", std::nullopt},
+                {"deleted", std::nullopt, false, true}};
     }
     void happen(const Change& change) {
         if (change.inPlace) return unittest::writeInPlace(catalogue(), *change.cameInstead);
+        if (change.deleted) {
+            // Still read here through a descriptor of the test's own.
+            deletedHeld_ = ::open((folder_.path() / "Held.Dat").c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(deletedHeld_, 0);
+            fs::remove(folder_.path() / "Held.Dat");
+        }
         fs::remove(folder_.path() / "Movkem.Dat");
         if (!change.cameInstead) return;
         writeFile("Copied.Dat", *change.cameInstead);
@@ -108,12 +137,22 @@ protected:
     }
     // Neither the held file nor the one that came took a byte.
     void expectNothingWritten(const Change& change) {
-        EXPECT_EQ(folder_.read("Held.Dat"), change.inPlace ? *change.cameInstead : ours());
+        EXPECT_EQ(change.deleted ? readDeleted() : folder_.read("Held.Dat"), change.inPlace ? *change.cameInstead : ours());
         if (change.cameInstead) {
             EXPECT_EQ(folder_.read("Movkem.Dat"), *change.cameInstead);
         } else {
             EXPECT_FALSE(folder_.exists("Movkem.Dat")) << "nothing is made in its place";
         }
+    }
+    std::string readDeleted() const {
+        std::string bytes(ours().size() + 1, '\0');
+        const ssize_t got = ::pread(deletedHeld_, bytes.data(), bytes.size(), 0);
+        bytes.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+        return bytes;
+    }
+    void TearDown() override {
+        if (deletedHeld_ >= 0) ::close(std::exchange(deletedHeld_, -1));
+        MainWindowTest::TearDown();
     }
     void expectReadOnlyFromNowOn(const std::string& because = kWasReplaced) {
         EXPECT_TRUE(program_->files().readOnly());
@@ -121,6 +160,7 @@ protected:
         app().userClick(main().control("cmdEdit"));
         EXPECT_NE(lastNotice().find(because), std::string::npos) << lastNotice();
     }
+    int deletedHeld_ = -1;
 };
 
 } // namespace
@@ -140,9 +180,9 @@ TEST_F(HeldCatalogue, ASaveAfterTheFileWasReplacedOrMovedWritesNothing) {
             happen(change);
             save();
 
-            EXPECT_EQ(lastNotice(), notSaved(kReplaced));
+            EXPECT_EQ(lastNotice(), notSaved(change.told()));
             expectNothingWritten(change);
-            expectReadOnlyFromNowOn();
+            expectReadOnlyFromNowOn(change.because());
             expectNothingWritten(change);
         }
     }
@@ -171,31 +211,50 @@ TEST_F(HeldCatalogue, ASortAfterTheFileWasReplacedOrChangedSortsNothing) {
 // A rename over the name that lands while a film goes in (after the put has
 // looked at the name, before its write) leaves the film in the file no name
 // leads to: the Save is never reported saved, and says where the film went;
-// the film stays on the screen. So for a new film as for an edit.
+// the film stays on the screen. So for a new film as for an edit, and for a
+// catalogue moved away at that moment, which holds the film and is told how
+// to be put back.
 TEST_F(HeldCatalogue, ASaveThatARenameOverTheNameRacesSaysWhereTheFilmWent) {
     const std::string cameInstead = unittest::recordBytes({"Rebecca", "DR", "V"});
-    for (const bool newFilm : {false, true}) {
-        SCOPED_TRACE(newFilm ? "a new film" : "an edit of film 1");
-        startAgain();
-        typeAFilm(newFilm);
-        {
-            bool renamed = false;
-            const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
-                if (call == Call::Write && !renamed && fs::path(path).filename() == "Movkem.Dat") {
-                    renamed = true;
-                    writeFile("Copied.Dat", cameInstead);
-                    fs::rename(folder_.path() / "Copied.Dat", catalogue());
-                }
-                return 0;
-            });
-            save();
+    const std::string movedAwayAsItWentIn =
+        "The record went into the catalogue file the program opened as \"Movkem.Dat\", but that file was moved out "
+        "of its folder or deleted as it went in.\r\n" +
+        kGoneAdvice;
+    for (const bool movedAway : {false, true}) {
+        for (const bool newFilm : {false, true}) {
+            SCOPED_TRACE(std::string(movedAway ? "moved away" : "renamed over") +
+                         (newFilm ? ", a new film" : ", an edit of film 1"));
+            startAgain();
+            typeAFilm(newFilm);
+            {
+                bool renamed = false;
+                const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
+                    if (call == Call::Write && !renamed && fs::path(path).filename() == "Movkem.Dat") {
+                        renamed = true;
+                        if (movedAway) {
+                            fs::remove(catalogue());
+                        } else {
+                            writeFile("Copied.Dat", cameInstead);
+                            fs::rename(folder_.path() / "Copied.Dat", catalogue());
+                        }
+                    }
+                    return 0;
+                });
+                save();
+            }
+            EXPECT_EQ(lastNotice(), stillOnTheScreen(movedAway ? movedAwayAsItWentIn : kReplacedAsItWentIn));
+            EXPECT_NE(main().control("txtTitle").text().find("Covenant"), std::string::npos);
+            EXPECT_NE(folder_.read("Held.Dat").find("Covenant"), std::string::npos)
+                << "the film went into the held file";
+            if (movedAway) {
+                EXPECT_FALSE(folder_.exists("Movkem.Dat")) << "nothing is made in its place";
+                expectReadOnlyFromNowOn(kWasGone);
+            } else {
+                EXPECT_EQ(folder_.read("Movkem.Dat"), cameInstead);
+                expectReadOnlyFromNowOn();
+                EXPECT_EQ(folder_.read("Movkem.Dat"), cameInstead);
+            }
         }
-        EXPECT_EQ(lastNotice(), stillOnTheScreen(kReplacedAsItWentIn));
-        EXPECT_NE(main().control("txtTitle").text().find("Covenant"), std::string::npos);
-        EXPECT_NE(folder_.read("Held.Dat").find("Covenant"), std::string::npos) << "the film went into the held file";
-        EXPECT_EQ(folder_.read("Movkem.Dat"), cameInstead);
-        expectReadOnlyFromNowOn();
-        EXPECT_EQ(folder_.read("Movkem.Dat"), cameInstead);
     }
 }
 
@@ -382,7 +441,7 @@ TEST_F(HeldCatalogue, AFileMadeAnewUnderTheNameNeverPassesForTheOneHeld) {
     app().window("frmCopy").unload();
 
     ASSERT_EQ(dialogs.shown().size(), shownBefore + 1);
-    EXPECT_EQ(lastNotice(), kReplaced);
+    EXPECT_EQ(lastNotice(), kReplacedFound);
     save();
     EXPECT_NE(lastNotice().find("could not be saved"), std::string::npos) << lastNotice();
     EXPECT_EQ(folder_.read("Movkem.Dat"), ours());
@@ -570,16 +629,15 @@ TEST_F(HeldCatalogue, ARecordFileThatCouldNotBeOpenedAgainOpensAtTheNextStep) {
 }
 
 // A record file opened again is judged before anything of it is read: where
-// another catalogue was renamed over the name meanwhile, that is told, as
-// the copy window goes or, where the file could not be opened again then,
-// at the next step, which says that the record is not shown and why.
-// Nothing of the other file is ever shown as the catalogue: every step reads
-// the file held, as before the copy window closed it. Where the length was
-// asked first (which tells no failure), the next read tells it.
+// another catalogue was renamed over the name meanwhile, or the catalogue
+// was moved away, that is told, as the copy window goes or, where the file
+// could not be opened again then, at the next step, which says that the
+// record is not shown and why. Nothing was being written: no write is said
+// to be refused. Nothing of another file is ever shown as the catalogue:
+// every step reads the file held, as before the copy window closed it, so
+// a catalogue moved away can still be viewed. Where the length was asked
+// first (which tells no failure), the next read tells it.
 TEST_F(HeldCatalogue, ARecordFileOpenedAgainIsJudgedBeforeAnythingOfItIsShown) {
-    const std::string notShown = "Record 2 of Movkem.Dat is not shown.\r\nThe catalogue file \"Movkem.Dat\" was "
-                                 "replaced or moved since the program opened it.\r\nStart the program again to work "
-                                 "on the file that stands there now. Until then the catalogue is open read-only.";
     enum class Opened { AsTheWindowGoes, AtTheNextFilm, AtTheLengthAsked };
     struct Case {
         const char* what;
@@ -588,36 +646,45 @@ TEST_F(HeldCatalogue, ARecordFileOpenedAgainIsJudgedBeforeAnythingOfItIsShown) {
     const Case cases[] = {{"opened as the copy window goes", Opened::AsTheWindowGoes},
                           {"opened at the next film", Opened::AtTheNextFilm},
                           {"opened as its length is asked", Opened::AtTheLengthAsked}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        startAgain();
-        app().userMenu(main().menu("mnuCopy"));
-        if (c.opened == Opened::AsTheWindowGoes) {
-            happen(changes().front());
-            app().window("frmCopy").unload();
-            EXPECT_EQ(lastNotice(), kReplaced);
-        } else {
-            const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
-                return call == Call::Open && fs::path(path).filename() == "Movkem.Dat" ? EACCES : 0;
-            });
-            app().window("frmCopy").unload();
-        }
-        if (c.opened != Opened::AsTheWindowGoes) happen(changes().front());
-        if (c.opened == Opened::AtTheLengthAsked) {
-            EXPECT_EQ(program_->files().lof(1), static_cast<std::int64_t>(ours().size()));
-        }
-        const std::size_t shownBefore = dialogs.shown().size();
-        app().userClick(main().control("cmdNext"));
-        if (c.opened != Opened::AsTheWindowGoes) {
-            ASSERT_EQ(dialogs.shown().size(), shownBefore + 1);
-            EXPECT_EQ(lastNotice(), notShown);
-            EXPECT_EQ(main().control("txtTitle").text(), "Alien");
+    const std::vector<Change> all = changes();
+    for (const Change* change : {&all.front(), &all[2]}) {
+        const std::string& found = change->gone() ? kGoneFound : kReplacedFound;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(change->what) + ", " + c.what);
+            startAgain();
+            app().userMenu(main().menu("mnuCopy"));
+            if (c.opened == Opened::AsTheWindowGoes) {
+                happen(*change);
+                app().window("frmCopy").unload();
+                EXPECT_EQ(lastNotice(), found);
+            } else {
+                const platform::disk::SeamScope seam([&](Call call, const std::string& path) {
+                    return call == Call::Open && fs::path(path).filename() == "Movkem.Dat" ? EACCES : 0;
+                });
+                app().window("frmCopy").unload();
+            }
+            if (c.opened != Opened::AsTheWindowGoes) happen(*change);
+            if (c.opened == Opened::AtTheLengthAsked) {
+                EXPECT_EQ(program_->files().lof(1), static_cast<std::int64_t>(ours().size()));
+            }
+            const std::size_t shownBefore = dialogs.shown().size();
             app().userClick(main().control("cmdNext"));
+            if (c.opened != Opened::AsTheWindowGoes) {
+                ASSERT_EQ(dialogs.shown().size(), shownBefore + 1);
+                EXPECT_EQ(lastNotice(), "Record 2 of Movkem.Dat is not shown.\r\n" + found);
+                EXPECT_EQ(main().control("txtTitle").text(), "Alien");
+                app().userClick(main().control("cmdNext"));
+            }
+            EXPECT_TRUE(program_->files().readOnly());
+            EXPECT_EQ(main().control("txtTitle").text(), "Heat");
+            EXPECT_EQ(dialogs.shown().size(), shownBefore + (c.opened == Opened::AsTheWindowGoes ? 0 : 1))
+                << lastNotice();
+            if (change->cameInstead) {
+                EXPECT_EQ(folder_.read("Movkem.Dat"), *change->cameInstead);
+            } else {
+                EXPECT_FALSE(folder_.exists("Movkem.Dat")) << "nothing is made in its place";
+            }
         }
-        EXPECT_TRUE(program_->files().readOnly());
-        EXPECT_EQ(main().control("txtTitle").text(), "Heat");
-        EXPECT_EQ(dialogs.shown().size(), shownBefore + (c.opened == Opened::AsTheWindowGoes ? 0 : 1)) << lastNotice();
-        EXPECT_EQ(folder_.read("Movkem.Dat"), *changes().front().cameInstead);
     }
 }
 

@@ -30,6 +30,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -41,13 +42,16 @@ namespace {
 
 namespace disk = platform::disk;
 
-// Puts the disk into drive A: while the no-disk message is shown.
+// Puts the disk into drive A: while the no-disk message is shown, or does
+// what another program might while a question is up.
 class DiskInsertingDialogs : public platform::ScriptedDialogs {
 public:
     std::function<void()> onNoDisk;
+    std::function<void()> whileAsked;
     platform::MsgResult msgBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon icon,
                                const std::string& title) override {
         if (text.starts_with("There is no disk") && onNoDisk) onNoDisk();
+        if (buttons == platform::MsgButtons::YesNo && whileAsked) std::exchange(whileAsked, nullptr)();
         return ScriptedDialogs::msgBox(text, buttons, icon, title);
     }
 };
@@ -106,7 +110,7 @@ struct CopyRun {
         program.app().userPickItem(static_cast<forms::ListBox&>(copy().control("Drive1")), 0);
     }
 
-    platform::ScriptedDialogs dialogs;
+    DiskInsertingDialogs dialogs;
     app::Program program;
 };
 
@@ -120,6 +124,20 @@ struct stat statOf(const std::filesystem::path& path) {
     struct stat st {};
     ::stat(path.c_str(), &st);
     return st;
+}
+
+// A catalogue of two films, an empty drive A: ("floppy") and a folder of
+// the test's own ("kept") beside it.
+void catalogueBesideDriveA(const unittest::TempFolder& folder) {
+    folder.write("Movkem.Dat", films(2));
+    std::filesystem::create_directory(folder.path() / "floppy");
+    std::filesystem::create_directory(folder.path() / "kept");
+}
+
+// Another file renamed over the catalogue's name, as a restore does.
+void renameOverTheCatalogue(const unittest::TempFolder& folder, const std::string& bytes) {
+    folder.write("Copied.Dat", bytes);
+    std::filesystem::rename(folder.path() / "Copied.Dat", folder.path() / "Movkem.Dat");
 }
 
 // A catalogue kept on the stick and open in a running copy there: replacing
@@ -324,10 +342,21 @@ std::string copiedAsText() { return std::string(647, 'x') + "\n" + std::string(6
 // one renamed over it while the window was up (a restore, a copy from
 // elsewhere) was never judged, so the person is told at once, the catalogue
 // turns read-only and an edit begun before the window is not saved into
-// either file.
+// either file. Nothing is being written as the window goes, so no words say
+// a write was refused; one moved away is told as gone, with how to put it
+// back, never as a file that stands there.
 TEST(FloppyCopy, TheRecordFileComesBackOnlyAsTheFileTheProgramHolds) {
     const std::string replaced = "The catalogue file \"Movkem.Dat\" was replaced or moved since the program opened it";
-    const std::string gone = "The catalogue file \"Movkem.Dat\" is no longer";
+    const std::string gone =
+        "The catalogue file \"Movkem.Dat\" is no longer in its folder: it was moved away or deleted since the program "
+        "opened it.\r\nThe program keeps it open read-only for this run, so its films can still be viewed. A start "
+        "without it begins a new, empty catalogue: put it back in the catalogue folder as \"Movkem.Dat\" before you "
+        "start the program again.";
+    // A read-only run holds no file: what comes back is an empty stand-in.
+    const std::string goneFromAReadOnlyRun =
+        "The catalogue file \"Movkem.Dat\" is no longer in its folder, and none is made in its place: none of its "
+        "films can be shown until it is back.\r\nA start without it begins a new, empty catalogue: put it back in the "
+        "catalogue folder as \"Movkem.Dat\" before you start the program again.";
     const std::string changed =
         "The catalogue file \"Movkem.Dat\" was changed from outside since the program opened it";
     struct Case {
@@ -339,12 +368,12 @@ TEST(FloppyCopy, TheRecordFileComesBackOnlyAsTheFileTheProgramHolds) {
         bool inPlace = false; // cameInstead written over the held file itself
     };
     const Case cases[] = {
-        {"moved away", false, std::nullopt, true, replaced},
+        {"moved away", false, std::nullopt, true, gone},
         {"replaced by a damaged catalogue", false, copiedAsText(), false, replaced},
         {"replaced by a sound catalogue", false, films(3), false, replaced},
         {"rewritten in place", false, films(3), false, changed, true},
         {"read-only run", true, std::nullopt, false, ""},
-        {"read-only run, moved away", true, std::nullopt, true, gone},
+        {"read-only run, moved away", true, std::nullopt, true, goneFromAReadOnlyRun},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -384,6 +413,10 @@ TEST(FloppyCopy, TheRecordFileComesBackOnlyAsTheFileTheProgramHolds) {
             } else {
                 ASSERT_EQ(shown.size(), shownBefore + 1);
                 EXPECT_TRUE(shown.back().text.starts_with(c.notice)) << shown.back().text;
+                EXPECT_EQ(shown.back().text.find("nothing is written"), std::string::npos) << shown.back().text;
+                if (c.movedAway) {
+                    EXPECT_EQ(shown.back().text, c.notice);
+                }
             }
             EXPECT_TRUE(run.program.files().isOpen(1));
             EXPECT_TRUE(run.program.files().readOnly());
@@ -420,7 +453,7 @@ TEST(FloppyCopy, OnlyTheCatalogueTheProgramHoldsIsSent) {
     const std::string changed =
         "Nothing was copied to drive A.\r\nThe catalogue file \"Movkem.Dat\" was changed from outside since the "
         "program opened it";
-    enum class When { BeforeTheCopy, WhileItIsRead };
+    enum class When { BeforeTheCopy, WhileAsked, WhileItIsRead };
     struct Case {
         const char* what;
         When when;
@@ -429,16 +462,16 @@ TEST(FloppyCopy, OnlyTheCatalogueTheProgramHoldsIsSent) {
     };
     const Case cases[] = {
         {"another catalogue renamed over it", When::BeforeTheCopy,
-         [](const unittest::TempFolder& folder) {
-             folder.write("Copied.Dat", films(3));
-             std::filesystem::rename(folder.path() / "Copied.Dat", folder.path() / "Movkem.Dat");
-         },
+         [](const unittest::TempFolder& folder) { renameOverTheCatalogue(folder, films(3)); },
          replaced},
         {"rewritten in place", When::BeforeTheCopy,
          [](const unittest::TempFolder& folder) {
              unittest::writeInPlace(folder.path() / "Movkem.Dat", copiedAsText());
          },
          changed},
+        {"another catalogue renamed over it while the copy question is up", When::WhileAsked,
+         [](const unittest::TempFolder& folder) { renameOverTheCatalogue(folder, films(3)); },
+         replaced},
         {"rewritten in place while it is copied", When::WhileItIsRead,
          [](const unittest::TempFolder& folder) { unittest::writeInPlace(folder.path() / "Movkem.Dat", films(3)); },
          changed},
@@ -446,13 +479,12 @@ TEST(FloppyCopy, OnlyTheCatalogueTheProgramHoldsIsSent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         unittest::TempFolder folder{"reelkeep-copy-"};
-        folder.write("Movkem.Dat", films(2));
-        std::filesystem::create_directory(folder.path() / "floppy");
-        std::filesystem::create_directory(folder.path() / "kept");
+        catalogueBesideDriveA(folder);
         CopyRun run(folder.path(), folder.path() / "floppy");
         // The file the program holds stays reachable under a second name.
         std::filesystem::create_hard_link(folder.path() / "Movkem.Dat", folder.path() / "kept" / "Held.Dat");
         if (c.when == When::BeforeTheCopy) c.change(folder);
+        if (c.when == When::WhileAsked) run.dialogs.whileAsked = [&] { c.change(folder); };
         {
             const std::string target = folder.path("floppy/Movkem.Dat");
             bool changedOnce = false;
@@ -470,15 +502,67 @@ TEST(FloppyCopy, OnlyTheCatalogueTheProgramHoldsIsSent) {
         const auto& shown = run.dialogs.shown();
         ASSERT_FALSE(shown.empty());
         EXPECT_TRUE(shown.back().text.starts_with(c.notice)) << shown.back().text;
+        // A copy writes nothing into the catalogue: no write is said to be refused.
+        EXPECT_EQ(shown.back().text.find("nothing is written"), std::string::npos) << shown.back().text;
         EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
                                 [&](const auto& box) { return box.text.starts_with(c.notice); }),
                   1);
         EXPECT_FALSE(run.copy().loaded());
         EXPECT_TRUE(run.program.files().readOnly());
         EXPECT_EQ(run.program.mainWindow().titleNote(), " (read-only)");
-        if (c.when == When::BeforeTheCopy) {
+        if (c.when != When::WhileItIsRead) {
             EXPECT_EQ(folder.read("kept/Held.Dat"), c.notice == replaced ? films(2) : copiedAsText());
         }
+    }
+}
+
+// The catalogue is judged before the copy asks anything: where another file
+// was moved over its name, it was moved away or written over from outside,
+// no replace question describes the file under the name (which the copy
+// would not send), nothing is asked and nothing copied, and the copy on the
+// drive stays byte for byte.
+TEST(FloppyCopy, ACatalogueNotAsHeldIsRefusedBeforeAnyQuestion) {
+    const std::string nothingCopied = "Nothing was copied to drive A.\r\nThe catalogue file \"Movkem.Dat\" ";
+    struct Case {
+        const char* what;
+        std::function<void(const unittest::TempFolder&)> change;
+        std::string told; // what follows nothingCopied
+    };
+    const Case cases[] = {
+        {"another file moved over the name",
+         [](const unittest::TempFolder& folder) { renameOverTheCatalogue(folder, films(3)); },
+         "was replaced or moved since the program opened it.\r\nStart the program again to work on the file that "
+         "stands there now. Until then the catalogue is open read-only."},
+        {"moved away",
+         [](const unittest::TempFolder& folder) {
+             std::filesystem::rename(folder.path() / "Movkem.Dat", folder.path() / "kept" / "Movkem.Dat");
+         },
+         "is no longer in its folder: it was moved away or deleted since the program opened it.\r\nThe program keeps "
+         "it open read-only for this run, so its films can still be viewed. A start without it begins a new, empty "
+         "catalogue: put it back in the catalogue folder as \"Movkem.Dat\" before you start the program again."},
+        {"rewritten in place",
+         [](const unittest::TempFolder& folder) {
+             unittest::writeInPlace(folder.path() / "Movkem.Dat", films(3));
+         },
+         "was changed from outside since the program opened it.\r\nStart the program again to work on it as it is "
+         "now. Until then the catalogue is open read-only."},
+    };
+    const std::string onTheDrive = films(1) + "an older copy";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unittest::TempFolder folder{"reelkeep-copy-"};
+        catalogueBesideDriveA(folder);
+        folder.write("floppy/Movkem.Dat", onTheDrive);
+        CopyRun run(folder.path(), folder.path() / "floppy");
+        c.change(folder);
+        run.copyToA();
+
+        ASSERT_EQ(run.dialogs.shown().size(), 1u) << run.dialogs.shown().back().text;
+        EXPECT_EQ(run.dialogs.shown().back().text, nothingCopied + c.told);
+        EXPECT_EQ(folder.read("floppy/Movkem.Dat"), onTheDrive);
+        EXPECT_EQ(names(folder.path() / "floppy"), std::set<std::string>{"Movkem.Dat"});
+        EXPECT_FALSE(run.copy().loaded());
+        EXPECT_TRUE(run.program.files().readOnly());
     }
 }
 

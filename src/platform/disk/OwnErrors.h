@@ -32,6 +32,9 @@ enum OwnError : int {
     // descriptor not duplicated) or looked at as it was taken up, so what
     // the program's own writes leave on it could not be told from another's.
     kNotKeptOpen,
+    // Nothing stands any more under the name of the file the program holds:
+    // it was moved out of its folder or deleted since the program opened it.
+    kGoneFromFolder,
     // One past the last code, itself none.
     kEndOfOwnErrors
 };
@@ -53,6 +56,7 @@ inline constexpr OwnErrorWords kOwnErrorWords[] = {
     {kAppearedMeanwhile, "A file appeared there while it was copied, and nothing was replaced"},
     {kChangedOutside, "It was changed from outside since the program last read or wrote it"},
     {kNotKeptOpen, "It could not be kept open for the whole run"},
+    {kGoneFromFolder, "It is no longer in its folder"},
 };
 
 namespace detail {

@@ -30,8 +30,8 @@ struct [[nodiscard]] FileStatus {
 // Whether a write refused in a read-only catalogue's folder is behind `status`.
 bool refusedAsReadOnly(const FileStatus& status);
 // Whether `status` refused a read or a write because the catalogue file was
-// replaced, moved or changed from outside: the file could be read, but is no
-// longer the one the program works on.
+// replaced, moved away, deleted or changed from outside: the file could be
+// read, but is no longer the one the program works on.
 bool heldFileGone(const FileStatus& status);
 
 // The words of the numbered files' failures, shared by the table and the
@@ -42,6 +42,9 @@ std::string quotedName(const std::string& name);
 FileStatus osFailure(const char* verb, const std::string& name, int error);
 // A look at a file that failed: it says nothing of the file itself.
 FileStatus lookFailure(const std::string& name, int error);
+// What to do about a catalogue file `name` gone from its folder: a start
+// without it makes a new, empty one in its place.
+std::string putBackBeforeStarting(const std::string& name);
 // "VERB "NAME": " and the program's own words `why`.
 FileStatus ownFailure(const char* verb, const std::string& name, const char* why, int error);
 } // namespace filewords

@@ -33,13 +33,14 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
         // The catalogue goes out only as the program holds it: not another
         // file put under its name, nor one written over from outside, before
         // the copy or while it is read.
-        if (FileStatus stands = heldFileStands(from); !stands) return stands;
+        // A copy writes nothing into the catalogue: its words refuse no write.
+        if (FileStatus stands = heldFileStands(from, HeldFiles::When::BeforeARead); !stands) return stands;
         // A descriptor of its own, so that the copy's end leaves the pin open.
         disk::Descriptor held;
         if (const int error = held_.duplicate(from, pathOf(from), held); error != 0)
             return osFailure("Cannot open", from, error);
         copied = disk::guardedCopy(std::move(held), pathOf(from), pathOf(to), [&] {
-            source = heldFileStands(from);
+            source = heldFileStands(from, HeldFiles::When::BeforeARead);
             return source ? 0 : source.osError;
         });
     } else {

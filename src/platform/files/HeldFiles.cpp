@@ -15,19 +15,44 @@ namespace {
 
 using When = HeldFiles::When;
 
+// What a look found of the held file: another file under its name (or one
+// open under it), nothing under its name, or the file itself written from
+// outside.
+enum class Found { Replaced, Gone, Changed };
+
+int codeOf(Found found) {
+    switch (found) {
+    case Found::Replaced: return disk::kReplacedMeanwhile;
+    case Found::Gone: return disk::kGoneFromFolder;
+    case Found::Changed: break;
+    }
+    return disk::kChangedOutside;
+}
+
 // Why the held file is no longer written, and how to go on. Found before a
-// write, nothing went in; before a read, nothing of it is shown; found as a
+// write, nothing went in; found where nothing was written (a read, a copy,
+// the file coming back), nothing is refused but what was asked; found as a
 // write went in, the record is in the file the program holds, which may no
 // longer be the catalogue.
-std::string whatWasFound(const std::string& name, bool replaced, When when) {
-    const std::string found = replaced ? "replaced or moved" : "changed from outside";
-    if (when == When::BeforeTheWrite || when == When::BeforeARead)
-        return "The catalogue file " + quotedName(name) + " was " + found + " since the program opened it" +
-               (when == When::BeforeTheWrite ? ", so nothing is written into it." : ".");
-    if (replaced)
+std::string whatWasFound(const std::string& name, Found found, When when) {
+    if (when == When::BeforeTheWrite || when == When::BeforeARead) {
+        const std::string refused = when == When::BeforeTheWrite ? ", so nothing is written into it." : ".";
+        const std::string file = "The catalogue file " + quotedName(name);
+        switch (found) {
+        case Found::Replaced: return file + " was replaced or moved since the program opened it" + refused;
+        case Found::Gone:
+            return file + " is no longer in its folder: it was moved away or deleted since the program opened it" +
+                   refused;
+        case Found::Changed: return file + " was changed from outside since the program opened it" + refused;
+        }
+    }
+    if (found == Found::Replaced)
         return "The record went into the catalogue file the program opened as " + quotedName(name) +
                ", but that file was replaced or moved as it went in, so the file that stands under that name now may "
                "not hold it.";
+    if (found == Found::Gone)
+        return "The record went into the catalogue file the program opened as " + quotedName(name) +
+               ", but that file was moved out of its folder or deleted as it went in.";
     const std::string wentIn = when == When::AsItWentInAtTheEnd ? "The record went in at the end of the catalogue file "
                                                                 : "The record went into the catalogue file ";
     const std::string changed = wentIn + quotedName(name) + ", but the file was changed from outside as it went in, so ";
@@ -41,12 +66,23 @@ std::string whatWasFound(const std::string& name, bool replaced, When when) {
     }
 }
 
-FileStatus heldFileFailure(const std::string& name, int error, When when) {
-    const bool replaced = error == disk::kReplacedMeanwhile;
-    return FileStatus::failure(whatWasFound(name, replaced, when) + "\r\nStart the program again to work on " +
-                                   (replaced ? "the file that stands there now" : "it as it is now") +
-                                   ". Until then the catalogue is open read-only.",
-                               error);
+// How to go on. A file gone from its folder is still open here, and only
+// here: a start without it would begin an empty catalogue.
+std::string howToGoOn(const std::string& name, Found found) {
+    switch (found) {
+    case Found::Replaced:
+        return "Start the program again to work on the file that stands there now. Until then the catalogue is open "
+               "read-only.";
+    case Found::Gone:
+        return "The program keeps it open read-only for this run, so its films can still be viewed. " +
+               putBackBeforeStarting(name);
+    case Found::Changed: break;
+    }
+    return "Start the program again to work on it as it is now. Until then the catalogue is open read-only.";
+}
+
+FileStatus heldFileFailure(const std::string& name, Found found, When when) {
+    return FileStatus::failure(whatWasFound(name, found, when) + "\r\n" + howToGoOn(name, found), codeOf(found));
 }
 
 // A look that failed once a write had gone in: the record is in the file.
@@ -137,8 +173,12 @@ FileStatus HeldFiles::nameLeads(const std::string& name, const std::string& path
     bool stands = error == 0 && disk::sameFile(named, file);
     for (const struct stat& open : openUnderName) stands = stands && disk::sameFile(open, file);
     if (stands) return FileStatus::success();
+    if (error != 0) {
+        turnReadOnly_("its file was moved out of its folder or deleted since the program opened it");
+        return heldFileFailure(name, Found::Gone, when);
+    }
     turnReadOnly_("its file was replaced or moved since the program opened it");
-    return heldFileFailure(name, disk::kReplacedMeanwhile, when);
+    return heldFileFailure(name, Found::Replaced, when);
 }
 
 // A file written in place from outside (a copy, a restore, an editor) keeps
@@ -189,7 +229,7 @@ FileStatus HeldFiles::notKnownAfterTheWrite(const std::string& name, int error) 
 
 FileStatus HeldFiles::turnedChanged(const std::string& name, When when) {
     turnReadOnly_("its file was changed from outside since the program opened it");
-    return heldFileFailure(name, disk::kChangedOutside, when);
+    return heldFileFailure(name, Found::Changed, when);
 }
 
 } // namespace platform

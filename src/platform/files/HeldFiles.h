@@ -44,7 +44,9 @@ public:
     int duplicate(const std::string& name, const std::string& path, disk::Descriptor& copy) const;
 
     // When a look found something, for the words: before the program wrote
-    // (nothing went in) or before it read (nothing of the file is shown);
+    // (nothing went in) or before it read (a step that shows a film, a copy,
+    // the file coming back as the copy window goes: nothing was refused
+    // but what was asked);
     // right after a write of its own went in, written in place (it may have
     // gone over the other's bytes) or at the file's end (nothing was written
     // over); or during the flush after it. Once the record went in, the
@@ -52,7 +54,9 @@ public:
     enum class When { BeforeTheWrite, BeforeARead, AsItWentInPlace, AsItWentInAtTheEnd, AsItWasFlushed };
     // Success while `path` leads to the file held under `name` and each of
     // `openUnderName` (the files open under that name) is that file, or
-    // while nothing is held under it.
+    // while nothing is held under it. Another file there fails with
+    // disk::kReplacedMeanwhile, nothing there (moved away, deleted) with
+    // disk::kGoneFromFolder; either turns the catalogue read-only.
     FileStatus nameLeads(const std::string& name, const std::string& path,
                          const std::vector<struct stat>& openUnderName, When when = When::BeforeTheWrite);
     // Success while nothing but the program wrote the held file: its length
