@@ -40,6 +40,11 @@ const std::string kChangedAsItWentInAtTheEnd =
     "went in, so it may not hold the record now. Nothing the other program wrote was written over.\r\nStart the "
     "program again to work on it as it is now. Until then the catalogue is open read-only.";
 
+const std::string kOwnBytesLeft =
+    "What this write put in could not all be taken back: blank record slots or part of the record may remain at the "
+    "end of the catalogue file \"Movkem.Dat\".";
+const std::string kReadOnlyUntilStarted = "Until the program is started again the catalogue is open read-only.";
+
 class HeldFileAppend : public ::testing::Test {
 protected:
     void SetUp() override { fresh(); }
@@ -152,7 +157,7 @@ TEST_F(HeldFileAppend, OwnBytesGoAgainOnlyWhereNothingOfAnothersFollows) {
     };
     const Case cases[] = {
         {"the film's write fails, a record appended after the blank slots", 5, 2, 2,
-         kOurs + std::string(2 * kLen, ' ') + kTheirs, ioError + kChangedBeforeTheWrite},
+         kOurs + std::string(2 * kLen, ' ') + kTheirs, ioError + kOwnBytesLeft + "\r\n" + kChangedBeforeTheWrite},
         {"a record appended between two writes of blank slots", (static_cast<std::int64_t>(kOurs.size()) + kChunk + kLen) / kLen + 1, 0, 1,
          kOurs + std::string(kChunk, ' ') + kTheirs + std::string(kLen, ' '), kChangedBeforeTheWrite},
     };
@@ -172,5 +177,75 @@ TEST_F(HeldFileAppend, OwnBytesGoAgainOnlyWhereNothingOfAnothersFollows) {
         EXPECT_EQ(put.message, c.told);
         EXPECT_EQ(folder_.read("Movkem.Dat"), c.leaves);
         EXPECT_TRUE(files_->readOnly());
+    }
+}
+
+// A failed write says what of its own it left: where its bytes could not all
+// be taken back (the cut back fails too, as on a failing stick or share),
+// that its blank slots or part of its record may remain at the end, and the
+// run turns read-only. It blames another program only where a look found
+// that program's change: an append before the write keeps those words.
+TEST_F(HeldFileAppend, AFailedWriteSaysWhatOfItsOwnItLeft) {
+    const std::string ioError = "Cannot write \"Movkem.Dat\": Input/output error";
+    const std::string tooLarge = "Cannot write \"Movkem.Dat\": File too large";
+    const std::string blanks(2 * kLen, ' ');
+    struct Case {
+        const char* what;
+        std::int64_t record;
+        int failingWrite;     // which of the put's writes the disk fails (0: none)
+        bool cutShort;        // the film's write cut short part-way by the size limit
+        bool cutBackFails;    // the cut that takes the own bytes back fails too
+        bool theirsAfterLook; // another program appends right after the look
+        std::string leaves;
+        std::string told;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"the film's write fails past blank slots, its cut back works", 5, 2, false, false, false, kOurs, ioError,
+         false},
+        {"the film's write and its cut back fail past blank slots", 5, 2, false, true, false, kOurs + blanks,
+         ioError + "\r\n" + kOwnBytesLeft + "\r\n" + kReadOnlyUntilStarted, true},
+        {"the film's write cut short at the end, its cut back fails", 3, 0, true, true, false,
+         kOurs + kFilm.substr(0, kLen / 2), tooLarge + "\r\n" + kOwnBytesLeft + "\r\n" + kReadOnlyUntilStarted, true},
+        {"another program's append, then the film's write fails", 3, 1, false, false, true, kOurs + kTheirs,
+         ioError + "\r\n" + kChangedBeforeTheWrite, true},
+        {"another program's append, then the film's write cut short and its cut back fails", 3, 0, true, true, true,
+         kOurs + kTheirs + kFilm.substr(0, kLen / 2),
+         tooLarge + "\r\n" + kOwnBytesLeft + "\r\n" + kChangedBeforeTheWrite, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        rlimit old {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        int writes = 0;
+        int looks = 0;
+        FileStatus put;
+        {
+            const disk::SeamScope seam(
+                [&](Call call, const std::string& path) {
+                    if (path != catalogue()) return 0;
+                    if (call == Call::Truncate && c.cutBackFails) return EIO;
+                    return call == Call::Write && ++writes == c.failingWrite ? EIO : 0;
+                },
+                [&](Call call, const std::string& path) {
+                    if (path != catalogue() || call != Call::Look || ++looks != 2) return;
+                    if (c.theirsAfterLook) appendTheirs();
+                    if (c.cutShort) {
+                        rlimit limited = old;
+                        limited.rlim_cur = fs::file_size(catalogue()) + kLen / 2;
+                        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+                    }
+                });
+            put = files_->put(1, c.record, kFilm);
+        }
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_EQ(put.message, c.told);
+        EXPECT_EQ(folder_.read("Movkem.Dat"), c.leaves);
+        EXPECT_EQ(files_->readOnly(), c.readOnly);
+        EXPECT_FALSE(put.inFile);
     }
 }

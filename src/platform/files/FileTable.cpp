@@ -105,10 +105,14 @@ std::optional<FileStatus> linkToNothing(const std::string& name, const std::stri
 }
 
 // How a record at or past the file's end went in: 0, or the errno of the
-// write; or its blank slots landed elsewhere than the look said.
+// write; or its blank slots landed elsewhere than the look said. Where its
+// own bytes went, and whether some of them stay in the file after a
+// failure (they could not go again).
 struct AppendedRecord {
     int error = 0;
     bool blanksElsewhere = false;
+    disk::Appended ours;
+    bool ownBytesLeft = false;
 };
 
 // A new film goes at the end the file really has as it goes in, not at an
@@ -122,21 +126,22 @@ struct AppendedRecord {
 // bytes back.
 AppendedRecord appendAtTheEnd(int fd, const std::string& path, std::int64_t end, std::int64_t offset,
                               std::string_view record, bool checked) {
-    disk::Appended ours;
+    AppendedRecord appended;
+    disk::Appended& ours = appended.ours;
     auto append = [&](std::string_view bytes) {
         return disk::throughSeam(disk::Call::Write, path, [&] { return disk::appendAll(fd, bytes, ours); });
     };
     // Only the program's own bytes are taken back, and only while the file
     // still ends where they end: what stood before them and what another
-    // program added after them stay.
+    // program added after them stay. Those that cannot go stay, and say so.
     auto takeBack = [&] {
-        if (ours.began < 0 || !ours.unbroken) return;
-        (void)disk::throughSeam(disk::Call::Truncate, path, [&] {
+        if (ours.began < 0) return;
+        const int cut = !ours.unbroken ? EEXIST : disk::throughSeam(disk::Call::Truncate, path, [&] {
             if (sizeOf(fd) != ours.ended) return EEXIST;
             return ::ftruncate(fd, ours.began) == 0 ? 0 : errno;
         });
+        appended.ownBytesLeft = cut != 0;
     };
-    AppendedRecord appended;
     const std::string blanks(kChunk, ' ');
     for (std::int64_t at = end; at < offset && appended.error == 0;) {
         const std::size_t part = static_cast<std::size_t>(std::min<std::int64_t>(kChunk, offset - at));
@@ -312,6 +317,7 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
     auto throughTheSeam = [&](disk::Call call, const disk::RunCall& run) { return disk::throughSeam(call, path, run); };
     int error = 0;
     const bool atTheEnd = offset >= oldSize;
+    AppendedRecord appended;
     if (!atTheEnd) {
         error = throughTheSeam(disk::Call::Write, [&] { return writeAll(s->fd, data, offset); });
         // A short last record grown only partly would leave a torn record at
@@ -320,26 +326,16 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
             (void)throughTheSeam(disk::Call::Truncate, [&] { return ::ftruncate(s->fd, oldSize) == 0 ? 0 : errno; });
     } else {
         // A new film, after the blank slots ahead of it.
-        const AppendedRecord appended = appendAtTheEnd(s->fd, path, oldSize, offset, data, held_.holds(s->name));
+        appended = appendAtTheEnd(s->fd, path, oldSize, offset, data, held_.holds(s->name));
         if (appended.blanksElsewhere) return held_.turnedChanged(s->name);
         error = appended.error;
     }
+    if (error != 0) return failedWrite(s->name, error, oldSize, atTheEnd ? &appended.ours : nullptr, appended.ownBytesLeft);
     // What the write left is the program's own, read at once: an outside
-    // write after this look, during the flush, is another's. Whatever
-    // reached the file in place, whole or not, is the program's own doing.
-    // A failed append took its own bytes back, so the file must end where
-    // the look said; if not, another program changed it meanwhile, and
-    // taking that for the program's own would let the next film go over it.
-    const std::int64_t leftLength = error == 0 ? std::max(oldSize, offset + length) : atTheEnd ? oldSize : -1;
-    const FileStatus left = held_.noteOwnWrite(
-        s->name, path, leftLength,
-        error != 0 ? HeldFiles::When::BeforeTheWrite
-                   : atTheEnd ? HeldFiles::When::AsItWentInAtTheEnd : HeldFiles::When::AsItWentInPlace);
-    if (error != 0) {
-        FileStatus failed = osFailure("Cannot write", s->name, error);
-        if (!left) failed.message += "\r\n" + left.message;
-        return failed;
-    }
+    // write after this look, during the flush, is another's.
+    const FileStatus left =
+        held_.noteOwnWrite(s->name, path, std::max(oldSize, offset + length),
+                           atTheEnd ? HeldFiles::When::AsItWentInAtTheEnd : HeldFiles::When::AsItWentInPlace);
     // From here on the record is in the file the program holds: whatever a
     // look finds says so.
     auto wentIn = [](FileStatus found) {
@@ -368,6 +364,43 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
         return wentIn(unconfirmed);
     }
     return FileStatus::success();
+}
+
+// Whatever a failed write reached in place, whole or not, is the program's
+// own doing. A failed append took back what it could of its own bytes, so
+// the file must end where the look said, or where the bytes that could not
+// go end; if not, or if those bytes landed elsewhere, another program
+// changed it meanwhile, and taking that for the program's own would let
+// the next film go over it. Own bytes that stay are said, and the run turns
+// read-only: the next film would go in behind them.
+FileStatus FileTable::failedWrite(const std::string& name, int error, std::int64_t lookedLength,
+                                  const disk::Appended* appended, bool ownBytesLeft) {
+    const std::string path = pathOf(name);
+    FileStatus failed = osFailure("Cannot write", name, error);
+    // Bytes of its own that began elsewhere than at the end the look saw,
+    // or with something between two of them, show another's change.
+    const bool landedElsewhere =
+        appended && appended->began >= 0 && (appended->began != lookedLength || !appended->unbroken);
+    FileStatus left;
+    if (!appended) {
+        left = held_.noteOwnWrite(name, path, -1, HeldFiles::When::BeforeTheWrite);
+    } else if (landedElsewhere) {
+        left = held_.turnedChanged(name);
+    } else {
+        left = held_.noteOwnWrite(name, path, ownBytesLeft ? appended->ended : lookedLength,
+                                  HeldFiles::When::BeforeTheWrite);
+    }
+    if (ownBytesLeft) {
+        failed.message += "\r\nWhat this write put in could not all be taken back: blank record slots or part of the "
+                          "record may remain at the end of the catalogue file " +
+                          quotedName(name) + ".";
+        if (left) {
+            makeReadOnly("what a failed write left at the end of its file could not be taken back");
+            failed.message += "\r\nUntil the program is started again the catalogue is open read-only.";
+        }
+    }
+    if (!left) failed.message += "\r\n" + left.message;
+    return failed;
 }
 
 bool FileTable::eof(int number) const {

@@ -22,6 +22,7 @@ namespace platform {
 
 namespace disk {
 class ReadOnlyFolder;
+struct Appended;
 }
 
 class FileTable {
@@ -134,8 +135,9 @@ public:
     // number open under that name reads and writes that very file, and the
     // file's length and time of last change are what the program's own last
     // write left (or what it held at its open); or while nothing is held
-    // under the name. Otherwise the file was replaced or moved
-    // (disk::kReplacedMeanwhile) or changed in place from outside
+    // under the name. Otherwise the file was replaced
+    // (disk::kReplacedMeanwhile), moved out of its folder or deleted
+    // (disk::kGoneFromFolder) or changed in place from outside
     // (disk::kChangedOutside) since it was opened: the table turns
     // read-only, and the failure tells the person what happened and to start
     // the program again. A look that fails is told as itself ("Cannot look
@@ -199,6 +201,13 @@ private:
     // The slot open as `number`, opened first where openAgainAtNextUse
     // asked, for `use` (a read or a write); the failure when it cannot be.
     FileStatus openedForUse(int number, Slot*& open, HeldFiles::When use);
+    // A put into `name` whose write failed with `error`, the file `lookedLength`
+    // long at the look before it: in place (`appended` null), whatever
+    // reached the file is the program's own; appended, where its bytes went,
+    // and whether some of them could not be taken back (`ownBytesLeft`).
+    // Says what the write left, and what another program's change was found.
+    FileStatus failedWrite(const std::string& name, int error, std::int64_t lookedLength,
+                           const disk::Appended* appended, bool ownBytesLeft);
     // A write of `name` that failed with `error`: a refusal in a read-only
     // catalogue's folder says that `what` (by default, that `name` was not
     // written) did not happen, any other failure names the file.
