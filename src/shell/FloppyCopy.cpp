@@ -196,7 +196,7 @@ Outcome CopyWindow::check() {
 Outcome CopyWindow::copyFile() {
     const auto target = std::filesystem::path(targetFile_).parent_path() / s().CopySourceName;
     const platform::FileStatus status = main_.files.fileCopy(s().CopySourceName, target.string());
-    // Found as the copy read it.
+    // Found as the copy read it, or the file could not be read.
     if (toldNothingCopied(status)) return Outcome::Held;
     const Outcome copied = kindOf(status);
     if (copied != Outcome::Held) return copied;
@@ -213,13 +213,15 @@ Outcome CopyWindow::copyFile() {
     return Outcome::Held;
 }
 
-// The catalogue was replaced, moved away or changed from outside: what
-// stands there is not the catalogue the program holds, and no disk would
-// mend that. Said once, and the window goes.
+// The catalogue was replaced, moved away or changed from outside (what
+// stands there is not the catalogue the program holds), or the file to copy
+// could not be opened or read: no disk would mend either, so the no-disk
+// message would mislead. Said once, and the window goes.
 bool CopyWindow::toldNothingCopied(const platform::FileStatus& status) {
-    if (!platform::heldFileGone(status)) return false;
+    const bool heldFileGone = platform::heldFileGone(status);
+    if (!heldFileGone && !(!status && status.onTheSource)) return false;
     main_.notice("Nothing was copied to drive " + s().CopyDrive.substr(0, 1) + ".\r\n" + status.message);
-    heldFileTold_ = true;
+    heldFileTold_ = heldFileGone;
     w_.unload();
     return true;
 }

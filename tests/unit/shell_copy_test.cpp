@@ -103,9 +103,13 @@ struct CopyRun {
         program.app().userMenu(program.mainWindow().menu("mnuCopy"));
     }
     forms::Window& copy() { return program.app().window("frmCopy"); }
-    // Picks Movkem.Dat, then drive A:, the questions answered Yes.
-    void copyToA() {
-        program.app().userPickItem(copy().listBox("File1"), 0);
+    // Picks `file` (the first in the list: Movkem.Dat where it stands
+    // alone), then drive A:, the questions answered Yes.
+    void copyToA(const std::string& file = {}) {
+        auto& files = copy().listBox("File1");
+        const auto& items = files.items();
+        const auto picked = std::find(items.begin(), items.end(), file);
+        program.app().userPickItem(files, picked == items.end() ? 0 : static_cast<int>(picked - items.begin()));
         dialogs.queueMsg(platform::MsgResult::Yes);
         program.app().userPickItem(static_cast<forms::ListBox&>(copy().control("Drive1")), 0);
     }
@@ -563,6 +567,54 @@ TEST(FloppyCopy, ACatalogueNotAsHeldIsRefusedBeforeAnyQuestion) {
         EXPECT_EQ(names(folder.path() / "floppy"), std::set<std::string>{"Movkem.Dat"});
         EXPECT_FALSE(run.copy().loaded());
         EXPECT_TRUE(run.program.files().readOnly());
+    }
+}
+
+// A copy whose file cannot be opened says so in the system's words, not
+// that there is no disk, and copies nothing; what the drive holds stays,
+// and the run goes on writable. So for the catalogue, which is read through
+// a descriptor of its own on the file the program holds (too many files
+// open), as for another data file.
+TEST(FloppyCopy, ACopyWhoseFileCannotBeOpenedSaysWhyAndCopiesNothing) {
+    struct Case {
+        const char* what;
+        std::string file;
+        disk::Call failing; // the call on the file that fails: the first open,
+        int nth;            // or the read after the window's look at its date
+        int error;
+        std::string question; // how the question asked first starts
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the catalogue's own descriptor", "Movkem.Dat", disk::Call::Open, 1, EMFILE, "               REPLACE CURRENT FILE ON DRIVE",
+         "Nothing was copied to drive A.\r\nCannot open \"Movkem.Dat\": Too many open files"},
+        {"another data file", "Laser.Dat", disk::Call::Read, 2, EACCES, "Do you want to copy Laser.Dat",
+         "Nothing was copied to drive A.\r\nCannot read \"Laser.Dat\": Permission denied"},
+    };
+    const std::string onTheDrive = films(1) + "an older copy";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unittest::TempFolder folder{"reelkeep-copy-"};
+        catalogueBesideDriveA(folder);
+        folder.write("Laser.Dat", films(1));
+        folder.write("floppy/Movkem.Dat", onTheDrive);
+        CopyRun run(folder.path(), folder.path() / "floppy");
+        {
+            const std::string source = folder.path(c.file);
+            int calls = 0;
+            const disk::SeamScope seam([&](disk::Call call, const std::string& path) {
+                return call == c.failing && path == source && ++calls == c.nth ? c.error : 0;
+            });
+            run.copyToA(c.file);
+        }
+
+        const auto& shown = run.dialogs.shown();
+        ASSERT_EQ(shown.size(), 2u) << shown.back().text;
+        EXPECT_TRUE(shown.front().text.starts_with(c.question)) << shown.front().text;
+        EXPECT_EQ(shown.back().text, c.told);
+        EXPECT_EQ(folder.read("floppy/Movkem.Dat"), onTheDrive);
+        EXPECT_EQ(names(folder.path() / "floppy"), std::set<std::string>{"Movkem.Dat"});
+        EXPECT_FALSE(run.program.files().readOnly());
     }
 }
 

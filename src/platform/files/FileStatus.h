@@ -21,6 +21,9 @@ struct [[nodiscard]] FileStatus {
     // looked at): the record went in, but that file may not keep it as the
     // catalogue. A flush that failed (written) sets it too.
     bool inFile = false;
+    // A copy that failed on its source (it could not be opened or read):
+    // nothing at the target was touched, and no other disk would mend it.
+    bool onTheSource = false;
     explicit operator bool() const { return ok; }
     static FileStatus success() { return {}; }
     static FileStatus failure(std::string m) { return {false, std::move(m)}; }

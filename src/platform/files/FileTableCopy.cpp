@@ -18,6 +18,13 @@ using disk::errorText;
 
 namespace {
 
+// A source that could not be opened or read: "VERB "FROM": " and why.
+FileStatus sourceFailure(const char* verb, const std::string& from, int error) {
+    FileStatus failed = osFailure(verb, from, error);
+    failed.onTheSource = true;
+    return failed;
+}
+
 // A copy refused as a whole: "Cannot copy FROM to TO: " and why.
 FileStatus copyFailure(const std::string& from, const std::string& to, const std::string& why, int error) {
     return FileStatus::failure("Cannot copy " + quotedName(from) + " to " + quotedName(to) + ": " + why, error);
@@ -38,7 +45,7 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
         // A descriptor of its own, so that the copy's end leaves the pin open.
         disk::Descriptor held;
         if (const int error = held_.duplicate(from, pathOf(from), held); error != 0)
-            return osFailure("Cannot open", from, error);
+            return sourceFailure("Cannot open", from, error);
         copied = disk::guardedCopy(std::move(held), pathOf(from), pathOf(to), [&] {
             source = heldFileStands(from, HeldFiles::When::BeforeARead);
             return source ? 0 : source.osError;
@@ -48,8 +55,8 @@ FileStatus FileTable::fileCopy(const std::string& from, const std::string& to) {
     }
     switch (copied.failed) {
     case Failed::Nothing: break;
-    case Failed::SourceRead: return osFailure("Cannot read", from, copied.error);
-    case Failed::SourceOpen: return osFailure("Cannot open", from, copied.error);
+    case Failed::SourceRead: return sourceFailure("Cannot read", from, copied.error);
+    case Failed::SourceOpen: return sourceFailure("Cannot open", from, copied.error);
     case Failed::SourceChanged: return source;
     case Failed::SameFile: return copyFailure(from, to, "they are the same file", EINVAL);
     case Failed::Held: return copyFailure(from, to, "another copy of the program has it open", EWOULDBLOCK);
