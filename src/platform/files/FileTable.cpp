@@ -330,7 +330,8 @@ FileStatus FileTable::put(int number, std::int64_t record, const std::string& bu
         if (appended.blanksElsewhere) return held_.turnedChanged(s->name);
         error = appended.error;
     }
-    if (error != 0) return failedWrite(s->name, error, oldSize, atTheEnd ? &appended.ours : nullptr, appended.ownBytesLeft);
+    if (error != 0)
+        return failedWrite(s->name, error, oldSize, atTheEnd ? &appended.ours : nullptr, appended.ownBytesLeft);
     // What the write left is the program's own, read at once: an outside
     // write after this look, during the flush, is another's.
     const FileStatus left =
@@ -377,6 +378,8 @@ FileStatus FileTable::failedWrite(const std::string& name, int error, std::int64
                                   const disk::Appended* appended, bool ownBytesLeft) {
     const std::string path = pathOf(name);
     FileStatus failed = osFailure("Cannot write", name, error);
+    // Only the catalogue's own bytes are told apart from another's.
+    if (!held_.holds(name)) return failed;
     // Bytes of its own that began elsewhere than at the end the look saw,
     // or with something between two of them, show another's change.
     const bool landedElsewhere =
