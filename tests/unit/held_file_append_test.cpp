@@ -249,3 +249,22 @@ TEST_F(HeldFileAppend, AFailedWriteSaysWhatOfItsOwnItLeft) {
         EXPECT_FALSE(put.inFile);
     }
 }
+
+// Only the catalogue the program holds has its own bytes told apart from
+// another's: a file not held whose write and cut back fail keeps the plain
+// failure, and nothing turns read-only.
+TEST(FileNotHeld, AFailedAppendKeepsThePlainFailure) {
+    unittest::TempFolder folder{"reelkeep-append-"};
+    folder.write("Other.Dat", kOurs);
+    FileTable files(folder.path().string());
+    ASSERT_TRUE(files.openRandom(1, "Other.Dat", kLen));
+    int writes = 0;
+    const disk::SeamScope seam([&](Call call, const std::string&) {
+        if (call == Call::Truncate) return EIO;
+        return call == Call::Write && ++writes == 2 ? EIO : 0;
+    });
+    const FileStatus put = files.put(1, 5, kFilm);
+
+    EXPECT_EQ(put.message, "Cannot write \"Other.Dat\": Input/output error");
+    EXPECT_FALSE(files.readOnly());
+}
