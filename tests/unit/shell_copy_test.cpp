@@ -574,7 +574,9 @@ TEST(FloppyCopy, ACatalogueNotAsHeldIsRefusedBeforeAnyQuestion) {
 // that there is no disk, and copies nothing; what the drive holds stays,
 // and the run goes on writable. So for the catalogue, which is read through
 // a descriptor of its own on the file the program holds (too many files
-// open), as for another data file.
+// open), as for another data file. Such a failure says nothing of the
+// catalogue: another file moved over its name meanwhile is still told as
+// the window goes.
 TEST(FloppyCopy, ACopyWhoseFileCannotBeOpenedSaysWhyAndCopiesNothing) {
     struct Case {
         const char* what;
@@ -584,13 +586,20 @@ TEST(FloppyCopy, ACopyWhoseFileCannotBeOpenedSaysWhyAndCopiesNothing) {
         int error;
         std::string question; // how the question asked first starts
         std::string told;
+        bool replacedMeanwhile = false; // another file moved over the catalogue right after the failure
     };
     const Case cases[] = {
         {"the catalogue's own descriptor", "Movkem.Dat", disk::Call::Open, 1, EMFILE, "               REPLACE CURRENT FILE ON DRIVE",
          "Nothing was copied to drive A.\r\nCannot open \"Movkem.Dat\": Too many open files"},
         {"another data file", "Laser.Dat", disk::Call::Read, 2, EACCES, "Do you want to copy Laser.Dat",
          "Nothing was copied to drive A.\r\nCannot read \"Laser.Dat\": Permission denied"},
+        {"the catalogue's own descriptor, and the catalogue replaced meanwhile", "Movkem.Dat", disk::Call::Open, 1,
+         EMFILE, "               REPLACE CURRENT FILE ON DRIVE",
+         "Nothing was copied to drive A.\r\nCannot open \"Movkem.Dat\": Too many open files", true},
     };
+    const std::string replacedAsTheWindowGoes =
+        "The catalogue file \"Movkem.Dat\" was replaced or moved since the program opened it.\r\nStart the program "
+        "again to work on the file that stands there now. Until then the catalogue is open read-only.";
     const std::string onTheDrive = films(1) + "an older copy";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -602,19 +611,27 @@ TEST(FloppyCopy, ACopyWhoseFileCannotBeOpenedSaysWhyAndCopiesNothing) {
         {
             const std::string source = folder.path(c.file);
             int calls = 0;
-            const disk::SeamScope seam([&](disk::Call call, const std::string& path) {
-                return call == c.failing && path == source && ++calls == c.nth ? c.error : 0;
-            });
+            const disk::SeamScope seam(
+                [&](disk::Call call, const std::string& path) {
+                    return call == c.failing && path == source && ++calls == c.nth ? c.error : 0;
+                },
+                [&](disk::Call call, const std::string& path) {
+                    if (c.replacedMeanwhile && call == c.failing && path == source && calls == c.nth)
+                        renameOverTheCatalogue(folder, films(3));
+                });
             run.copyToA(c.file);
         }
 
         const auto& shown = run.dialogs.shown();
-        ASSERT_EQ(shown.size(), 2u) << shown.back().text;
-        EXPECT_TRUE(shown.front().text.starts_with(c.question)) << shown.front().text;
-        EXPECT_EQ(shown.back().text, c.told);
+        ASSERT_EQ(shown.size(), c.replacedMeanwhile ? 3u : 2u) << shown.back().text;
+        EXPECT_TRUE(shown[0].text.starts_with(c.question)) << shown[0].text;
+        EXPECT_EQ(shown[1].text, c.told);
+        if (c.replacedMeanwhile) {
+            EXPECT_EQ(shown[2].text, replacedAsTheWindowGoes);
+        }
         EXPECT_EQ(folder.read("floppy/Movkem.Dat"), onTheDrive);
         EXPECT_EQ(names(folder.path() / "floppy"), std::set<std::string>{"Movkem.Dat"});
-        EXPECT_FALSE(run.program.files().readOnly());
+        EXPECT_EQ(run.program.files().readOnly(), c.replacedMeanwhile);
     }
 }
 
