@@ -29,30 +29,31 @@ int codeOf(Found found) {
     return disk::kChangedOutside;
 }
 
+// What a look found, as the sentence about the catalogue file goes on.
+const char* foundWords(Found found) {
+    switch (found) {
+    case Found::Replaced: return "was replaced or moved";
+    case Found::Gone: return "is no longer in its folder: it was moved away or deleted";
+    case Found::Changed: break;
+    }
+    return "was changed from outside";
+}
+
 // Why the held file is no longer written, and how to go on. Found before a
 // write, nothing went in; found where nothing was written (a read, a copy,
 // the file coming back), nothing is refused but what was asked; found as a
 // write went in, the record is in the file the program holds, which may no
 // longer be the catalogue.
 std::string whatWasFound(const std::string& name, Found found, When when) {
-    if (when == When::BeforeTheWrite || when == When::BeforeARead) {
-        const std::string refused = when == When::BeforeTheWrite ? ", so nothing is written into it." : ".";
-        const std::string file = "The catalogue file " + quotedName(name);
-        switch (found) {
-        case Found::Replaced: return file + " was replaced or moved since the program opened it" + refused;
-        case Found::Gone:
-            return file + " is no longer in its folder: it was moved away or deleted since the program opened it" +
-                   refused;
-        case Found::Changed: return file + " was changed from outside since the program opened it" + refused;
-        }
-    }
-    if (found == Found::Replaced)
+    if (when == When::BeforeTheWrite || when == When::BeforeARead)
+        return "The catalogue file " + quotedName(name) + " " + foundWords(found) + " since the program opened it" +
+               (when == When::BeforeTheWrite ? ", so nothing is written into it." : ".");
+    if (found != Found::Changed)
         return "The record went into the catalogue file the program opened as " + quotedName(name) +
-               ", but that file was replaced or moved as it went in, so the file that stands under that name now may "
-               "not hold it.";
-    if (found == Found::Gone)
-        return "The record went into the catalogue file the program opened as " + quotedName(name) +
-               ", but that file was moved out of its folder or deleted as it went in.";
+               ", but that file was " +
+               (found == Found::Replaced ? "replaced or moved as it went in, so the file that stands under that name "
+                                           "now may not hold it."
+                                         : "moved out of its folder or deleted as it went in.");
     const std::string wentIn = when == When::AsItWentInAtTheEnd ? "The record went in at the end of the catalogue file "
                                                                 : "The record went into the catalogue file ";
     const std::string changed = wentIn + quotedName(name) + ", but the file was changed from outside as it went in, so ";
