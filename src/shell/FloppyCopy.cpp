@@ -219,7 +219,7 @@ Outcome CopyWindow::copyFile() {
 // message would mislead. Said once, and the window goes.
 bool CopyWindow::toldNothingCopied(const platform::FileStatus& status) {
     const bool heldFileGone = platform::heldFileGone(status);
-    if (!heldFileGone && !(!status && status.onTheSource)) return false;
+    if (!heldFileGone && !status.onTheSource) return false;
     main_.notice("Nothing was copied to drive " + s().CopyDrive.substr(0, 1) + ".\r\n" + status.message);
     heldFileTold_ = heldFileGone;
     w_.unload();
